@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <initializer_list>
+#include <optional>
+
+namespace fenmoor::cli {
+
+// A command line the program cannot make sense of; answered with a usage line and exit code 2.
+class UsageError : public std::exception {
+public:
+    explicit UsageError(QString detail = {}) : detail_(std::move(detail)) {}
+    const QString& detail() const { return detail_; }
+    const char* what() const noexcept override { return "usage"; }
+
+private:
+    QString detail_;
+};
+
+// Words and "--name value" options, in the order given.
+class Arguments {
+public:
+    static Arguments parse(const QStringList& arguments);
+
+    const QStringList& words() const { return words_; }
+    // The value of an option given once at most; null when absent.
+    std::optional<QString> option(const QString& name) const;
+    // The value of an option that must be given.
+    QString required(const QString& name) const;
+    // Every value of a repeatable option, in order.
+    QStringList values(const QString& name) const;
+    // Refuses any option not named here (--data is always allowed).
+    void allowOnly(std::initializer_list<QString> names) const;
+    // Refuses more or fewer words than the command takes.
+    void expectWords(qsizetype count) const;
+
+private:
+    QStringList words_;
+    QList<QPair<QString, QString>> options_;
+};
+
+} // namespace fenmoor::cli

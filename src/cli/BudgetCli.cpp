@@ -1,0 +1,104 @@
+#include "cli/Commands.h"
+#include "cli/Entries.h"
+#include "engine/BudgetCommands.h"
+#include "engine/Checks.h"
+#include "engine/Password.h"
+#include "store/BudgetTable.h"
+
+namespace fenmoor::cli {
+namespace {
+
+// Checks the budget properties dialog's entries and turns them into the stored values.
+BudgetFields checkedFields(const QString& name, const QString& begin, const QString& end,
+                           const QString& balance) {
+    const BudgetEntries entries{name, dateEntry(begin), dateEntry(end), balance};
+    refuse(checkBudgetEntries(entries));
+    checkNameLength(name);
+    return {name, *entries.begin.date, *entries.end.date, amountOf(balance)};
+}
+
+} // namespace
+
+int runInit(CliContext& cli, const Arguments& args) {
+    args.allowOnly({});
+    args.expectWords(1);
+    if (Store::holdsAnyTableFile(cli.dataFolder()))
+        cli.session(); // an existing store is only checked
+    else
+        Store::create(cli.dataFolder());
+    return 0;
+}
+
+int runBudgetAdd(CliContext& cli, const Arguments& args) {
+    args.allowOnly({QStringLiteral("name"), QStringLiteral("begin"), QStringLiteral("end"),
+                    QStringLiteral("balance")});
+    args.expectWords(2);
+    const BudgetFields fields =
+        checkedFields(args.required(QStringLiteral("name")), args.required(QStringLiteral("begin")),
+                      args.required(QStringLiteral("end")), args.required(QStringLiteral("balance")));
+    CliContext::printLine({createBudget(cli.session(), fields)});
+    return 0;
+}
+
+int runBudgetList(CliContext& cli, const Arguments& args) {
+    args.allowOnly({});
+    args.expectWords(2);
+    for (const BudgetRow& budget : BudgetTable(cli.session().db()).all()) {
+        CliContext::printLine({budget.id, budget.description, plainDate(budget.begin),
+                               plainDate(budget.end), plainAmount(budget.balance),
+                               isProtected(budget.password) ? QStringLiteral("yes")
+                                                            : QStringLiteral("no")});
+    }
+    return 0;
+}
+
+int runBudgetEdit(CliContext& cli, const Arguments& args) {
+    args.allowOnly({QStringLiteral("name"), QStringLiteral("begin"), QStringLiteral("end"),
+                    QStringLiteral("balance"), QStringLiteral("password")});
+    args.expectWords(3);
+    const BudgetRow budget =
+        cli.openBudget(args.words()[2], args.option(QStringLiteral("password")));
+    const BudgetFields fields = checkedFields(
+        args.option(QStringLiteral("name")).value_or(budget.description),
+        args.option(QStringLiteral("begin")).value_or(plainDate(budget.begin)),
+        args.option(QStringLiteral("end")).value_or(plainDate(budget.end)),
+        args.option(QStringLiteral("balance")).value_or(plainAmount(budget.balance)));
+    editBudget(cli.session(), budget.id, fields);
+    return 0;
+}
+
+int runBudgetDelete(CliContext& cli, const Arguments& args) {
+    args.allowOnly({QStringLiteral("password")});
+    args.expectWords(3);
+    const BudgetRow budget =
+        cli.openBudget(args.words()[2], args.option(QStringLiteral("password")));
+    deleteBudget(cli.session(), budget.id);
+    return 0;
+}
+
+int runBudgetPassword(CliContext& cli, const Arguments& args) {
+    args.allowOnly({QStringLiteral("old"), QStringLiteral("new")});
+    args.expectWords(3);
+    const QString fileId = args.words()[2];
+    const std::optional<BudgetRow> budget = BudgetTable(cli.session().db()).find(fileId);
+    if (!budget)
+        throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
+    const QString newPassword = args.option(QStringLiteral("new")).value_or(QString());
+    switch (checkPasswordChange(budget->password,
+                                args.option(QStringLiteral("old")).value_or(QString()),
+                                newPassword, newPassword)) {
+    case PasswordChange::OldPasswordMismatch:
+        throw Error(kOldPasswordMismatch);
+    case PasswordChange::NewPasswordMismatch:
+        throw Error(kNewPasswordMismatch);
+    case PasswordChange::Accepted:
+        break;
+    }
+    if (newPassword.size() > kMaxNewPasswordLength)
+        throw Error(QStringLiteral("A password can have at most %1 characters.")
+                        .arg(kMaxNewPasswordLength));
+    setBudgetPassword(cli.session(), fileId, newPassword);
+    return 0;
+}
+
+} // namespace fenmoor::cli

@@ -1,0 +1,57 @@
+#include "cli/CliContext.h"
+
+#include "common/Settings.h"
+#include "engine/Password.h"
+#include "store/BudgetTable.h"
+#include "store/MoneyFormat.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace fenmoor::cli {
+
+CliContext::CliContext(QString dataFolder)
+    : dataFolder_(std::move(dataFolder)),
+      dateFormat_(openSettings()->value(settings::kShortDateFormat, DateFormat::kMonthDayYear)
+                      .toString()) {}
+
+CliContext::~CliContext() = default;
+
+Session& CliContext::session() {
+    if (!session_) {
+        if (!Store::holdsAnyTableFile(dataFolder_))
+            throw Error(QStringLiteral("The data folder \"%1\" holds no budgets yet; "
+                                       "\"fenmoor-cli init\" creates an empty store there.")
+                            .arg(QDir::toNativeSeparators(dataFolder_)));
+        store_ = Store::open(dataFolder_);
+        store_->EnsureBudgetIndex();
+        session_ = std::make_unique<Session>(*store_, clock_);
+    }
+    return *session_;
+}
+
+BudgetRow CliContext::openBudget(const QString& fileId, const std::optional<QString>& password) {
+    std::optional<BudgetRow> budget = BudgetTable(session().db()).find(fileId);
+    if (!budget)
+        throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
+    if (isProtected(budget->password) &&
+        !(password && passwordMatches(budget->password, *password)))
+        throw Error(kPasswordIncorrect);
+    session().setCurrentBudget(budget->id);
+    return *budget;
+}
+
+void CliContext::printLine(const QStringList& fields) {
+    const QByteArray line = fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+}
+
+QString plainDate(Date date) {
+    return date.toIso();
+}
+
+QString plainAmount(double amount) {
+    return formatPlainNumber(amount);
+}
+
+} // namespace fenmoor::cli

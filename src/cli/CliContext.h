@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Clock.h"
+#include "engine/Session.h"
+#include "store/DateFormat.h"
+#include "store/Rows.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace fenmoor::cli {
+
+// What every command of fenmoor-cli works with: the data folder, its store (opened on first
+// use), the current budget and the date format of the settings.
+class CliContext {
+public:
+    explicit CliContext(QString dataFolder);
+    ~CliContext();
+
+    const QString& dataFolder() const { return dataFolder_; }
+    // The open store's session. A folder without a store is an Error.
+    Session& session();
+    // The program's short date format, as the settings keep it; dates in messages use it.
+    const DateFormat& dateFormat() const { return dateFormat_; }
+
+    // A budget by key, made current. A protected budget needs its password: a missing or wrong
+    // one is refused with the password prompt's message.
+    BudgetRow openBudget(const QString& fileId, const std::optional<QString>& password);
+
+    // One line of output: the fields joined by tabs.
+    static void printLine(const QStringList& fields);
+
+private:
+    QString dataFolder_;
+    DateFormat dateFormat_;
+    SystemClock clock_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Session> session_;
+};
+
+// The plain forms of the command line.
+QString plainDate(Date date);
+QString plainAmount(double amount);
+
+} // namespace fenmoor::cli

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/Arguments.h"
+#include "cli/CliContext.h"
+
+namespace fenmoor::cli {
+
+// Each command returns the program's exit code; refusals and store errors are thrown as Error,
+// bad usage as UsageError.
+int runInit(CliContext& cli, const Arguments& args);
+int runBudgetAdd(CliContext& cli, const Arguments& args);
+int runBudgetList(CliContext& cli, const Arguments& args);
+int runBudgetEdit(CliContext& cli, const Arguments& args);
+int runBudgetDelete(CliContext& cli, const Arguments& args);
+int runBudgetPassword(CliContext& cli, const Arguments& args);
+int runItemAdd(CliContext& cli, const Arguments& args);
+int runItemEdit(CliContext& cli, const Arguments& args);
+int runItemDelete(CliContext& cli, const Arguments& args);
+int runItemList(CliContext& cli, const Arguments& args);
+int runLedger(CliContext& cli, const Arguments& args);
+
+} // namespace fenmoor::cli

@@ -1,0 +1,30 @@
+#include "cli/Entries.h"
+
+#include "store/Error.h"
+#include "store/Rows.h"
+
+namespace fenmoor::cli {
+
+DateEntry dateEntry(const QString& text) {
+    if (const std::optional<Date> date = Date::fromIso(text))
+        return DateEntry::of(*date);
+    return DateEntry::invalid(text);
+}
+
+void refuse(const std::optional<CheckFailure>& failure) {
+    if (failure)
+        throw Error(failure->text);
+}
+
+Money amountOf(const QString& text) {
+    if (const std::optional<Money> amount = Money::parse(text))
+        return *amount;
+    throw Error(QStringLiteral("'%1' is not a valid amount.").arg(text));
+}
+
+void checkNameLength(const QString& name) {
+    if (name.size() > kMaxNameLength)
+        throw Error(QStringLiteral("A name can have at most %1 characters.").arg(kMaxNameLength));
+}
+
+} // namespace fenmoor::cli

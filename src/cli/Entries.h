@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Checks.h"
+#include "store/Money.h"
+
+#include <QString>
+#include <optional>
+
+namespace fenmoor::cli {
+
+// Turns command-line values into what the dialogs' checks read.
+
+// A "YYYY-MM-DD" date, or the date parser's message for anything else.
+DateEntry dateEntry(const QString& text);
+// Refuses with the check's message when a check failed.
+void refuse(const std::optional<CheckFailure>& failure);
+// An amount as plain decimal text; anything else is refused.
+Money amountOf(const QString& text);
+// Names are limited to what the dialogs' boxes hold.
+void checkNameLength(const QString& name);
+
+} // namespace fenmoor::cli

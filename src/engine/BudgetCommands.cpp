@@ -1,0 +1,73 @@
+#include "engine/BudgetCommands.h"
+
+#include "engine/Ledger.h"
+#include "engine/Password.h"
+#include "engine/Schedule.h"
+#include "store/BudgetTable.h"
+#include "store/ItemTable.h"
+#include "store/LedgerTable.h"
+
+namespace fenmoor {
+namespace {
+
+BudgetRow storedBudget(Session& session, const QString& fileId) {
+    std::optional<BudgetRow> row = BudgetTable(session.db()).find(fileId);
+    if (!row)
+        throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
+    return *row;
+}
+
+} // namespace
+
+BudgetFields newBudgetPresets(const Clock& clock) {
+    const Date today = clock.today();
+    return {QString(), AddMonths(today, -12), AddMonths(today, 60), Money()};
+}
+
+QString createBudget(Session& session, const BudgetFields& fields) {
+    Command command(session);
+    BudgetRow row;
+    row.id = session.NewRecordId();
+    row.description = fields.description;
+    row.begin = fields.begin;
+    row.end = fields.end;
+    row.balance = fields.balance.toDouble();
+    BudgetTable(session.db()).insert(row);
+    session.setCurrentBudget(row.id);
+    RebuildBudget(session);
+    command.commit();
+    return row.id;
+}
+
+void editBudget(Session& session, const QString& fileId, const BudgetFields& fields) {
+    Command command(session);
+    BudgetRow row = storedBudget(session, fileId);
+    row.description = fields.description;
+    row.begin = fields.begin;
+    row.end = fields.end;
+    row.balance = fields.balance.toDouble();
+    BudgetTable(session.db()).update(row);
+    RebuildBudget(session);
+    command.commit();
+}
+
+void deleteBudget(Session& session, const QString& fileId) {
+    Command command(session);
+    BudgetTable(session.db()).remove(fileId);
+    ItemTable(session.db(), ItemKind::Income).removeForBudget(fileId);
+    ItemTable(session.db(), ItemKind::Expense).removeForBudget(fileId);
+    LedgerTable(session.db()).removeForBudget(fileId);
+    command.commit();
+    if (session.currentBudgetId() == fileId)
+        session.setCurrentBudget(QString());
+}
+
+void setBudgetPassword(Session& session, const QString& fileId, const QString& newPassword) {
+    Command command(session);
+    BudgetRow row = storedBudget(session, fileId);
+    row.password = storedPasswordFor(newPassword);
+    BudgetTable(session.db()).update(row);
+    command.commit();
+}
+
+} // namespace fenmoor

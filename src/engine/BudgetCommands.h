@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Session.h"
+#include "store/Money.h"
+
+namespace fenmoor {
+
+// The four values of a budget that its properties dialog edits, already checked.
+struct BudgetFields {
+    QString description;
+    Date begin;
+    Date end;
+    Money balance;
+};
+
+// A new budget's presets: today moved back 12 calendar months, today moved on 60 calendar months,
+// a balance of 0, no name.
+BudgetFields newBudgetPresets(const Clock& clock);
+
+// Each command commits as a whole or not at all.
+
+// Stores a new budget under a new key and makes it current, with its beginning-balance entry.
+QString createBudget(Session& session, const BudgetFields& fields);
+// Stores a budget's changed values, then rebuilds the current budget's ledger.
+void editBudget(Session& session, const QString& fileId, const BudgetFields& fields);
+// Removes a budget with its items and ledger entries, and nothing of any other budget.
+void deleteBudget(Session& session, const QString& fileId);
+// Stores a new password (already checked): its hash, or empty to remove protection.
+void setBudgetPassword(Session& session, const QString& fileId, const QString& newPassword);
+
+} // namespace fenmoor

@@ -1,0 +1,58 @@
+#include "engine/ItemCommands.h"
+
+#include "engine/Ledger.h"
+#include "engine/Posting.h"
+#include "store/ItemTable.h"
+
+namespace fenmoor {
+namespace {
+
+void fill(ItemRow& row, const ItemFields& fields) {
+    row.name = fields.name;
+    row.begin = fields.begin;
+    row.end = fields.end;
+    row.interval = fields.interval;
+    row.amount = fields.amount.toDouble();
+}
+
+} // namespace
+
+QString addItem(Session& session, ItemKind kind, const ItemFields& fields) {
+    if (session.currentBudgetId().isEmpty())
+        throw Error(QStringLiteral("No budget is open."));
+    Command command(session);
+    ItemRow row;
+    row.kind = kind;
+    row.id = session.NewRecordId();
+    row.fileId = session.currentBudgetId();
+    fill(row, fields);
+    ItemTable(session.db(), kind).insert(row);
+    PostItem(session, kind, row.id);
+    RebuildBudget(session);
+    command.commit();
+    return row.id;
+}
+
+void editItem(Session& session, ItemKind kind, const QString& itemId, const ItemFields& fields) {
+    Command command(session);
+    ItemTable items(session.db(), kind);
+    std::optional<ItemRow> row = items.find(itemId);
+    if (!row)
+        throw Error(QStringLiteral("No %1 item has the key %2.").arg(kindWord(kind), itemId));
+    DeleteItemEntries(session, itemId);
+    fill(*row, fields);
+    items.update(*row);
+    PostItem(session, kind, itemId);
+    RebuildBudget(session);
+    command.commit();
+}
+
+void deleteItem(Session& session, ItemKind kind, const QString& itemId) {
+    Command command(session);
+    ItemTable(session.db(), kind).remove(itemId);
+    DeleteItemEntries(session, itemId);
+    RebuildBudget(session);
+    command.commit();
+}
+
+} // namespace fenmoor

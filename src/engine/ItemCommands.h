@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Session.h"
+#include "store/Money.h"
+
+namespace fenmoor {
+
+// The values of an item that its dialog edits, already checked.
+struct ItemFields {
+    QString name;
+    Date begin;
+    Date end;
+    QString interval;
+    Money amount;
+};
+
+// Each command stores the item, removes its old ledger entries, posts it again and rebuilds the
+// current budget's ledger, and commits as a whole or not at all.
+
+// Adds an item to the current budget under a new key; returns the key.
+QString addItem(Session& session, ItemKind kind, const ItemFields& fields);
+void editItem(Session& session, ItemKind kind, const QString& itemId, const ItemFields& fields);
+void deleteItem(Session& session, ItemKind kind, const QString& itemId);
+
+} // namespace fenmoor

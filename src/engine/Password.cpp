@@ -1,0 +1,72 @@
+#include "engine/Password.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include "store/Error.h"
+
+namespace fenmoor {
+namespace {
+
+const QString kScheme = QStringLiteral("pbkdf2-sha256");
+constexpr int kIterations = 600000;
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+
+QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
+    const QByteArray utf8 = password.toUtf8();
+    QByteArray out(kHashBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(utf8.constData(), static_cast<int>(utf8.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()),
+                          static_cast<int>(salt.size()), iterations, EVP_sha256(), kHashBytes,
+                          reinterpret_cast<unsigned char*>(out.data())) != 1)
+        throw Error(QStringLiteral("The password could not be hashed."));
+    return out;
+}
+
+QString hashPassword(const QString& password) {
+    QByteArray salt(kSaltBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1)
+        throw Error(QStringLiteral("No random bytes are available for a password salt."));
+    return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(derive(password, salt, kIterations).toBase64())}
+        .join(QLatin1Char('$'));
+}
+
+} // namespace
+
+bool isProtected(const QString& storedPassword) {
+    return !storedPassword.trimmed().isEmpty();
+}
+
+bool passwordMatches(const QString& storedPassword, const QString& typed) {
+    const QStringList parts = storedPassword.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return storedPassword == typed;
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+    const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
+    if (!ok || iterations <= 0 || expected.size() != kHashBytes)
+        return false;
+    const QByteArray actual = derive(typed, salt, iterations);
+    return CRYPTO_memcmp(actual.constData(), expected.constData(), kHashBytes) == 0;
+}
+
+QString storedPasswordFor(const QString& newPassword) {
+    const QString trimmed = newPassword.trimmed();
+    return trimmed.isEmpty() ? QString() : hashPassword(trimmed);
+}
+
+PasswordChange checkPasswordChange(const QString& storedPassword, const QString& oldPassword,
+                                   const QString& newPassword, const QString& confirm) {
+    if (isProtected(storedPassword) && !passwordMatches(storedPassword, oldPassword))
+        return PasswordChange::OldPasswordMismatch;
+    if (newPassword != confirm)
+        return PasswordChange::NewPasswordMismatch;
+    return PasswordChange::Accepted;
+}
+
+} // namespace fenmoor

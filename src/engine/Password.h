@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace fenmoor {
+
+// Budget passwords. FilePW holds a salted PBKDF2-SHA256 hash of the password, never the password
+// itself; a FilePW that is not in that form (an older store) holds the password as plain text and
+// is compared as such until the password is next set. The password guards commands; it does not
+// encrypt the table files.
+
+inline const QString kPasswordIncorrect = QStringLiteral("Password incorrect.  Try again!");
+inline const QString kOldPasswordMismatch =
+    QStringLiteral("The information in the Old Password\rentry box does not match.  Try again!");
+inline const QString kNewPasswordMismatch =
+    QStringLiteral("The information in the New Password\rentry boxes do not match.  Try again!");
+
+// The set-password dialog's entries hold at most this many characters.
+inline constexpr int kMaxNewPasswordLength = 8;
+
+// A budget is protected when its FilePW, trimmed of blanks, is not empty.
+bool isProtected(const QString& storedPassword);
+
+// Whether the typed text, exactly as typed, is the budget's password.
+bool passwordMatches(const QString& storedPassword, const QString& typed);
+
+// What FilePW receives for a new password: the hash of the text trimmed of blanks, or empty when
+// nothing is left (the budget is then no longer protected).
+QString storedPasswordFor(const QString& newPassword);
+
+// The set-password dialog's checks, in their order. For a budget that is not protected there is
+// no old password to give, and the first check passes.
+enum class PasswordChange { Accepted, OldPasswordMismatch, NewPasswordMismatch };
+PasswordChange checkPasswordChange(const QString& storedPassword, const QString& oldPassword,
+                                   const QString& newPassword, const QString& confirm);
+
+} // namespace fenmoor

@@ -1,0 +1,74 @@
+#include "engine/Session.h"
+
+#include "store/BudgetTable.h"
+
+namespace fenmoor {
+
+Session::Session(Store& store, const Clock& clock) : store_(store), clock_(clock), ids_(clock) {
+    store_.forEachRecordKey([this](std::string_view key) { ids_.seedPast(key); });
+}
+
+std::optional<BudgetRow> Session::currentBudget() {
+    if (currentBudgetId_.isEmpty())
+        return std::nullopt;
+    return BudgetTable(db()).find(currentBudgetId_);
+}
+
+void Session::ledgerChanged(const QString& fileId, Date from) {
+    auto [it, added] = changedInCommand_.try_emplace(fileId, from);
+    if (!added && from < it->second)
+        it->second = from;
+}
+
+Session::RebuildStart Session::rebuildStart(const QString& fileId) const {
+    const bool known = consistent_.contains(fileId) || rebuiltInCommand_.contains(fileId);
+    if (!known)
+        return {};
+    const auto changed = changedInCommand_.find(fileId);
+    if (changed == changedInCommand_.end())
+        return {false, std::nullopt};
+    return {false, changed->second};
+}
+
+void Session::ledgerRebuilt(const QString& fileId) {
+    rebuiltInCommand_.insert(fileId);
+    changedInCommand_.erase(fileId);
+}
+
+void Session::commandCommitted() {
+    if (--commandDepth_ > 0)
+        return;
+    // A budget changed but not rebuilt by the command has stale balances from here on.
+    for (const auto& [fileId, from] : changedInCommand_) {
+        consistent_.erase(fileId);
+        rebuiltInCommand_.erase(fileId);
+    }
+    consistent_.merge(rebuiltInCommand_);
+    rebuiltInCommand_.clear();
+    changedInCommand_.clear();
+}
+
+void Session::commandRolledBack() {
+    // What a rolled-back rebuild wrote is gone. Changes marked so far stay marked when an outer
+    // command goes on: rewriting a little more than needed is harmless.
+    rebuiltInCommand_.clear();
+    if (--commandDepth_ == 0)
+        changedInCommand_.clear();
+}
+
+Command::Command(Session& session) : session_(session), transaction_(session.db()) {
+    session_.commandBegun();
+}
+
+Command::~Command() {
+    if (!committed_)
+        session_.commandRolledBack();
+}
+
+void Command::commit() {
+    transaction_.commit();
+    committed_ = true;
+    session_.commandCommitted();
+}
+
+} // namespace fenmoor

@@ -1,0 +1,61 @@
+#include "store/BudgetTable.h"
+
+namespace fenmoor {
+namespace {
+
+
+BudgetRow readRow(const sqlite::Statement& q) {
+    BudgetRow row;
+    row.id = q.text(0);
+    row.description = q.text(1);
+    row.begin = Date::fromDays(static_cast<int>(q.integer(2)));
+    row.end = Date::fromDays(static_cast<int>(q.integer(3)));
+    row.password = q.text(4);
+    row.balance = q.real(5);
+    return row;
+}
+
+} // namespace
+
+std::vector<BudgetRow> BudgetTable::all() {
+    auto& q = db_.cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance "
+                         "FROM File ORDER BY rowid");
+    std::vector<BudgetRow> rows;
+    while (q.step())
+        rows.push_back(readRow(q));
+    q.reset();
+    return rows;
+}
+
+std::optional<BudgetRow> BudgetTable::find(QStringView id) {
+    auto& q = db_.cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance "
+                         "FROM File WHERE FileID = ?1");
+    q.bind(1, id);
+    std::optional<BudgetRow> row;
+    if (q.step())
+        row = readRow(q);
+    q.reset();
+    return row;
+}
+
+void BudgetTable::insert(const BudgetRow& row) {
+    db_.cached("INSERT INTO File (FileID, FileDescription, FileBegin, FileEnd, FilePW, "
+               "FileBalance) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .bindAll(row.id, row.description, row.begin.days(), row.end.days(), row.password,
+                 row.balance)
+        .run();
+}
+
+void BudgetTable::update(const BudgetRow& row) {
+    db_.cached("UPDATE File SET FileDescription = ?2, FileBegin = ?3, FileEnd = ?4, FilePW = ?5, "
+               "FileBalance = ?6 WHERE FileID = ?1")
+        .bindAll(row.id, row.description, row.begin.days(), row.end.days(), row.password,
+                 row.balance)
+        .run();
+}
+
+void BudgetTable::remove(QStringView id) {
+    db_.cached("DELETE FROM File WHERE FileID = ?1").bind(1, id).run();
+}
+
+} // namespace fenmoor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/Date.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace fenmoor {
+
+// The program's short date format, written the way the settings keep it: "mm/dd/yyyy",
+// "dd/mm/yyyy", "dd/mmm/yy" or any other pattern of the same kind. Letters are case-insensitive:
+// d, dd (day), ddd, dddd (day name), m, mm (month), mmm, mmmm (month name), yy (two-digit year),
+// yyyy (four-digit year); "/" stands for the locale's date separator; text in quotes and every
+// other character stand for themselves.
+class DateFormat {
+public:
+    static inline const QString kMonthDayYear = QStringLiteral("mm/dd/yyyy");
+    static inline const QString kDayMonthYear = QStringLiteral("dd/mm/yyyy");
+    static inline const QString kDayMonthNameYear = QStringLiteral("dd/mmm/yy");
+
+    explicit DateFormat(QString pattern = kMonthDayYear) : pattern_(std::move(pattern)) {}
+
+    const QString& pattern() const { return pattern_; }
+    QString format(Date date, const QLocale& locale = QLocale()) const;
+
+    // The separator that "/" stands for: the one the locale's own short date format uses.
+    static QChar dateSeparator(const QLocale& locale);
+
+private:
+    QString pattern_;
+};
+
+} // namespace fenmoor

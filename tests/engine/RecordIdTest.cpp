@@ -1,0 +1,82 @@
+#include "TempStore.h"
+#include "engine/RecordId.h"
+#include "store/BudgetTable.h"
+
+#include <gtest/gtest.h>
+
+namespace fenmoor {
+namespace {
+
+using test::ManualClock;
+
+TEST(RecordId, SpellsTheLocalTimeInEightCharacters) {
+    struct Case {
+        LocalDateTime time;
+        const char* key;
+    };
+    const Case cases[] = {
+        {{2024, 3, 5, 14, 7, 9, 125}, "zlQZq9B6"},
+        {{2030, 12, 31, 23, 59, 59, 999}, "zrZzzzzN"},
+        {{2012, 1, 1, 0, 0, 0, 0}, "zZOVc220"},
+        {{2013, 1, 6, 0, 8, 34, 200}, "zaOacAaa"},
+        {{2031, 6, 15, 1, 33, 0, 700}, "zsTjdZ2z"},
+        {{2099, 6, 15, 1, 33, 0, 720}, "zsTjdZ2A"},
+        {{1999, 6, 15, 1, 33, 0, 980}, "zZTjdZ2N"},
+        {{2024, 3, 5, 14, 7, 9, 19}, "zlQZq9B0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(encodeRecordId(c.time), QLatin1String(c.key)) << c.key;
+}
+
+TEST(RecordId, SlotsGrowWithTime) {
+    const LocalDateTime times[] = {
+        {2012, 12, 31, 23, 59, 59, 999}, {2013, 1, 1, 0, 0, 0, 0},
+        {2024, 3, 5, 14, 7, 9, 699},     {2024, 3, 5, 14, 7, 9, 700},
+        {2024, 3, 5, 14, 7, 9, 720},     {2024, 3, 5, 14, 7, 9, 999},
+        {2024, 3, 5, 14, 7, 10, 0},      {2024, 3, 31, 0, 0, 0, 0},
+        {2030, 12, 31, 23, 59, 59, 999}, {2031, 1, 1, 0, 0, 0, 0},
+    };
+    std::optional<qint64> previous;
+    for (const LocalDateTime& time : times) {
+        const std::optional<qint64> slot = recordSlot(encodeRecordId(time).toStdString());
+        ASSERT_TRUE(slot);
+        if (previous) {
+            EXPECT_GT(*slot, *previous) << encodeRecordId(time).toStdString();
+        }
+        previous = slot;
+    }
+    EXPECT_EQ(recordSlot("1lQZq9B6"), recordSlot("zlQZq9B6"));
+    for (const char* notAKey : {"", "zlQZq9B", "xlQZq9B6", "zlAZq9B6", "zlQZq9BO", "zlQZa9B6"})
+        EXPECT_FALSE(recordSlot(notAKey)) << notAKey;
+}
+
+TEST(RecordIdGenerator, NeverRepeatsOrGoesBackWithoutWaiting) {
+    ManualClock clock;
+    RecordIdGenerator ids(clock);
+    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9B6"));
+    // The clock has not moved: the next slots follow.
+    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9B7"));
+    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9B8"));
+    // Past the last slot of a second, the next second.
+    clock.time.millisecond = 999;
+    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9BN"));
+    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9C0"));
+    // A clock set back does not bring old keys again.
+    clock.setDate(2020, 1, 1);
+    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9C1"));
+    // A clock that moved on is followed.
+    clock.setDate(2025, 7, 20);
+    EXPECT_EQ(ids.NewRecordId(), encodeRecordId(clock.time));
+}
+
+TEST(RecordIdGenerator, StartsPastTheNewestKeyInTheStore) {
+    test::TempStore t;
+    // A key from a clock that ran ahead, and a beginning-balance key that is newer still.
+    BudgetTable(t.store->db()).insert({"zmPac222", "Later", {}, {}, {}, 0});
+    t.store->db().exec("INSERT INTO Budget (BudgetID, FileID) VALUES ('1mPac22N', 'zmPac222')");
+    t.reopen();
+    EXPECT_EQ(t.session->NewRecordId(), QStringLiteral("zmPac230"));
+}
+
+} // namespace
+} // namespace fenmoor

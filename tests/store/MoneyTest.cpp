@@ -1,0 +1,72 @@
+#include "store/Money.h"
+#include "store/MoneyFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace fenmoor {
+namespace {
+
+TEST(Money, ReadsStoredDoublesAsTenThousandths) {
+    EXPECT_EQ(Money::fromDouble(1234.5).tenThousandths(), 12345000);
+    EXPECT_EQ(Money::fromDouble(-850).tenThousandths(), -8500000);
+    EXPECT_EQ(Money::fromDouble(1.23456).tenThousandths(), 12346);
+    EXPECT_EQ(Money::fromDouble(-1.23456).tenThousandths(), -12346);
+    // A sum that drifted in floating point reads back as the amount it stands for.
+    EXPECT_EQ(Money::fromDouble(0.1 + 0.2).tenThousandths(), 3000);
+    EXPECT_EQ(Money::fromTenThousandths(12345000).toDouble(), 1234.5);
+}
+
+TEST(Money, ParsesPlainDecimalText) {
+    struct Case {
+        const char* text;
+        std::optional<qint64> value;
+    };
+    const Case cases[] = {
+        {"1234.5", 12345000},   {"-850", -8500000},  {" 12 ", 120000},    {"+5", 50000},
+        {".5", 5000},           {"5.", 50000},       {"0", 0},            {"-0.0001", -1},
+        {"1.23456", 12346},     {"1.23455", 12346},  {"1.23445", 12344},  {"1.234451", 12345},
+        {"0.00005", 0},         {"0.00015", 2},      {"-1.23455", -12346}, {"", std::nullopt},
+        {"abc", std::nullopt},  {"1.2.3", std::nullopt}, {"1e3", std::nullopt},
+        {"-", std::nullopt},    {".", std::nullopt}, {"1,000", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Money> money = Money::parse(QString::fromLatin1(c.text));
+        ASSERT_EQ(money.has_value(), c.value.has_value()) << c.text;
+        if (money) {
+            EXPECT_EQ(money->tenThousandths(), *c.value) << c.text;
+        }
+    }
+}
+
+TEST(MoneyFormat, ShowsTheLocalesCurrencyWithTwoDecimals) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(formatMoney(Money::fromCents(123450), us), QStringLiteral("$1,234.50"));
+    EXPECT_EQ(formatMoney(Money::fromCents(-85000), us), QStringLiteral("($850.00)"));
+    EXPECT_EQ(formatMoney(Money(), us), QStringLiteral("$0.00"));
+    // Half a cent rounds away from zero; US negatives stand in parentheses.
+    EXPECT_EQ(formatMoney(Money::fromTenThousandths(50), us), QStringLiteral("$0.01"));
+    EXPECT_EQ(formatMoney(Money::fromTenThousandths(-50), us), QStringLiteral("($0.01)"));
+    EXPECT_EQ(formatMoney(Money::fromTenThousandths(49), us), QStringLiteral("$0.00"));
+    const QString german = formatMoney(Money::fromCents(123450), QLocale(QLocale::German,
+                                                                        QLocale::Germany));
+    EXPECT_TRUE(german.startsWith(QStringLiteral("1.234,50"))) << german.toStdString();
+}
+
+TEST(MoneyFormat, PlainNumbersAreShortestWithFifteenDigits) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1234.5, "1234.5"},   {-850, "-850"},      {0.1 + 0.2, "0.3"},
+        {0.0, "0"},           {-0.0, "0"},         {0.0001, "0.0001"},
+        {123456789012.34, "123456789012.34"},       {1.0 / 3.0, "0.333333333333333"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatPlainNumber(c.value), QString::fromLatin1(c.text)) << c.text;
+    EXPECT_EQ(formatPlainNumber(1234.5, QLatin1Char(',')), QStringLiteral("1234,5"));
+}
+
+} // namespace
+} // namespace fenmoor

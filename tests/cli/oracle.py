@@ -1,0 +1,224 @@
+"""A model of budgets, items and ledgers written from the budget rules alone, so that its
+answers can be held against what fenmoor-cli prints. It shares no code with the program."""
+
+import calendar
+import re
+from dataclasses import dataclass, field
+from datetime import date, timedelta
+from decimal import ROUND_HALF_EVEN, Decimal
+
+INCOME_INTERVALS = ("Once", "Weekly", "Biweekly", "15 Days", "28 Days", "30 Days", "Monthly",
+                    "Bimonthly", "Quarterly", "Annually", "Disabled")
+EXPENSE_INTERVALS = tuple(name for name in INCOME_INTERVALS if name != "28 Days")
+INTERVALS = {"income": INCOME_INTERVALS, "expense": EXPENSE_INTERVALS}
+
+_DAY_STEPS = {"Weekly": 7, "Biweekly": 14, "15 Days": 15, "28 Days": 28, "30 Days": 30}
+_MONTH_STEPS = {"Monthly": 1, "Bimonthly": 2, "Quarterly": 3, "Annually": 12}
+
+MAX_NAME = 35
+
+
+# --- calendar -------------------------------------------------------------------------------
+
+def add_months(day, months):
+    """Same day of the month `months` later, pulled back to the last day of a shorter month."""
+    year, month0 = divmod(day.year * 12 + day.month - 1 + months, 12)
+    return date(year, month0 + 1, min(day.day, calendar.monthrange(year, month0 + 1)[1]))
+
+
+def occurrences(begin, end, interval):
+    """Dates on which an item posts: each one stepped from the one before, up to end inclusive."""
+    if interval == "Disabled":
+        return []
+    dates, day = [], begin
+    while day <= end:
+        dates.append(day)
+        if interval == "Once":
+            break
+        if interval in _DAY_STEPS:
+            day += timedelta(days=_DAY_STEPS[interval])
+        else:
+            day = add_months(day, _MONTH_STEPS[interval])
+    return dates
+
+
+def parse_date(text):
+    """A YYYY-MM-DD text as a date; None when it names no day."""
+    if not re.fullmatch(r"\d{4}-\d{2}-\d{2}", text):
+        return None
+    try:
+        return date.fromisoformat(text)
+    except ValueError:
+        return None
+
+
+def short_date(day, fmt="mm/dd/yyyy"):
+    """A date as the program writes it into messages, in one of its three short formats."""
+    return {
+        "mm/dd/yyyy": f"{day.month:02}/{day.day:02}/{day.year:04}",
+        "dd/mm/yyyy": f"{day.day:02}/{day.month:02}/{day.year:04}",
+        "dd/mmm/yy": f"{day.day:02}/{calendar.month_abbr[day.month]}/{day.year % 100:02}",
+    }[fmt]
+
+
+# --- money ----------------------------------------------------------------------------------
+
+def parse_amount(text):
+    """An amount as typed, kept to four decimals (ties to even), as the double it is stored as."""
+    return float(Decimal(text.strip()).quantize(Decimal("0.0001"), rounding=ROUND_HALF_EVEN))
+
+
+def number(value):
+    """A double as printed: up to 15 significant digits, no grouping; zero of either sign is 0."""
+    return "0" if value == 0 else "%.15g" % value
+
+
+def round4(value):
+    return float(Decimal(value).quantize(Decimal("0.0001"), rounding=ROUND_HALF_EVEN))
+
+
+# --- checks ---------------------------------------------------------------------------------
+
+def _bad_date(text):
+    return f"'{text}' is not a valid date, try again!"
+
+
+def budget_refusal(name, begin, end, balance):
+    """The message that refuses a budget's entries, or None when they are accepted."""
+    for text in (begin, end):
+        if parse_date(text) is None:
+            return _bad_date(text)
+    if not name.strip():
+        return "Budget Name cannot be left blank."
+    if not balance.strip():
+        return "Beginning Balance cannot be blank."
+    return None
+
+
+def item_refusal(kind, budget, name, begin, end, interval, amount, fmt="mm/dd/yyyy"):
+    """The message that refuses an item's entries for this budget, or None when accepted."""
+    title = kind.capitalize()
+    if not name.strip():
+        return f"{title} Name cannot be blank."
+    begin_day = parse_date(begin)
+    if begin_day is None:
+        return _bad_date(begin)
+    if begin_day < budget.begin:
+        return f"Begin Date is earlier than the Budget Begin Date of {short_date(budget.begin, fmt)}."
+    end_day = parse_date(end)
+    if end_day is None:
+        return _bad_date(end)
+    if end_day > budget.end:
+        return f"End Date is later than the Budget End Date of {short_date(budget.end, fmt)}."
+    if interval not in INTERVALS[kind]:
+        return "Interval must be set."
+    if not amount.strip():
+        return f"{title} Amount cannot be blank."
+    return None
+
+
+# --- budgets, items and ledgers -------------------------------------------------------------
+
+@dataclass
+class Budget:
+    key: str
+    name: str
+    begin: date
+    end: date
+    balance: float
+    password: str = ""  # as it must be typed; empty: not protected
+
+
+@dataclass
+class Item:
+    key: str
+    kind: str
+    budget: str
+    name: str
+    begin: date
+    end: date
+    interval: str
+    amount: float
+    made: int  # when the item was made, for ties in the item list
+    entries: list = field(default_factory=list)  # (date, signed amount, when made)
+
+    def item_total(self):
+        """The amount as entered, added up once per posted entry."""
+        total = 0.0
+        for _ in self.entries:
+            total += self.amount
+        return total
+
+
+class Model:
+    def __init__(self):
+        self.budgets = {}  # in the order they were made
+        self.items = {}
+        self._clock = 0
+
+    def _tick(self):
+        self._clock += 1
+        return self._clock
+
+    def add_budget(self, key, name, begin, end, balance):
+        self.budgets[key] = Budget(key, name, begin, end, balance)
+
+    def edit_budget(self, key, **changes):
+        for name, value in changes.items():
+            setattr(self.budgets[key], name, value)
+
+    def delete_budget(self, key):
+        del self.budgets[key]
+        for item_key in [k for k, item in self.items.items() if item.budget == key]:
+            del self.items[item_key]
+
+    def add_item(self, key, kind, budget, name, begin, end, interval, amount):
+        item = Item(key, kind, budget, name, begin, end, interval, amount, self._tick())
+        self.items[key] = item
+        self._post(item)
+
+    def edit_item(self, key, **changes):
+        item = self.items[key]
+        for name, value in changes.items():
+            setattr(item, name, value)
+        self._post(item)
+
+    def delete_item(self, key):
+        del self.items[key]
+
+    def _post(self, item):
+        sign = 1.0 if item.kind == "income" else -1.0
+        item.entries = [(day, sign * item.amount, self._tick())
+                        for day in occurrences(item.begin, item.end, item.interval)]
+
+    def items_of(self, budget_key):
+        return [item for item in self.items.values() if item.budget == budget_key]
+
+    # What the three listing commands print, as rows of fields.
+
+    def budget_rows(self):
+        return [[b.key, b.name, b.begin.isoformat(), b.end.isoformat(), number(b.balance),
+                 "yes" if b.password else "no"] for b in self.budgets.values()]
+
+    def item_rows(self, budget_key):
+        rows = []
+        for kind in ("income", "expense"):
+            items = [item for item in self.items_of(budget_key) if item.kind == kind]
+            items.sort(key=lambda item: (item.begin, -item.amount, item.made))
+            rows += [[kind, i.key, i.name, i.begin.isoformat(), i.end.isoformat(), i.interval,
+                      number(i.amount), number(i.item_total())] for i in items]
+        return rows
+
+    def ledger_rows(self, budget_key):
+        budget = self.budgets[budget_key]
+        # The beginning balance goes first among entries of its date and amount.
+        entries = [(budget.begin, budget.balance, -1, "Beginning Balance")]
+        for item in self.items_of(budget_key):
+            entries += [(day, amount, made, item.name) for day, amount, made in item.entries]
+        entries.sort(key=lambda e: (e[0], -e[1], e[2]))
+        rows, running = [], 0.0
+        for day, amount, _, name in entries:
+            running += amount
+            rows.append([day.isoformat(), name, number(amount), number(running)])
+        rows.append(["Ending Balance", number(round4(running))])
+        return rows

@@ -33,9 +33,9 @@ int runBudgetAdd(CliContext& cli, const Arguments& args) {
     args.allowOnly({QStringLiteral("name"), QStringLiteral("begin"), QStringLiteral("end"),
                     QStringLiteral("balance")});
     args.expectWords(2);
-    const BudgetFields fields =
-        checkedFields(args.required(QStringLiteral("name")), args.required(QStringLiteral("begin")),
-                      args.required(QStringLiteral("end")), args.required(QStringLiteral("balance")));
+    const BudgetFields fields = checkedFields(
+        args.required(QStringLiteral("name")), args.required(QStringLiteral("begin")),
+        args.required(QStringLiteral("end")), args.required(QStringLiteral("balance")));
     CliContext::printLine({createBudget(cli.session(), fields)});
     return 0;
 }
@@ -44,10 +44,10 @@ int runBudgetList(CliContext& cli, const Arguments& args) {
     args.allowOnly({});
     args.expectWords(2);
     for (const BudgetRow& budget : BudgetTable(cli.session().db()).all()) {
-        CliContext::printLine({budget.id, budget.description, plainDate(budget.begin),
-                               plainDate(budget.end), plainAmount(budget.balance),
-                               isProtected(budget.password) ? QStringLiteral("yes")
-                                                            : QStringLiteral("no")});
+        CliContext::printLine(
+            {budget.id, budget.description, plainDate(budget.begin), plainDate(budget.end),
+             plainAmount(budget.balance),
+             isProtected(budget.password) ? QStringLiteral("yes") : QStringLiteral("no")});
     }
     return 0;
 }
@@ -58,11 +58,11 @@ int runBudgetEdit(CliContext& cli, const Arguments& args) {
     args.expectWords(3);
     const BudgetRow budget =
         cli.openBudget(args.words()[2], args.option(QStringLiteral("password")));
-    const BudgetFields fields = checkedFields(
-        args.option(QStringLiteral("name")).value_or(budget.description),
-        args.option(QStringLiteral("begin")).value_or(plainDate(budget.begin)),
-        args.option(QStringLiteral("end")).value_or(plainDate(budget.end)),
-        args.option(QStringLiteral("balance")).value_or(plainAmount(budget.balance)));
+    const BudgetFields fields =
+        checkedFields(args.option(QStringLiteral("name")).value_or(budget.description),
+                      args.option(QStringLiteral("begin")).value_or(plainDate(budget.begin)),
+                      args.option(QStringLiteral("end")).value_or(plainDate(budget.end)),
+                      args.option(QStringLiteral("balance")).value_or(plainAmount(budget.balance)));
     editBudget(cli.session(), budget.id, fields);
     return 0;
 }
@@ -85,8 +85,8 @@ int runBudgetPassword(CliContext& cli, const Arguments& args) {
         throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
     const QString newPassword = args.option(QStringLiteral("new")).value_or(QString());
     switch (checkPasswordChange(budget->password,
-                                args.option(QStringLiteral("old")).value_or(QString()),
-                                newPassword, newPassword)) {
+                                args.option(QStringLiteral("old")).value_or(QString()), newPassword,
+                                newPassword)) {
     case PasswordChange::OldPasswordMismatch:
         throw Error(kOldPasswordMismatch);
     case PasswordChange::NewPasswordMismatch:

@@ -12,8 +12,9 @@ namespace fenmoor::cli {
 
 CliContext::CliContext(QString dataFolder)
     : dataFolder_(std::move(dataFolder)),
-      dateFormat_(openSettings()->value(settings::kShortDateFormat, DateFormat::kMonthDayYear)
-                      .toString()) {}
+      dateFormat_(
+          openSettings()->value(settings::kShortDateFormat, DateFormat::kMonthDayYear).toString()) {
+}
 
 CliContext::~CliContext() = default;
 

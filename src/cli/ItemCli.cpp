@@ -45,11 +45,10 @@ int runItemAdd(CliContext& cli, const Arguments& args) {
     const std::optional<ItemKind> kind = kindFromWord(args.words()[2]);
     if (!kind)
         throw UsageError(QStringLiteral("the kind is income or expense"));
-    const ItemOptions options{args.required(QStringLiteral("name")),
-                              args.required(QStringLiteral("begin")),
-                              args.required(QStringLiteral("end")),
-                              args.required(QStringLiteral("interval")),
-                              args.required(QStringLiteral("amount"))};
+    const ItemOptions options{
+        args.required(QStringLiteral("name")), args.required(QStringLiteral("begin")),
+        args.required(QStringLiteral("end")), args.required(QStringLiteral("interval")),
+        args.required(QStringLiteral("amount"))};
     const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
                                             args.option(QStringLiteral("password")));
     const ItemFields fields = checkedFields(cli, *kind, budget, options);

@@ -64,8 +64,7 @@ void printUsage(const CommandEntry* command, const QString& detail) {
 
 const CommandEntry* commandFor(const QStringList& words) {
     for (const CommandEntry& entry : kCommands) {
-        if (words.size() >= entry.words.size() &&
-            words.mid(0, entry.words.size()) == entry.words)
+        if (words.size() >= entry.words.size() && words.mid(0, entry.words.size()) == entry.words)
             return &entry;
     }
     return nullptr;
@@ -81,8 +80,8 @@ int main(int argc, char* argv[]) {
         command = commandFor(args.words());
         if (!command)
             throw UsageError();
-        CliContext cli(dataFolder(args.option(QStringLiteral("data")).value_or(QString()),
-                                  programFolder()));
+        CliContext cli(
+            dataFolder(args.option(QStringLiteral("data")).value_or(QString()), programFolder()));
         const int code = command->run(cli, args);
         std::fflush(stdout);
         return code;

@@ -1,11 +1,12 @@
 #include "engine/Password.h"
 
+#include "store/Error.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include "store/Error.h"
 
 namespace fenmoor {
 namespace {

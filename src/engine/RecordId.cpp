@@ -69,7 +69,7 @@ QString keyOf(const Parts& p) {
 }
 
 Parts partsOf(const LocalDateTime& t) {
-    return {yearCode(t.year), t.month - 1, t.day - 1,           t.hour,
+    return {yearCode(t.year), t.month - 1, t.day - 1,         t.hour,
             t.minute,         t.second,    t.millisecond / 20};
 }
 

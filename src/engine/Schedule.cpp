@@ -7,10 +7,9 @@ namespace fenmoor {
 
 const QStringList& intervalsFor(ItemKind kind) {
     using namespace interval;
-    static const QStringList income{kOnce,     kWeekly,    kBiweekly,  k15Days,
-                                    k28Days,   k30Days,    kMonthly,   kBimonthly,
-                                    kQuarterly, kAnnually, kDisabled};
-    static const QStringList expense{kOnce,    kWeekly,    kBiweekly,  k15Days,  k30Days,
+    static const QStringList income{kOnce,    kWeekly,    kBiweekly,  k15Days,   k28Days,  k30Days,
+                                    kMonthly, kBimonthly, kQuarterly, kAnnually, kDisabled};
+    static const QStringList expense{kOnce,    kWeekly,    kBiweekly,  k15Days,   k30Days,
                                      kMonthly, kBimonthly, kQuarterly, kAnnually, kDisabled};
     return kind == ItemKind::Income ? income : expense;
 }

@@ -56,8 +56,8 @@ private:
     const Clock& clock_;
     RecordIdGenerator ids_;
     QString currentBudgetId_;
-    std::set<QString> consistent_;          // as of the last commit
-    std::set<QString> rebuiltInCommand_;    // by the command under way
+    std::set<QString> consistent_;       // as of the last commit
+    std::set<QString> rebuiltInCommand_; // by the command under way
     std::map<QString, Date> changedInCommand_;
     int commandDepth_ = 0;
 };

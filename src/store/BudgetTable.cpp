@@ -3,7 +3,6 @@
 namespace fenmoor {
 namespace {
 
-
 BudgetRow readRow(const sqlite::Statement& q) {
     BudgetRow row;
     row.id = q.text(0);

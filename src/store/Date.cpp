@@ -43,9 +43,9 @@ int Date::daysInMonth(int year, int month) {
 }
 
 Date Date::fromYmd(int year, int month, int day) {
-    return Date(static_cast<int>(daysFromCivil(year, static_cast<unsigned>(month),
-                                               static_cast<unsigned>(day)) -
-                                 kEpochOffset));
+    return Date(static_cast<int>(
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+        kEpochOffset));
 }
 
 std::optional<Date> Date::fromValidYmd(int year, int month, int day) {

@@ -67,10 +67,9 @@ ItemRow readRow(ItemKind kind, const sqlite::Statement& q) {
 
 std::vector<ItemRow> ItemTable::list(QStringView fileId, const ItemSort& sort) {
     const QString where = kindTitle(kind_) + QStringLiteral(".FileID = ?1 ");
-    const QByteArray sql =
-        (QString::fromLatin1(sqlFor(kind_).select) + QStringLiteral("WHERE ") + where +
-         sort.sql(kind_))
-            .toUtf8();
+    const QByteArray sql = (QString::fromLatin1(sqlFor(kind_).select) + QStringLiteral("WHERE ") +
+                            where + sort.sql(kind_))
+                               .toUtf8();
     sqlite::Statement q(db_.handle(), sql.constData());
     q.bind(1, fileId);
     std::vector<ItemRow> rows;

@@ -110,6 +110,7 @@ std::unique_ptr<Store> Store::open(const QString& folder) {
     } catch (const SqliteError& e) {
         throw tableFileError(filePath, e.message());
     }
+    sqlite3_busy_timeout(db->handle(), 5000); // wait for another program's write to end
     checkTable(*db, file, filePath);
     for (const TableDefinition& table : tableDefinitions()) {
         if (table.schema == QLatin1String("main"))
@@ -130,7 +131,6 @@ std::unique_ptr<Store> Store::open(const QString& folder) {
         db->exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(table.schema));
         db->exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(table.schema));
     }
-    sqlite3_busy_timeout(db->handle(), 5000);
 
     std::unique_ptr<Store> store(new Store(dir.absolutePath(), std::move(*db)));
     for (const TableDefinition& table : tableDefinitions()) {
@@ -149,8 +149,8 @@ void Store::writeDefinition(const TableDefinition& table) {
                                .toUtf8();
     Statement query(db_.handle(), sql.constData());
     query.bind(1, table.name);
-    QString text = QStringLiteral("-- Definition of the table %1: its fields and indexes.\n")
-                       .arg(table.name);
+    QString text =
+        QStringLiteral("-- Definition of the table %1: its fields and indexes.\n").arg(table.name);
     while (query.step())
         text += query.text(0) + QStringLiteral(";\n");
     QSaveFile out(path);

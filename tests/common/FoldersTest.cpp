@@ -10,7 +10,8 @@ namespace {
 
 TEST(Folders, TheArgumentNamesTheDataFolder) {
     const QString program = QStringLiteral("/opt/fenmoor/");
-    EXPECT_EQ(dataFolder(QStringLiteral("/srv/budgets/"), program), QStringLiteral("/srv/budgets/"));
+    EXPECT_EQ(dataFolder(QStringLiteral("/srv/budgets/"), program),
+              QStringLiteral("/srv/budgets/"));
     EXPECT_EQ(dataFolder(QStringLiteral("/srv/budgets"), program), QStringLiteral("/srv/budgets/"));
     // Blanks only count as no argument.
     EXPECT_EQ(dataFolder(QStringLiteral("   "), program), defaultDataFolder(program));
@@ -23,8 +24,7 @@ TEST(Folders, DataBesideAWritableProgramFolderElseInTheUsersData) {
               program.path() + QStringLiteral("/data/"));
 
     const QString unwritable = QStringLiteral("/nonexistent/fenmoor/");
-    const QString userData =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     EXPECT_EQ(defaultDataFolder(unwritable), userData + QStringLiteral("/fenmoor/data/"));
 }
 

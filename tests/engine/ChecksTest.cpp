@@ -1,4 +1,5 @@
 #include "engine/Checks.h"
+
 #include "engine/Schedule.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +25,23 @@ TEST(Checks, BudgetEntriesInTheDialogsOrder) {
     const Case cases[] = {
         {"all good", {"House", on(2024, 1, 1), on(2024, 12, 31), "250"}, std::nullopt},
         {"end before begin", {"House", on(2024, 12, 31), on(2024, 1, 1), "0"}, std::nullopt},
-        {"blanks around the name", {"  House ", on(2024, 1, 1), on(2024, 1, 1), "-5"},
+        {"blanks around the name",
+         {"  House ", on(2024, 1, 1), on(2024, 1, 1), "-5"},
          std::nullopt},
-        {"bad begin", {"House", kBadDate, on(2024, 1, 1), "0"},
+        {"bad begin",
+         {"House", kBadDate, on(2024, 1, 1), "0"},
          CheckFailure{Box::Plain, kBadDateMessage}},
-        {"bad end", {"House", on(2024, 1, 1), kBadDate, "0"},
+        {"bad end",
+         {"House", on(2024, 1, 1), kBadDate, "0"},
          CheckFailure{Box::Plain, kBadDateMessage}},
-        {"bad date before blank name", {"", kBadDate, on(2024, 1, 1), ""},
+        {"bad date before blank name",
+         {"", kBadDate, on(2024, 1, 1), ""},
          CheckFailure{Box::Plain, kBadDateMessage}},
-        {"blank name", {"   ", on(2024, 1, 1), on(2024, 1, 1), ""},
+        {"blank name",
+         {"   ", on(2024, 1, 1), on(2024, 1, 1), ""},
          CheckFailure{Box::Error, "Budget Name cannot be left blank.", CheckFailure::Field::Name}},
-        {"blank balance", {"House", on(2024, 1, 1), on(2024, 1, 1), "  "},
+        {"blank balance",
+         {"House", on(2024, 1, 1), on(2024, 1, 1), "  "},
          CheckFailure{Box::Error, "Beginning Balance cannot be blank."}},
     };
     for (const Case& c : cases)
@@ -42,8 +49,8 @@ TEST(Checks, BudgetEntriesInTheDialogsOrder) {
 }
 
 TEST(Checks, ItemEntriesInTheDialogsOrder) {
-    const BudgetRow budget{"zaOVc222", "House", Date::fromYmd(2024, 1, 15),
-                           Date::fromYmd(2024, 12, 31), {}, 0};
+    const BudgetRow budget{
+        "zaOVc222", "House", Date::fromYmd(2024, 1, 15), Date::fromYmd(2024, 12, 31), {}, 0};
     const auto error = [](const QString& text) { return CheckFailure{Box::Error, text}; };
     struct Case {
         const char* what;
@@ -63,17 +70,20 @@ TEST(Checks, ItemEntriesInTheDialogsOrder) {
         {"blank expense name",
          {ItemKind::Expense, "", on(2024, 2, 1), on(2024, 3, 1), "Once", "1"},
          error("Expense Name cannot be blank.")},
-        {"bad begin", {ItemKind::Income, "Pay", kBadDate, on(2024, 3, 1), "Once", "1"},
+        {"bad begin",
+         {ItemKind::Income, "Pay", kBadDate, on(2024, 3, 1), "Once", "1"},
          CheckFailure{Box::Plain, kBadDateMessage}},
         {"begin before the budget's",
          {ItemKind::Income, "Pay", on(2024, 1, 14), kBadDate, "", ""},
          error("Begin Date is earlier than the Budget Begin Date of 01/15/2024.")},
-        {"bad end", {ItemKind::Income, "Pay", on(2024, 2, 1), kBadDate, "Once", "1"},
+        {"bad end",
+         {ItemKind::Income, "Pay", on(2024, 2, 1), kBadDate, "Once", "1"},
          CheckFailure{Box::Plain, kBadDateMessage}},
         {"end after the budget's",
          {ItemKind::Expense, "Rent", on(2024, 2, 1), on(2025, 1, 1), "", ""},
          error("End Date is later than the Budget End Date of 12/31/2024.")},
-        {"no interval", {ItemKind::Income, "Pay", on(2024, 2, 1), on(2024, 3, 1), "", ""},
+        {"no interval",
+         {ItemKind::Income, "Pay", on(2024, 2, 1), on(2024, 3, 1), "", ""},
          error("Interval must be set.")},
         {"interval names are exact",
          {ItemKind::Income, "Pay", on(2024, 2, 1), on(2024, 3, 1), "monthly", "1"},

@@ -1,4 +1,5 @@
 #include "engine/Ledger.h"
+
 #include "engine/Posting.h"
 #include "engine/Schedule.h"
 #include "store/BudgetTable.h"
@@ -102,7 +103,8 @@ TEST_F(Ledger, AFailingStatementRollsTheWholeCommandBack) {
     budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100);
     const QString pay =
         item(ItemKind::Income, "Pay", ymd(2024, 1, 1), ymd(2024, 6, 1), interval::kMonthly, 10);
-    const QByteArray before = test::fileBytes(path("budget.dat")) + test::fileBytes(path("income.dat"));
+    const QByteArray before =
+        test::fileBytes(path("budget.dat")) + test::fileBytes(path("income.dat"));
     const QStringList lines = ledgerLines();
     // The store refuses the fourth entry of the edited item.
     store->db().exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Budget "
@@ -112,9 +114,9 @@ TEST_F(Ledger, AFailingStatementRollsTheWholeCommandBack) {
                           {"Boom", ymd(2024, 1, 1), ymd(2024, 6, 1), interval::kWeekly,
                            Money::fromCents(500)}),
                  sqlite::SqliteError);
-    EXPECT_THROW(item(ItemKind::Expense, "Boom", ymd(2024, 4, 1), ymd(2024, 6, 1),
-                      interval::kWeekly, 1),
-                 sqlite::SqliteError);
+    EXPECT_THROW(
+        item(ItemKind::Expense, "Boom", ymd(2024, 4, 1), ymd(2024, 6, 1), interval::kWeekly, 1),
+        sqlite::SqliteError);
     EXPECT_EQ(ledgerLines(), lines);
     EXPECT_EQ(stored(ItemKind::Income, pay).name, QStringLiteral("Pay"));
     EXPECT_EQ(test::scalar(store->db(), "SELECT count(*) FROM Expense"), 0);

@@ -1,5 +1,6 @@
-#include "engine/BudgetCommands.h"
 #include "engine/Password.h"
+
+#include "engine/BudgetCommands.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
 #include "support/Sql.h"

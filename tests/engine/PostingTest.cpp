@@ -1,4 +1,5 @@
 #include "engine/Posting.h"
+
 #include "engine/Schedule.h"
 #include "support/BudgetFixture.h"
 
@@ -76,12 +77,11 @@ TEST_F(Posting, DisablingAnItemRemovesItsEntries) {
         item(ItemKind::Income, "Pay", ymd(2024, 1, 1), ymd(2024, 3, 1), interval::kMonthly, 10);
     ASSERT_EQ(datesOf(id).size(), 3);
     Command command(*session);
-    ItemTable(store->db(), ItemKind::Income)
-        .update([&] {
-            ItemRow row = stored(ItemKind::Income, id);
-            row.interval = interval::kDisabled;
-            return row;
-        }());
+    ItemTable(store->db(), ItemKind::Income).update([&] {
+        ItemRow row = stored(ItemKind::Income, id);
+        row.interval = interval::kDisabled;
+        return row;
+    }());
     PostIncomeItem(*session, id);
     command.commit();
     EXPECT_TRUE(datesOf(id).isEmpty());

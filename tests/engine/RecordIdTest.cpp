@@ -1,5 +1,6 @@
-#include "TempStore.h"
 #include "engine/RecordId.h"
+
+#include "TempStore.h"
 #include "store/BudgetTable.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,10 @@ TEST(RecordId, SpellsTheLocalTimeInEightCharacters) {
         const char* key;
     };
     const Case cases[] = {
-        {{2024, 3, 5, 14, 7, 9, 125}, "zlQZq9B6"},
-        {{2030, 12, 31, 23, 59, 59, 999}, "zrZzzzzN"},
-        {{2012, 1, 1, 0, 0, 0, 0}, "zZOVc220"},
-        {{2013, 1, 6, 0, 8, 34, 200}, "zaOacAaa"},
-        {{2031, 6, 15, 1, 33, 0, 700}, "zsTjdZ2z"},
-        {{2099, 6, 15, 1, 33, 0, 720}, "zsTjdZ2A"},
-        {{1999, 6, 15, 1, 33, 0, 980}, "zZTjdZ2N"},
-        {{2024, 3, 5, 14, 7, 9, 19}, "zlQZq9B0"},
+        {{2024, 3, 5, 14, 7, 9, 125}, "zlQZq9B6"},  {{2030, 12, 31, 23, 59, 59, 999}, "zrZzzzzN"},
+        {{2012, 1, 1, 0, 0, 0, 0}, "zZOVc220"},     {{2013, 1, 6, 0, 8, 34, 200}, "zaOacAaa"},
+        {{2031, 6, 15, 1, 33, 0, 700}, "zsTjdZ2z"}, {{2099, 6, 15, 1, 33, 0, 720}, "zsTjdZ2A"},
+        {{1999, 6, 15, 1, 33, 0, 980}, "zZTjdZ2N"}, {{2024, 3, 5, 14, 7, 9, 19}, "zlQZq9B0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(encodeRecordId(c.time), QLatin1String(c.key)) << c.key;

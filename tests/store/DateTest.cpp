@@ -1,4 +1,5 @@
 #include "store/Date.h"
+
 #include "store/DateFormat.h"
 
 #include <gtest/gtest.h>

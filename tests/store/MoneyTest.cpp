@@ -1,4 +1,5 @@
 #include "store/Money.h"
+
 #include "store/MoneyFormat.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,28 @@ TEST(Money, ParsesPlainDecimalText) {
         std::optional<qint64> value;
     };
     const Case cases[] = {
-        {"1234.5", 12345000},   {"-850", -8500000},  {" 12 ", 120000},    {"+5", 50000},
-        {".5", 5000},           {"5.", 50000},       {"0", 0},            {"-0.0001", -1},
-        {"1.23456", 12346},     {"1.23455", 12346},  {"1.23445", 12344},  {"1.234451", 12345},
-        {"0.00005", 0},         {"0.00015", 2},      {"-1.23455", -12346}, {"", std::nullopt},
-        {"abc", std::nullopt},  {"1.2.3", std::nullopt}, {"1e3", std::nullopt},
-        {"-", std::nullopt},    {".", std::nullopt}, {"1,000", std::nullopt},
+        {"1234.5", 12345000},
+        {"-850", -8500000},
+        {" 12 ", 120000},
+        {"+5", 50000},
+        {".5", 5000},
+        {"5.", 50000},
+        {"0", 0},
+        {"-0.0001", -1},
+        {"1.23456", 12346},
+        {"1.23455", 12346},
+        {"1.23445", 12344},
+        {"1.234451", 12345},
+        {"0.00005", 0},
+        {"0.00015", 2},
+        {"-1.23455", -12346},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1e3", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1,000", std::nullopt},
         {"99999999999999999999", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -48,8 +65,8 @@ TEST(MoneyFormat, ShowsTheLocalesCurrencyWithTwoDecimals) {
     EXPECT_EQ(formatMoney(Money::fromTenThousandths(50), us), QStringLiteral("$0.01"));
     EXPECT_EQ(formatMoney(Money::fromTenThousandths(-50), us), QStringLiteral("($0.01)"));
     EXPECT_EQ(formatMoney(Money::fromTenThousandths(49), us), QStringLiteral("$0.00"));
-    const QString german = formatMoney(Money::fromCents(123450), QLocale(QLocale::German,
-                                                                        QLocale::Germany));
+    const QString german =
+        formatMoney(Money::fromCents(123450), QLocale(QLocale::German, QLocale::Germany));
     EXPECT_TRUE(german.startsWith(QStringLiteral("1.234,50"))) << german.toStdString();
 }
 
@@ -59,9 +76,14 @@ TEST(MoneyFormat, PlainNumbersAreShortestWithFifteenDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {1234.5, "1234.5"},   {-850, "-850"},      {0.1 + 0.2, "0.3"},
-        {0.0, "0"},           {-0.0, "0"},         {0.0001, "0.0001"},
-        {123456789012.34, "123456789012.34"},       {1.0 / 3.0, "0.333333333333333"},
+        {1234.5, "1234.5"},
+        {-850, "-850"},
+        {0.1 + 0.2, "0.3"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {0.0001, "0.0001"},
+        {123456789012.34, "123456789012.34"},
+        {1.0 / 3.0, "0.333333333333333"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatPlainNumber(c.value), QString::fromLatin1(c.text)) << c.text;

@@ -33,8 +33,13 @@ TEST(Store, CreatesEightFilesThatReopenWithTheirData) {
     EXPECT_TRUE(fileBytes(t.path("budget.idx")).contains("CREATE TABLE Budget"));
     EXPECT_TRUE(fileBytes(t.path("budget.idx")).contains("CREATE INDEX BudgetIdx"));
 
-    BudgetTable(t.store->db()).insert({"zaOVc222", "House", Date::fromYmd(2024, 1, 1),
-                                       Date::fromYmd(2024, 12, 31), {}, 250.5});
+    BudgetTable(t.store->db())
+        .insert({"zaOVc222",
+                 "House",
+                 Date::fromYmd(2024, 1, 1),
+                 Date::fromYmd(2024, 12, 31),
+                 {},
+                 250.5});
     t.reopen();
     const auto budgets = BudgetTable(t.store->db()).all();
     ASSERT_EQ(budgets.size(), 1u);

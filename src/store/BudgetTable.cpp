@@ -17,24 +17,18 @@ BudgetRow readRow(const sqlite::Statement& q) {
 } // namespace
 
 std::vector<BudgetRow> BudgetTable::all() {
-    auto& q = db_.cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance "
-                         "FROM File ORDER BY rowid");
-    std::vector<BudgetRow> rows;
-    while (q.step())
-        rows.push_back(readRow(q));
-    q.reset();
-    return rows;
+    return db_
+        .cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance "
+                "FROM File ORDER BY rowid")
+        .allRows(readRow);
 }
 
 std::optional<BudgetRow> BudgetTable::find(QStringView id) {
-    auto& q = db_.cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance "
-                         "FROM File WHERE FileID = ?1");
-    q.bind(1, id);
-    std::optional<BudgetRow> row;
-    if (q.step())
-        row = readRow(q);
-    q.reset();
-    return row;
+    return db_
+        .cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance "
+                "FROM File WHERE FileID = ?1")
+        .bind(1, id)
+        .firstRow(readRow);
 }
 
 void BudgetTable::insert(const BudgetRow& row) {

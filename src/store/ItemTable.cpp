@@ -70,22 +70,15 @@ std::vector<ItemRow> ItemTable::list(QStringView fileId, const ItemSort& sort) {
     const QByteArray sql = (QString::fromLatin1(sqlFor(kind_).select) + QStringLiteral("WHERE ") +
                             where + sort.sql(kind_))
                                .toUtf8();
-    sqlite::Statement q(db_.handle(), sql.constData());
-    q.bind(1, fileId);
-    std::vector<ItemRow> rows;
-    while (q.step())
-        rows.push_back(readRow(kind_, q));
-    return rows;
+    return sqlite::Statement(db_.handle(), sql.constData())
+        .bind(1, fileId)
+        .allRows([this](const sqlite::Statement& q) { return readRow(kind_, q); });
 }
 
 std::optional<ItemRow> ItemTable::find(QStringView id) {
-    auto& q = db_.cached(sqlFor(kind_).find);
-    q.bind(1, id);
-    std::optional<ItemRow> row;
-    if (q.step())
-        row = readRow(kind_, q);
-    q.reset();
-    return row;
+    return db_.cached(sqlFor(kind_).find).bind(1, id).firstRow([this](const sqlite::Statement& q) {
+        return readRow(kind_, q);
+    });
 }
 
 void ItemTable::insert(const ItemRow& row) {
@@ -115,13 +108,9 @@ void ItemTable::removeForBudget(QStringView fileId) {
 }
 
 std::vector<double> ItemTable::totals(QStringView fileId) {
-    auto& q = db_.cached(sqlFor(kind_).totals);
-    q.bind(1, fileId);
-    std::vector<double> totals;
-    while (q.step())
-        totals.push_back(q.real(0));
-    q.reset();
-    return totals;
+    return db_.cached(sqlFor(kind_).totals).bind(1, fileId).allRows([](const sqlite::Statement& q) {
+        return q.real(0);
+    });
 }
 
 } // namespace fenmoor

@@ -30,14 +30,14 @@ void LedgerTable::removeForBudget(QStringView fileId) {
 }
 
 std::optional<LedgerTable::Beginning> LedgerTable::findBeginning(QStringView fileId) {
-    auto& q = db_.cached("SELECT rowid, BudgetDate, BudgetAmount FROM Budget "
-                         "WHERE ID = ?1 AND FileID = ?1 ORDER BY rowid LIMIT 1");
-    q.bind(1, fileId);
-    std::optional<Beginning> found;
-    if (q.step())
-        found = Beginning{q.integer(0), Date::fromDays(static_cast<int>(q.integer(1))), q.real(2)};
-    q.reset();
-    return found;
+    return db_
+        .cached("SELECT rowid, BudgetDate, BudgetAmount FROM Budget "
+                "WHERE ID = ?1 AND FileID = ?1 ORDER BY rowid LIMIT 1")
+        .bind(1, fileId)
+        .firstRow([](const sqlite::Statement& q) {
+            return Beginning{q.integer(0), Date::fromDays(static_cast<int>(q.integer(1))),
+                             q.real(2)};
+        });
 }
 
 void LedgerTable::replaceBeginning(qint64 rowId, QStringView newId, Date date, double amount) {
@@ -48,30 +48,25 @@ void LedgerTable::replaceBeginning(qint64 rowId, QStringView newId, Date date, d
 }
 
 LedgerTable::Before LedgerTable::runningTotalBefore(QStringView fileId, Date date) {
-    auto& q = db_.cached("SELECT BudgetTotal FROM Budget WHERE FileID = ?1 AND BudgetDate < ?2 "
-                         "ORDER BY BudgetDate DESC, BudgetAmount ASC, BudgetID DESC LIMIT 1");
-    q.bindAll(fileId, date.days());
-    Before before;
-    if (q.step()) {
-        before.exists = true;
-        before.total = q.optionalReal(0);
-    }
-    q.reset();
-    return before;
+    const std::optional<std::optional<double>> total =
+        db_.cached("SELECT BudgetTotal FROM Budget WHERE FileID = ?1 AND BudgetDate < ?2 "
+                   "ORDER BY BudgetDate DESC, BudgetAmount ASC, BudgetID DESC LIMIT 1")
+            .bindAll(fileId, date.days())
+            .firstRow([](const sqlite::Statement& q) { return q.optionalReal(0); });
+    return {total.has_value(), total.value_or(std::nullopt)};
 }
 
 std::vector<LedgerTable::Running> LedgerTable::runningFrom(QStringView fileId,
                                                            std::optional<Date> date) {
-    auto& q = db_.cached("SELECT rowid, BudgetAmount, BudgetTotal FROM Budget "
-                         "WHERE FileID = ?1 AND BudgetDate >= ?2 "
-                         "ORDER BY BudgetDate, BudgetAmount DESC, BudgetID");
-    q.bind(1, fileId);
-    q.bind(2, date ? static_cast<qint64>(date->days()) : std::numeric_limits<qint64>::min());
-    std::vector<Running> rows;
-    while (q.step())
-        rows.push_back({q.integer(0), q.real(1), q.optionalReal(2)});
-    q.reset();
-    return rows;
+    return db_
+        .cached("SELECT rowid, BudgetAmount, BudgetTotal FROM Budget "
+                "WHERE FileID = ?1 AND BudgetDate >= ?2 "
+                "ORDER BY BudgetDate, BudgetAmount DESC, BudgetID")
+        .bind(1, fileId)
+        .bind(2, date ? static_cast<qint64>(date->days()) : std::numeric_limits<qint64>::min())
+        .allRows([](const sqlite::Statement& q) {
+            return Running{q.integer(0), q.real(1), q.optionalReal(2)};
+        });
 }
 
 void LedgerTable::setTotal(qint64 rowId, double total) {
@@ -79,14 +74,12 @@ void LedgerTable::setTotal(qint64 rowId, double total) {
 }
 
 std::optional<double> LedgerTable::lastTotal(QStringView fileId) {
-    auto& q = db_.cached("SELECT BudgetTotal FROM Budget WHERE FileID = ?1 "
-                         "ORDER BY BudgetDate DESC, BudgetAmount ASC, BudgetID DESC LIMIT 1");
-    q.bind(1, fileId);
-    std::optional<double> total;
-    if (q.step())
-        total = q.optionalReal(0);
-    q.reset();
-    return total;
+    return db_
+        .cached("SELECT BudgetTotal FROM Budget WHERE FileID = ?1 "
+                "ORDER BY BudgetDate DESC, BudgetAmount ASC, BudgetID DESC LIMIT 1")
+        .bind(1, fileId)
+        .firstRow([](const sqlite::Statement& q) { return q.optionalReal(0); })
+        .value_or(std::nullopt);
 }
 
 void LedgerTable::forEach(QStringView fileId,

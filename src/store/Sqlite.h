@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace fenmoor::sqlite {
 
@@ -46,6 +47,27 @@ public:
 
     // Advances to the next row; false when the statement is done.
     bool step();
+    // The first row read by `read`, or null when there is none; the statement is reset after.
+    template <typename Read> auto firstRow(Read read) -> std::optional<decltype(read(*this))> {
+        std::optional<decltype(read(*this))> row;
+        if (step())
+            row = read(*this);
+        reset();
+        return row;
+    }
+    // Every row read by `read`; the statement is reset after, also when reading fails.
+    template <typename Read> auto allRows(Read read) -> std::vector<decltype(read(*this))> {
+        std::vector<decltype(read(*this))> rows;
+        try {
+            while (step())
+                rows.push_back(read(*this));
+        } catch (...) {
+            reset();
+            throw;
+        }
+        reset();
+        return rows;
+    }
     // Runs a statement that returns no rows (or ignores them) to its end, then resets it.
     void run();
     void reset();

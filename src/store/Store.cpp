@@ -131,6 +131,8 @@ std::unique_ptr<Store> Store::open(const QString& folder) {
         db->exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(table.schema));
         db->exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(table.schema));
     }
+    // The ledger is by far the largest file; a rebuild walks all of it.
+    db->exec("PRAGMA budget.cache_size=-16384");
 
     std::unique_ptr<Store> store(new Store(dir.absolutePath(), std::move(*db)));
     for (const TableDefinition& table : tableDefinitions()) {

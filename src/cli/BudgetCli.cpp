@@ -62,7 +62,8 @@ int runBudgetEdit(CliContext& cli, const Arguments& args) {
         checkedFields(args.option(QStringLiteral("name")).value_or(budget.description),
                       args.option(QStringLiteral("begin")).value_or(plainDate(budget.begin)),
                       args.option(QStringLiteral("end")).value_or(plainDate(budget.end)),
-                      args.option(QStringLiteral("balance")).value_or(plainAmount(budget.balance)));
+                      args.option(QStringLiteral("balance"))
+                          .value_or(Money::fromDouble(budget.balance).toString()));
     editBudget(cli.session(), budget.id, fields);
     return 0;
 }

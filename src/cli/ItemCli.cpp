@@ -68,7 +68,7 @@ int runItemEdit(CliContext& cli, const Arguments& args) {
         args.option(QStringLiteral("begin")).value_or(plainDate(item.begin)),
         args.option(QStringLiteral("end")).value_or(plainDate(item.end)),
         args.option(QStringLiteral("interval")).value_or(item.interval),
-        args.option(QStringLiteral("amount")).value_or(plainAmount(item.amount))};
+        args.option(QStringLiteral("amount")).value_or(Money::fromDouble(item.amount).toString())};
     editItem(cli.session(), item.kind, item.id, checkedFields(cli, item.kind, budget, options));
     return 0;
 }

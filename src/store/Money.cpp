@@ -18,12 +18,13 @@ std::optional<Money> Money::parse(QStringView text) {
         ++i;
     }
     auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    constexpr qint64 kLimit = 900'000'000'000'000; // ten-thousandths; far beyond any budget
+    // Ten-thousandths below 2^53 convert to doubles exactly; that allows 900 billion.
+    constexpr qint64 kLimit = 9'000'000'000'000'000;
     qint64 units = 0;
     int digits = 0;
     for (; i < text.size() && isDigit(text[i]); ++i, ++digits) {
         units = units * 10 + (text[i].unicode() - '0');
-        if (units > kLimit / kScale)
+        if (units >= kLimit / kScale)
             return std::nullopt;
     }
     qint64 fraction = 0;
@@ -50,6 +51,18 @@ std::optional<Money> Money::parse(QStringView text) {
     if (roundDigit > 5 || (roundDigit == 5 && (beyondRound || value % 2 != 0)))
         ++value;
     return Money(negative ? -value : value);
+}
+
+QString Money::toString() const {
+    const quint64 magnitude = value_ < 0 ? 0 - static_cast<quint64>(value_) : value_;
+    QString text = QString::number(magnitude / kScale);
+    if (const quint64 fraction = magnitude % kScale) {
+        QString decimals = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+        while (decimals.endsWith(QLatin1Char('0')))
+            decimals.chop(1);
+        text += QLatin1Char('.') + decimals;
+    }
+    return value_ < 0 ? QLatin1Char('-') + text : text;
 }
 
 } // namespace fenmoor

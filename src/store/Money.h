@@ -23,6 +23,9 @@ public:
     // even. Null for anything else.
     static std::optional<Money> parse(QStringView text);
 
+    // The exact decimal text that parse() reads back: "-1234.5", "0.0001", "850".
+    QString toString() const;
+
     constexpr qint64 tenThousandths() const { return value_; }
     double toDouble() const { return static_cast<double>(value_) / kScale; }
 

@@ -1,9 +1,11 @@
 """Runs fenmoor-cli in a throw-away home of its own and reads what it leaves behind."""
 
 import os
+import sqlite3
 import subprocess
 import tempfile
 import unittest
+from datetime import date, timedelta
 from pathlib import Path
 
 TABLE_FILES = ("file.dat", "file.idx", "income.dat", "income.idx",
@@ -65,6 +67,15 @@ class Cli:
         assert len(rows) == 1 and len(rows[0]) == 1, rows
         return rows[0][0]
 
+    def entry_keys(self, budget_key):
+        """The keys of a budget's ledger entries, by the key of their item (or of the budget, for
+        the beginning balance) and their date."""
+        with sqlite3.connect(f"file:{self.data / 'budget.dat'}?mode=ro", uri=True) as db:
+            rows = db.execute("SELECT ID, BudgetDate, BudgetID FROM Budget WHERE FileID = ?",
+                              (budget_key,)).fetchall()
+        epoch = date(1899, 12, 30)
+        return {(origin, epoch + timedelta(days=days)): key for origin, days, key in rows}
+
     def set_short_date_format(self, fmt):
         (self.config / "Fenmoor.ini").write_text(f"[Settings]\nShortDateFormat={fmt}\n")
 
@@ -77,37 +88,53 @@ class Cli:
                 for p in sorted(root.rglob("*")) if p.is_file()}
 
 
+def options(fields):
+    """A dict of option names and values as command-line words."""
+    return [word for name, value in fields.items() for word in (f"--{name}", value)]
+
+
+def assert_refused(test, cli, args, message, code=1, context=""):
+    """The command fails with this message (None: any text) and stores nothing."""
+    before = cli.snapshot()
+    result = cli.run(*args)
+    note = f"{result!r}{context}"
+    test.assertEqual(result.code, code, note)
+    if message is not None:
+        test.assertEqual(result.err, message.replace("\r", "\n") + "\n", note)
+    else:
+        test.assertNotEqual(result.err.strip(), "", note)
+    test.assertEqual(result.out, "", note)
+    test.assertEqual(cli.snapshot(), before,
+                     f"the refused command changed the data folder{context}")
+    return result
+
+
+def new_cli(test):
+    """A home with an empty data folder, removed when the test ends."""
+    tmp = tempfile.TemporaryDirectory(prefix="fenmoor-cli-")
+    test.addCleanup(tmp.cleanup)
+    cli = Cli(tmp.name)
+    cli.data.mkdir()
+    return cli
+
+
 class CliTestCase(unittest.TestCase):
     """A fresh, initialised data folder for every test."""
 
     maxDiff = None
 
     def setUp(self):
-        tmp = tempfile.TemporaryDirectory(prefix="fenmoor-cli-")
-        self.addCleanup(tmp.cleanup)
-        self.cli = Cli(tmp.name)
-        self.cli.data.mkdir()
+        self.cli = new_cli(self)
         self.cli.ok("init")
 
     def add_budget(self, name="Home", begin="2024-01-31", end="2024-12-31", balance="1000"):
-        return self.cli.new_key("budget", "add", "--name", name, "--begin", begin,
-                                "--end", end, "--balance", balance)
+        return self.cli.new_key("budget", "add", *options(
+            {"name": name, "begin": begin, "end": end, "balance": balance}))
 
     def add_item(self, budget, kind="income", name="Pay", begin="2024-01-31", end="2024-12-31",
-                 interval="Monthly", amount="100", *extra):
-        return self.cli.new_key("item", "add", kind, "--budget", budget, "--name", name,
-                                "--begin", begin, "--end", end, "--interval", interval,
-                                "--amount", amount, *extra)
+                 interval="Monthly", amount="100"):
+        return self.cli.new_key("item", "add", kind, "--budget", budget, *options(
+            {"name": name, "begin": begin, "end": end, "interval": interval, "amount": amount}))
 
     def assertRefused(self, args, message, code=1):
-        """The command fails with this message (None: any text) and stores nothing."""
-        before = self.cli.snapshot()
-        result = self.cli.run(*args)
-        self.assertEqual(result.code, code, result)
-        if message is not None:
-            self.assertEqual(result.err, message.replace("\r", "\n") + "\n", result)
-        else:
-            self.assertNotEqual(result.err.strip(), "", result)
-        self.assertEqual(result.out, "", result)
-        self.assertEqual(self.cli.snapshot(), before, f"{args} changed the data folder")
-        return result
+        return assert_refused(self, self.cli, args, message, code)

@@ -5,7 +5,7 @@ import calendar
 import re
 from dataclasses import dataclass, field
 from datetime import date, timedelta
-from decimal import ROUND_HALF_EVEN, Decimal
+from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal
 
 INCOME_INTERVALS = ("Once", "Weekly", "Biweekly", "15 Days", "28 Days", "30 Days", "Monthly",
                     "Bimonthly", "Quarterly", "Annually", "Disabled")
@@ -52,12 +52,17 @@ def parse_date(text):
         return None
 
 
-def short_date(day, fmt="mm/dd/yyyy"):
-    """A date as the program writes it into messages, in one of its three short formats."""
+SHORT_DATE_FORMATS = ("mm/dd/yyyy", "dd/mm/yyyy", "dd/mmm/yy")  # the first is the default
+_MONTH_ABBREVIATIONS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+                        "Nov", "Dec")
+
+
+def short_date(day, fmt=SHORT_DATE_FORMATS[0]):
+    """A date as the program writes it into messages, in one of its short formats."""
     return {
         "mm/dd/yyyy": f"{day.month:02}/{day.day:02}/{day.year:04}",
         "dd/mm/yyyy": f"{day.day:02}/{day.month:02}/{day.year:04}",
-        "dd/mmm/yy": f"{day.day:02}/{calendar.month_abbr[day.month]}/{day.year % 100:02}",
+        "dd/mmm/yy": f"{day.day:02}/{_MONTH_ABBREVIATIONS[day.month - 1]}/{day.year % 100:02}",
     }[fmt]
 
 
@@ -69,8 +74,13 @@ def parse_amount(text):
 
 
 def number(value):
-    """A double as printed: up to 15 significant digits, no grouping; zero of either sign is 0."""
-    return "0" if value == 0 else "%.15g" % value
+    """A double as printed: up to 15 significant digits, no grouping; zero of either sign is 0.
+    A double that lies exactly halfway at the 15th digit rounds away from zero."""
+    if value == 0:
+        return "0"
+    exact = Decimal(value)
+    digits = exact.quantize(Decimal(1).scaleb(exact.adjusted() - 14), rounding=ROUND_HALF_UP)
+    return "%.15g" % float(digits)
 
 
 def round4(value):
@@ -95,7 +105,8 @@ def budget_refusal(name, begin, end, balance):
     return None
 
 
-def item_refusal(kind, budget, name, begin, end, interval, amount, fmt="mm/dd/yyyy"):
+def item_refusal(kind, budget, name, begin, end, interval, amount,
+                 fmt=SHORT_DATE_FORMATS[0]):
     """The message that refuses an item's entries for this budget, or None when accepted."""
     title = kind.capitalize()
     if not name.strip():
@@ -104,7 +115,8 @@ def item_refusal(kind, budget, name, begin, end, interval, amount, fmt="mm/dd/yy
     if begin_day is None:
         return _bad_date(begin)
     if begin_day < budget.begin:
-        return f"Begin Date is earlier than the Budget Begin Date of {short_date(budget.begin, fmt)}."
+        return ("Begin Date is earlier than the Budget Begin Date of "
+                f"{short_date(budget.begin, fmt)}.")
     end_day = parse_date(end)
     if end_day is None:
         return _bad_date(end)
@@ -140,7 +152,7 @@ class Item:
     interval: str
     amount: float
     made: int  # when the item was made, for ties in the item list
-    entries: list = field(default_factory=list)  # (date, signed amount, when made)
+    entries: list = field(default_factory=list)  # (date, signed amount)
 
     def item_total(self):
         """The amount as entered, added up once per posted entry."""
@@ -188,7 +200,7 @@ class Model:
 
     def _post(self, item):
         sign = 1.0 if item.kind == "income" else -1.0
-        item.entries = [(day, sign * item.amount, self._tick())
+        item.entries = [(day, sign * item.amount)
                         for day in occurrences(item.begin, item.end, item.interval)]
 
     def items_of(self, budget_key):
@@ -209,12 +221,16 @@ class Model:
                       number(i.amount), number(i.item_total())] for i in items]
         return rows
 
-    def ledger_rows(self, budget_key):
+    def ledger_rows(self, budget_key, entry_keys):
+        """The ledger; `entry_keys` maps (item or budget key, date) to the entry's own key, which
+        the clock chose and only the store knows. Entries of one date and amount follow their
+        keys as text, the beginning balance's "1..." key first."""
         budget = self.budgets[budget_key]
-        # The beginning balance goes first among entries of its date and amount.
-        entries = [(budget.begin, budget.balance, -1, "Beginning Balance")]
+        entries = [(budget.begin, budget.balance, entry_keys[(budget_key, budget.begin)],
+                    "Beginning Balance")]
         for item in self.items_of(budget_key):
-            entries += [(day, amount, made, item.name) for day, amount, made in item.entries]
+            entries += [(day, amount, entry_keys[(item.key, day)], item.name)
+                        for day, amount in item.entries]
         entries.sort(key=lambda e: (e[0], -e[1], e[2]))
         rows, running = [], 0.0
         for day, amount, _, name in entries:

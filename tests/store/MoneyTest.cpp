@@ -45,7 +45,8 @@ TEST(Money, ParsesPlainDecimalText) {
         {"-", std::nullopt},
         {".", std::nullopt},
         {"1,000", std::nullopt},
-        {"99999999999999999999", std::nullopt},
+        {"900000000000", std::nullopt},
+        {"899999999999.9999", 8999999999999999},
     };
     for (const Case& c : cases) {
         const std::optional<Money> money = Money::parse(QString::fromLatin1(c.text));
@@ -53,6 +54,22 @@ TEST(Money, ParsesPlainDecimalText) {
         if (money) {
             EXPECT_EQ(money->tenThousandths(), *c.value) << c.text;
         }
+    }
+}
+
+TEST(Money, WritesExactDecimalTextThatReadsBack) {
+    struct Case {
+        qint64 value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12345000, "1234.5"}, {-8500000, "-850"}, {1, "0.0001"},
+        {-1, "-0.0001"},      {0, "0"},           {987654321091234, "98765432109.1234"},
+    };
+    for (const Case& c : cases) {
+        const Money money = Money::fromTenThousandths(c.value);
+        EXPECT_EQ(money.toString(), QLatin1String(c.text));
+        EXPECT_EQ(Money::parse(money.toString()), money);
     }
 }
 
@@ -84,6 +101,9 @@ TEST(MoneyFormat, PlainNumbersAreShortestWithFifteenDigits) {
         {0.0001, "0.0001"},
         {123456789012.34, "123456789012.34"},
         {1.0 / 3.0, "0.333333333333333"},
+        // Exactly halfway at the fifteenth digit: away from zero.
+        {176296297127.0625, "176296297127.063"},
+        {-176296297127.0625, "-176296297127.063"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatPlainNumber(c.value), QString::fromLatin1(c.text)) << c.text;

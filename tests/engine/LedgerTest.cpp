@@ -16,6 +16,22 @@ using test::ymd;
 
 struct Ledger : ::testing::Test, test::BudgetFixture {};
 
+// The running balances a full pass over the ledger gives, computed here from the entries.
+std::vector<double> fullPass(const std::vector<LedgerEntry>& entries) {
+    std::vector<double> totals;
+    double sum = 0;
+    for (const LedgerEntry& e : entries)
+        totals.push_back(sum += e.amount);
+    return totals;
+}
+
+std::vector<double> storedTotals(const std::vector<LedgerEntry>& entries) {
+    std::vector<double> totals;
+    for (const LedgerEntry& e : entries)
+        totals.push_back(e.total.value_or(std::nan("")));
+    return totals;
+}
+
 TEST_F(Ledger, ABudgetWithoutItemsHoldsItsBeginningBalance) {
     budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1000);
     EXPECT_EQ(ledgerLines(), QStringList{"2024-01-01 Beginning Balance 1000 1000"});
@@ -121,22 +137,10 @@ TEST_F(Ledger, AFailingStatementRollsTheWholeCommandBack) {
     EXPECT_EQ(stored(ItemKind::Income, pay).name, QStringLiteral("Pay"));
     EXPECT_EQ(test::scalar(store->db(), "SELECT count(*) FROM Expense"), 0);
     EXPECT_EQ(test::fileBytes(path("budget.dat")) + test::fileBytes(path("income.dat")), before);
-}
-
-// The running balances a full pass over the ledger gives, computed here from the entries.
-std::vector<double> fullPass(const std::vector<LedgerEntry>& entries) {
-    std::vector<double> totals;
-    double sum = 0;
-    for (const LedgerEntry& e : entries)
-        totals.push_back(sum += e.amount);
-    return totals;
-}
-
-std::vector<double> storedTotals(const std::vector<LedgerEntry>& entries) {
-    std::vector<double> totals;
-    for (const LedgerEntry& e : entries)
-        totals.push_back(e.total.value_or(std::nan("")));
-    return totals;
+    // What the session knows of the ledger survived the rollbacks: later commands still balance.
+    store->db().exec("DROP TRIGGER refuse");
+    item(ItemKind::Expense, "Later", ymd(2024, 3, 1), ymd(2024, 5, 1), interval::kWeekly, 3);
+    EXPECT_EQ(storedTotals(ledger()), fullPass(ledger()));
 }
 
 TEST_F(Ledger, PartialRebuildsGiveExactlyTheFullResult) {
@@ -189,6 +193,23 @@ TEST_F(Ledger, StaleBalancesOfAnOlderStoreAreRewrittenByTheFirstRebuild) {
     const QString id = session->currentBudgetId();
     reopen();
     session->setCurrentBudget(id);
+    RebuildBudget(*session);
+    EXPECT_EQ(ledgerLines(), good);
+}
+
+TEST_F(Ledger, ARebuildThatWasRolledBackDoesNotCount) {
+    budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 10);
+    item(ItemKind::Income, "Pay", ymd(2024, 1, 1), ymd(2024, 12, 1), interval::kMonthly, 10);
+    const QStringList good = ledgerLines();
+    store->db().exec("UPDATE Budget SET BudgetTotal = 999");
+    const QString id = session->currentBudgetId();
+    reopen();
+    session->setCurrentBudget(id);
+    {
+        Command command(*session);
+        RebuildBudget(*session);
+        // not committed: the stale balances come back
+    }
     RebuildBudget(*session);
     EXPECT_EQ(ledgerLines(), good);
 }

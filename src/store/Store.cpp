@@ -86,7 +86,7 @@ void Store::create(const QString& folder) {
             }
             made << dir.filePath(table.definitionFileName());
         }
-        auto store = open(folder); // writes the definition files from the new tables
+        open(folder); // checks the new store and writes its definition files
     } catch (const Error&) {
         for (const QString& path : made)
             QFile::remove(path);

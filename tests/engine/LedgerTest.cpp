@@ -185,26 +185,27 @@ TEST_F(Ledger, PartialRebuildsGiveExactlyTheFullResult) {
     EXPECT_EQ(storedTotals(ledger()), storedTotals(before));
 }
 
+// A budget whose stored balances are all wrong, as an older store may hold, opened by a new run;
+// returns the ledger as it should read.
+QStringList staleBudgetInANewRun(test::BudgetFixture& f) {
+    f.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 10);
+    f.item(ItemKind::Income, "Pay", ymd(2024, 1, 1), ymd(2024, 12, 1), interval::kMonthly, 10);
+    const QStringList good = f.ledgerLines();
+    f.store->db().exec("UPDATE Budget SET BudgetTotal = 999");
+    const QString id = f.session->currentBudgetId();
+    f.reopen();
+    f.session->setCurrentBudget(id);
+    return good;
+}
+
 TEST_F(Ledger, StaleBalancesOfAnOlderStoreAreRewrittenByTheFirstRebuild) {
-    budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 10);
-    item(ItemKind::Income, "Pay", ymd(2024, 1, 1), ymd(2024, 12, 1), interval::kMonthly, 10);
-    const QStringList good = ledgerLines();
-    store->db().exec("UPDATE Budget SET BudgetTotal = 999");
-    const QString id = session->currentBudgetId();
-    reopen();
-    session->setCurrentBudget(id);
+    const QStringList good = staleBudgetInANewRun(*this);
     RebuildBudget(*session);
     EXPECT_EQ(ledgerLines(), good);
 }
 
 TEST_F(Ledger, ARebuildThatWasRolledBackDoesNotCount) {
-    budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 10);
-    item(ItemKind::Income, "Pay", ymd(2024, 1, 1), ymd(2024, 12, 1), interval::kMonthly, 10);
-    const QStringList good = ledgerLines();
-    store->db().exec("UPDATE Budget SET BudgetTotal = 999");
-    const QString id = session->currentBudgetId();
-    reopen();
-    session->setCurrentBudget(id);
+    const QStringList good = staleBudgetInANewRun(*this);
     {
         Command command(*session);
         RebuildBudget(*session);

@@ -82,6 +82,22 @@ void RawLedger::exec(const char* sql) {
     check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
 }
 
+void RawLedger::runOnce(sqlite3_stmt* statement) {
+    check(sqlite3_step(statement));
+    check(sqlite3_reset(statement));
+}
+
+template <typename Work> void RawLedger::inTransaction(Work work) {
+    exec("BEGIN IMMEDIATE");
+    try {
+        work();
+        exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void RawLedger::rewriteBalancesFrom(const std::string& fileId, int from) {
     double sum = 0;
     bindText(totalBefore_, 1, fileId);
@@ -116,14 +132,12 @@ void RawLedger::rewriteBalancesFrom(const std::string& fileId, int from) {
             continue;
         sqlite3_bind_int64(setTotal_, 1, row.rowId);
         sqlite3_bind_double(setTotal_, 2, sum);
-        check(sqlite3_step(setTotal_));
-        check(sqlite3_reset(setTotal_));
+        runOnce(setTotal_);
     }
 }
 
 void RawLedger::addItem(const RawItem& item) {
-    exec("BEGIN IMMEDIATE");
-    try {
+    inTransaction([&] {
         bindText(insertItem_, 1, item.id);
         bindText(insertItem_, 2, item.fileId);
         bindText(insertItem_, 3, item.name);
@@ -132,8 +146,7 @@ void RawLedger::addItem(const RawItem& item) {
         bindText(insertItem_, 6, item.interval);
         sqlite3_bind_double(insertItem_, 7, item.amount);
         sqlite3_bind_double(insertItem_, 8, 0.0);
-        check(sqlite3_step(insertItem_));
-        check(sqlite3_reset(insertItem_));
+        runOnce(insertItem_);
 
         double total = 0;
         bindText(insertEntry_, 2, item.fileId);
@@ -143,39 +156,26 @@ void RawLedger::addItem(const RawItem& item) {
         for (size_t i = 0; i < item.entryIds.size(); ++i) {
             bindText(insertEntry_, 1, item.entryIds[i]);
             sqlite3_bind_int(insertEntry_, 4, item.entryDates[i]);
-            check(sqlite3_step(insertEntry_));
-            check(sqlite3_reset(insertEntry_));
+            runOnce(insertEntry_);
             total += item.amount;
         }
 
         bindText(setItemTotal_, 1, item.id);
         sqlite3_bind_double(setItemTotal_, 2, total);
-        check(sqlite3_step(setItemTotal_));
-        check(sqlite3_reset(setItemTotal_));
+        runOnce(setItemTotal_);
 
         rewriteBalancesFrom(item.fileId, item.begin);
-        exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 void RawLedger::removeItem(const RawItem& item) {
-    exec("BEGIN IMMEDIATE");
-    try {
+    inTransaction([&] {
         bindText(deleteItem_, 1, item.id);
-        check(sqlite3_step(deleteItem_));
-        check(sqlite3_reset(deleteItem_));
+        runOnce(deleteItem_);
         bindText(deleteEntries_, 1, item.id);
-        check(sqlite3_step(deleteEntries_));
-        check(sqlite3_reset(deleteEntries_));
+        runOnce(deleteEntries_);
         rewriteBalancesFrom(item.fileId, item.begin);
-        exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 std::vector<RawEntry> RawLedger::readLedger(const std::string& fileId) {

@@ -54,6 +54,8 @@ public:
 private:
     void check(int rc) const;
     void exec(const char* sql);
+    void runOnce(sqlite3_stmt* statement);
+    template <typename Work> void inTransaction(Work work);
     // Rewrites the running balances of a budget's entries dated `from` or later.
     void rewriteBalancesFrom(const std::string& fileId, int from);
 

@@ -1,0 +1,109 @@
+#include "ui/Prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+namespace fenmoor::ui {
+namespace {
+
+Responder* responder = nullptr;
+
+PromptAnswer ask(Prompt prompt) { return responder->answer(prompt); }
+
+QString caption() { return QApplication::applicationDisplayName(); }
+
+// Message boxes break lines at "\n"; the messages use "\r".
+QString shown(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+QMessageBox::StandardButton showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, title, shown(text), buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+void setResponder(Responder* next) { responder = next; }
+
+namespace prompts {
+
+void information(QWidget* parent, const QString& text) {
+    if (responder)
+        return void(ask({Prompt::Kind::Information, text, {}, {}}));
+    showBox(parent, QMessageBox::Information, QObject::tr("Information"), text, QMessageBox::Ok);
+}
+
+void error(QWidget* parent, const QString& text) {
+    if (responder)
+        return void(ask({Prompt::Kind::Error, text, {}, {}}));
+    showBox(parent, QMessageBox::Critical, QObject::tr("Error"), text, QMessageBox::Ok);
+}
+
+void plain(QWidget* parent, const QString& text) {
+    if (responder)
+        return void(ask({Prompt::Kind::Plain, text, {}, {}}));
+    showBox(parent, QMessageBox::NoIcon, caption(), text, QMessageBox::Ok);
+}
+
+bool confirm(QWidget* parent, const QString& text) {
+    if (responder)
+        return ask({Prompt::Kind::Confirm, text, {}, {}}).yes;
+    return showBox(parent, QMessageBox::Question, QObject::tr("Confirm"), text,
+                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
+                                    const QString& startPath, const QString& filters,
+                                    QString* selectedFilter) {
+    if (responder) {
+        const PromptAnswer answer = ask({Prompt::Kind::SaveFile, caption, startPath, filters});
+        if (selectedFilter && !answer.selectedFilter.isEmpty())
+            *selectedFilter = answer.selectedFilter;
+        return answer.path;
+    }
+    const QString path =
+        QFileDialog::getSaveFileName(parent, caption, startPath, filters, selectedFilter);
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+std::optional<QString> openFileName(QWidget* parent, const QString& caption,
+                                    const QString& startPath, const QString& filters) {
+    if (responder)
+        return ask({Prompt::Kind::OpenFile, caption, startPath, filters}).path;
+    const QString path = QFileDialog::getOpenFileName(parent, caption, startPath, filters);
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+std::optional<QString> existingFolder(QWidget* parent, const QString& caption,
+                                      const QString& startFolder) {
+    if (responder)
+        return ask({Prompt::Kind::Folder, caption, startFolder, {}}).path;
+    const QString path = QFileDialog::getExistingDirectory(parent, caption, startFolder);
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+std::optional<QFont> font(QWidget* parent, const QFont& initial) {
+    if (responder)
+        return ask({Prompt::Kind::Font, {}, {}, {}}).font;
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+    return ok ? std::optional(chosen) : std::nullopt;
+}
+
+bool print(QWidget* parent, QPrinter& printer) {
+    if (responder)
+        return ask({Prompt::Kind::Print, {}, {}, {}}).yes;
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace prompts
+} // namespace fenmoor::ui

@@ -1,0 +1,60 @@
+#include "ScriptedPrompts.h"
+
+namespace fenmoor::test {
+
+QString kindName(ui::Prompt::Kind kind) {
+    switch (kind) {
+    case ui::Prompt::Kind::Information: return QStringLiteral("information");
+    case ui::Prompt::Kind::Error: return QStringLiteral("error");
+    case ui::Prompt::Kind::Plain: return QStringLiteral("plain");
+    case ui::Prompt::Kind::Confirm: return QStringLiteral("confirm");
+    case ui::Prompt::Kind::SaveFile: return QStringLiteral("save file");
+    case ui::Prompt::Kind::OpenFile: return QStringLiteral("open file");
+    case ui::Prompt::Kind::Folder: return QStringLiteral("folder");
+    case ui::Prompt::Kind::Font: return QStringLiteral("font");
+    case ui::Prompt::Kind::Print: return QStringLiteral("print");
+    }
+    return {};
+}
+
+ScriptedPrompts::ScriptedPrompts() { ui::setResponder(this); }
+
+ScriptedPrompts::~ScriptedPrompts() { ui::setResponder(nullptr); }
+
+ScriptedPrompts& ScriptedPrompts::expect(Kind kind, std::optional<QString> text,
+                                         ui::PromptAnswer answer) {
+    script_.append({kind, std::move(text), std::move(answer)});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::expectConfirm(const QString& text, bool yes) {
+    ui::PromptAnswer answer;
+    answer.yes = yes;
+    return expect(Kind::Confirm, text, answer);
+}
+
+ui::PromptAnswer ScriptedPrompts::answer(const ui::Prompt& prompt) {
+    asked_.append(prompt);
+    const QString seen = QStringLiteral("%1 \"%2\"").arg(kindName(prompt.kind), prompt.text);
+    if (script_.isEmpty()) {
+        problems_.append(QStringLiteral("unexpected prompt: ") + seen);
+        return {};
+    }
+    const Expectation next = script_.takeFirst();
+    if (next.kind != prompt.kind || (next.text && *next.text != prompt.text)) {
+        problems_.append(QStringLiteral("expected %1 \"%2\", got %3")
+                             .arg(kindName(next.kind), next.text.value_or(QStringLiteral("*")),
+                                  seen));
+    }
+    return next.answer;
+}
+
+QString ScriptedPrompts::problems() const {
+    QStringList all = problems_;
+    for (const Expectation& unused : script_)
+        all.append(QStringLiteral("expected prompt never came: %1 \"%2\"")
+                       .arg(kindName(unused.kind), unused.text.value_or(QStringLiteral("*"))));
+    return all.join(QLatin1Char('\n'));
+}
+
+} // namespace fenmoor::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/BudgetCommands.h"
+#include "store/DateFormat.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace fenmoor {
+
+namespace ui {
+class DateBox;
+class MoneyBox;
+} // namespace ui
+
+// Edits the four values of one budget a user can see: name, begin and end dates and beginning
+// balance. It checks the entries on OK and stores nothing: the caller stores `fields()` or not.
+class TfrmFile : public QDialog {
+    Q_OBJECT
+public:
+    TfrmFile(const BudgetFields& values, const DateFormat& format, QWidget* parent = nullptr);
+
+    // The entries as accepted; only meaningful after the dialog ended with OK.
+    BudgetFields fields() const;
+
+    void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLineEdit* edtFileDescription_;
+    ui::DateBox* edtBegin_;
+    ui::DateBox* edtEnd_;
+    ui::MoneyBox* edtBalance_;
+    QPushButton* btnOk_;
+    QPushButton* btnCancel_;
+};
+
+} // namespace fenmoor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "store/Rows.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace fenmoor {
+
+// Asks for a budget's password once. It ends with OK only when the password typed is the
+// budget's; a wrong one is reported and the prompt closes without OK, there is no second try.
+class TfrmPassword : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmPassword(const BudgetRow& budget, QWidget* parent = nullptr);
+
+    // True at once for a budget without a password; otherwise shows the prompt and is true when
+    // it ended with OK.
+    static bool passes(const BudgetRow& budget, QWidget* parent);
+
+    void accept() override;
+
+private:
+    QString storedPassword_;
+    QLineEdit* edtPassword_;
+    QPushButton* okBtn_;
+    QPushButton* cancelBtn_;
+};
+
+} // namespace fenmoor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace fenmoor {
+
+class Session;
+
+// Sets, changes or removes a budget's password, storing the change itself. OK ends the dialog
+// in every case, also after a refused entry (the user opens it again to retry); Cancel changes
+// nothing.
+class TfrmSetPassword : public QDialog {
+    Q_OBJECT
+public:
+    TfrmSetPassword(Session& session, const QString& fileId, QWidget* parent = nullptr);
+
+    void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Session& session_;
+    QString fileId_;
+    QString storedPassword_;
+    QLabel* currentPasswordLabel_;
+    QLineEdit* currentPasswordEdit_;
+    QLineEdit* passwordEdit_;
+    QLineEdit* confirmEdit_;
+    QPushButton* okBtn_;
+    QPushButton* cancelBtn_;
+};
+
+} // namespace fenmoor

@@ -71,4 +71,17 @@ QString ItemSort::sql(ItemKind kind) const {
     return QStringLiteral("ORDER BY %1, %2.rowid").arg(order, table);
 }
 
+ItemSort ItemSort::clicked(Column title) const {
+    const ItemSort first{title, title == Column::Amount};
+    if (*this == first)
+        return {title, !first.descending};
+    return first;
+}
+
+ItemSort::Arrow ItemSort::arrowOn(Column title) const {
+    if (column != title)
+        return Arrow::None;
+    return descending ? Arrow::Down : Arrow::Up;
+}
+
 } // namespace fenmoor

@@ -24,6 +24,13 @@ struct ItemSort {
     // The SQL ORDER BY of this order, built from fixed identifiers only.
     QString sql(ItemKind kind) const;
 
+    // The order after a click on a column's title: ascending by that column (descending for the
+    // amount), or the reverse when the list is already in exactly that order.
+    ItemSort clicked(Column title) const;
+    // The arrow a column's title shows: none when the list is not sorted by that column.
+    enum class Arrow { Up, Down, None };
+    Arrow arrowOn(Column title) const;
+
     friend bool operator==(const ItemSort&, const ItemSort&) = default;
 };
 

@@ -154,6 +154,56 @@ TEST(ItemSort, ClausesRoundTripThroughTheirText) {
         ItemKind::Income, u"ORDER BY Expense.ExpenseBegin ASC, Expense.ExpenseAmount DESC NOCASE"));
 }
 
+// Title clicks, written as the clause texts the settings keep: (clause now, clicked title,
+// clause after, arrows on Name/Begin/End/Interval/Amount after).
+TEST(ItemSort, TitleClicksFollowTheSortRuleAndShowTheirArrows) {
+    using C = ItemSort::Column;
+    struct Case {
+        const char* before;
+        C title;
+        const char* after;
+        const char* arrows; // U up, D down, - none; one letter a sortable column
+    };
+    const Case cases[] = {
+        {"ORDER BY Income.IncomeBegin ASC, Income.IncomeAmount DESC NOCASE", C::Name,
+         "ORDER BY Income.IncomeName ASC, Income.IncomeAmount DESC NOCASE", "U----"},
+        {"ORDER BY Income.IncomeName ASC, Income.IncomeAmount DESC NOCASE", C::Name,
+         "ORDER BY Income.IncomeName DESC, Income.IncomeAmount DESC NOCASE", "D----"},
+        {"ORDER BY Income.IncomeName DESC, Income.IncomeAmount DESC NOCASE", C::Name,
+         "ORDER BY Income.IncomeName ASC, Income.IncomeAmount DESC NOCASE", "U----"},
+        {"ORDER BY Income.IncomeName DESC, Income.IncomeAmount DESC NOCASE", C::Begin,
+         "ORDER BY Income.IncomeBegin ASC, Income.IncomeAmount DESC NOCASE", "-U---"},
+        {"ORDER BY Income.IncomeBegin ASC, Income.IncomeAmount DESC NOCASE", C::Begin,
+         "ORDER BY Income.IncomeBegin DESC, Income.IncomeAmount DESC NOCASE", "-D---"},
+        {"ORDER BY Income.IncomeEnd DESC, Income.IncomeAmount DESC NOCASE", C::End,
+         "ORDER BY Income.IncomeEnd ASC, Income.IncomeAmount DESC NOCASE", "--U--"},
+        {"ORDER BY Income.IncomeBegin ASC, Income.IncomeAmount DESC NOCASE", C::Interval,
+         "ORDER BY Income.IncomeInterval ASC, Income.IncomeAmount DESC NOCASE", "---U-"},
+        {"ORDER BY Income.IncomeBegin ASC, Income.IncomeAmount DESC NOCASE", C::Amount,
+         "ORDER BY Income.IncomeAmount DESC NOCASE", "----D"},
+        {"ORDER BY Income.IncomeAmount DESC NOCASE", C::Amount,
+         "ORDER BY Income.IncomeAmount ASC NOCASE", "----U"},
+        {"ORDER BY Income.IncomeAmount ASC NOCASE", C::Amount,
+         "ORDER BY Income.IncomeAmount DESC NOCASE", "----D"},
+    };
+    const C titles[] = {C::Name, C::Begin, C::End, C::Interval, C::Amount};
+    for (const Case& c : cases) {
+        const std::optional<ItemSort> before =
+            ItemSort::fromClause(ItemKind::Income, QString::fromLatin1(c.before));
+        ASSERT_TRUE(before) << c.before;
+        const ItemSort after = before->clicked(c.title);
+        EXPECT_EQ(after.clause(ItemKind::Income), QString::fromLatin1(c.after)) << c.before;
+        QString arrows;
+        for (C title : titles) {
+            const ItemSort::Arrow arrow = after.arrowOn(title);
+            arrows += arrow == ItemSort::Arrow::Up     ? 'U'
+                      : arrow == ItemSort::Arrow::Down ? 'D'
+                                                       : '-';
+        }
+        EXPECT_EQ(arrows, QString::fromLatin1(c.arrows)) << c.after;
+    }
+}
+
 TEST(ItemSort, ListsItemsInTheChosenOrder) {
     TempStore t;
     ItemTable items(t.store->db(), ItemKind::Income);

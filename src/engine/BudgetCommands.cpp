@@ -24,7 +24,7 @@ BudgetFields newBudgetPresets(const Clock& clock) {
     return {QString(), AddMonths(today, -12), AddMonths(today, 60), Money()};
 }
 
-QString createBudget(Session& session, const BudgetFields& fields) {
+QString storeNewBudget(Session& session, const BudgetFields& fields) {
     Command command(session);
     BudgetRow row;
     row.id = session.NewRecordId();
@@ -33,10 +33,24 @@ QString createBudget(Session& session, const BudgetFields& fields) {
     row.end = fields.end;
     row.balance = fields.balance.toDouble();
     BudgetTable(session.db()).insert(row);
-    session.setCurrentBudget(row.id);
-    RebuildBudget(session);
     command.commit();
     return row.id;
+}
+
+QString createBudget(Session& session, const BudgetFields& fields) {
+    Command command(session);
+    const QString id = storeNewBudget(session, fields);
+    const QString previous = session.currentBudgetId();
+    session.setCurrentBudget(id);
+    try {
+        RebuildBudget(session);
+        command.commit();
+    } catch (...) {
+        // The new row is rolled back with the command; the session must not point at it.
+        session.setCurrentBudget(previous);
+        throw;
+    }
+    return id;
 }
 
 void editBudget(Session& session, const QString& fileId, const BudgetFields& fields) {

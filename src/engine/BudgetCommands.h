@@ -19,6 +19,9 @@ BudgetFields newBudgetPresets(const Clock& clock);
 
 // Each command commits as a whole or not at all.
 
+// Stores a new budget under a new key and returns the key. The current budget stays current and
+// no ledger is touched: the new budget gets its entries when it is opened.
+QString storeNewBudget(Session& session, const BudgetFields& fields);
 // Stores a new budget under a new key and makes it current, with its beginning-balance entry.
 QString createBudget(Session& session, const BudgetFields& fields);
 // Stores a budget's changed values, then rebuilds the current budget's ledger.

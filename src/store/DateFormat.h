@@ -4,6 +4,8 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 namespace fenmoor {
 
@@ -22,6 +24,14 @@ public:
 
     const QString& pattern() const { return pattern_; }
     QString format(Date date, const QLocale& locale = QLocale()) const;
+
+    // Reads a typed date whose day, month and year stand in the order of this format. Parts are
+    // separated by the locale's date separator, "/", "-", "." or blanks; blanks around the text
+    // are ignored. Day and month take one or two digits; where the format shows a month name,
+    // the locale's month name or its abbreviation (any letter case) or a number is read. A year
+    // of four digits is taken as is, one of one or two digits as a year from 1950 to 2049. Null
+    // for anything else, including a day the month does not have.
+    std::optional<Date> parse(QStringView text, const QLocale& locale = QLocale()) const;
 
     // The separator that "/" stands for: the one the locale's own short date format uses.
     static QChar dateSeparator(const QLocale& locale);

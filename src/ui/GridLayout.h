@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QTableView;
+
+namespace fenmoor::ui {
+
+// One column of a grid as it was designed. Designed column i shows model column i.
+struct GridColumn {
+    QString field;  // the name a stored layout knows the column by
+    QString title;  // the title shown; a stored title does not replace it
+    int widthChars; // display width in characters of the grid's font
+};
+
+// A grid's column layout (which columns show, in which order, how wide) lives in the settings
+// under its own section ("Income Grid", "File Grid", ...): "Count" and one value a shown column,
+// "Column1", "Column2", ..., each "<field>;;<width in characters>;;<title>".
+
+// Gives the grid its designed widths, then the stored order and widths. A stored field the design
+// does not know is ignored, a designed field the stored layout lacks is shown at the end, and a
+// value that cannot be read leaves the design in its place.
+void restoreGridLayout(QTableView& grid, const QString& section, const QList<GridColumn>& designed);
+
+// Writes the grid's shown columns, in the order the user sees them, with their widths.
+void saveGridLayout(const QTableView& grid, const QString& section,
+                    const QList<GridColumn>& designed);
+
+// The width in pixels of a column `chars` characters wide in the grid's font.
+int gridColumnWidth(const QTableView& grid, int chars);
+
+} // namespace fenmoor::ui

@@ -1,18 +1,120 @@
 #include "budgets/TfrmFile.h"
 
-namespace fenmoor {
+#include "engine/Checks.h"
+#include "store/Rows.h"
+#include "ui/DateBox.h"
+#include "ui/Help.h"
+#include "ui/MoneyBox.h"
+#include "ui/Prompts.h"
 
-TfrmFile::TfrmFile(const BudgetFields&, const DateFormat&, QWidget* parent)
-    : QDialog(parent), edtFileDescription_(nullptr), edtBegin_(nullptr), edtEnd_(nullptr),
-      edtBalance_(nullptr), btnOk_(nullptr), btnCancel_(nullptr) {}
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace fenmoor {
+namespace {
+
+constexpr int kHelpTopic = 50;
+
+QLabel* addRow(QGridLayout& grid, int row, const QString& caption, QWidget* box) {
+    auto* label = new QLabel(caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(box);
+    grid.addWidget(label, row, 0);
+    grid.addWidget(box, row, 1, Qt::AlignLeft);
+    return label;
+}
+
+} // namespace
+
+TfrmFile::TfrmFile(const BudgetFields& values, const DateFormat& format, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      edtFileDescription_(new QLineEdit), edtBegin_(new ui::DateBox), edtEnd_(new ui::DateBox),
+      edtBalance_(new ui::MoneyBox), btnOk_(new QPushButton(tr("&OK"))),
+      btnCancel_(new QPushButton(tr("&Cancel"))) {
+    setObjectName(QStringLiteral("TfrmFile"));
+    setWindowTitle(tr("Budget"));
+
+    edtFileDescription_->setObjectName(QStringLiteral("edtFileDescription"));
+    edtFileDescription_->setMaxLength(kMaxNameLength);
+    const QFontMetrics metrics = edtFileDescription_->fontMetrics();
+    edtFileDescription_->setMinimumWidth(metrics.averageCharWidth() * kMaxNameLength);
+    edtBegin_->setObjectName(QStringLiteral("edtBegin"));
+    edtEnd_->setObjectName(QStringLiteral("edtEnd"));
+    edtBalance_->setObjectName(QStringLiteral("edtBalance"));
+    for (QWidget* box : {static_cast<QWidget*>(edtBegin_), static_cast<QWidget*>(edtEnd_),
+                         static_cast<QWidget*>(edtBalance_)})
+        box->setMinimumWidth(metrics.averageCharWidth() * 16);
+
+    edtFileDescription_->setText(values.description);
+    edtBegin_->setDateFormat(format);
+    edtBegin_->setDate(values.begin);
+    edtEnd_->setDateFormat(format);
+    edtEnd_->setDate(values.end);
+    edtBalance_->setAmount(values.balance);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    addRow(*grid, 0, tr("Budget &Name"), edtFileDescription_);
+    addRow(*grid, 1, tr("&Begin Date"), edtBegin_);
+    addRow(*grid, 2, tr("&End Date"), edtEnd_);
+    addRow(*grid, 3, tr("Beginning Ba&lance"), edtBalance_);
+
+    btnOk_->setObjectName(QStringLiteral("btnOk"));
+    btnOk_->setDefault(true);
+    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk_);
+    buttons->addWidget(btnCancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(edtFileDescription_, edtBegin_);
+    setTabOrder(edtBegin_, edtEnd_);
+    setTabOrder(edtEnd_, edtBalance_);
+    setTabOrder(edtBalance_, btnOk_);
+    setTabOrder(btnOk_, btnCancel_);
+
+    connect(btnOk_, &QPushButton::clicked, this, &TfrmFile::accept);
+    connect(btnCancel_, &QPushButton::clicked, this, &TfrmFile::reject);
+    edtFileDescription_->setFocus();
+}
 
 BudgetFields TfrmFile::fields() const {
-    return {};
+    // A box left holding a lone sign or point passed the blank check; it counts as zero.
+    return {edtFileDescription_->text(), edtBegin_->entry().date.value_or(Date()),
+            edtEnd_->entry().date.value_or(Date()), edtBalance_->amount().value_or(Money())};
 }
+
 void TfrmFile::accept() {
+    const BudgetEntries entries{edtFileDescription_->text(), edtBegin_->entry(), edtEnd_->entry(),
+                                edtBalance_->text()};
+    if (const std::optional<CheckFailure> failure = checkBudgetEntries(entries)) {
+        if (failure->box == CheckFailure::Box::Plain)
+            ui::prompts::plain(this, failure->text);
+        else
+            ui::prompts::error(this, failure->text);
+        if (failure->focus == CheckFailure::Field::Name)
+            edtFileDescription_->setFocus();
+        return;
+    }
     QDialog::accept();
 }
+
 void TfrmFile::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ui::help::showTopic(kHelpTopic, this);
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

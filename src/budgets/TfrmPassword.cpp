@@ -1,16 +1,82 @@
 #include "budgets/TfrmPassword.h"
 
+#include "engine/Password.h"
+#include "ui/Prompts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace fenmoor {
 
-TfrmPassword::TfrmPassword(const BudgetRow& budget, QWidget* parent)
-    : QDialog(parent), storedPassword_(budget.password), edtPassword_(nullptr), okBtn_(nullptr),
-      cancelBtn_(nullptr) {}
+// The prompt accepts passwords of this many characters; older stores may hold such long ones.
+namespace {
+constexpr int kMaxPromptLength = 20;
+} // namespace
 
-bool TfrmPassword::passes(const BudgetRow&, QWidget*) {
-    return true;
+TfrmPassword::TfrmPassword(const BudgetRow& budget, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      storedPassword_(budget.password), edtPassword_(new QLineEdit),
+      okBtn_(new QPushButton(tr("&OK"))), cancelBtn_(new QPushButton(tr("&Cancel"))) {
+    setObjectName(QStringLiteral("TfrmPassword"));
+    setWindowTitle(tr("Password"));
+
+    edtPassword_->setObjectName(QStringLiteral("edtPassword"));
+    edtPassword_->setMaxLength(kMaxPromptLength);
+    edtPassword_->setEchoMode(QLineEdit::Password);
+    QFont bold = edtPassword_->font();
+    bold.setBold(true);
+    edtPassword_->setFont(bold);
+    edtPassword_->setMinimumWidth(edtPassword_->fontMetrics().averageCharWidth() * 22);
+
+    auto* label = new QLabel(tr("Enter Password"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(edtPassword_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(edtPassword_, 1);
+
+    okBtn_->setObjectName(QStringLiteral("OkBtn"));
+    okBtn_->setDefault(true);
+    okBtn_->setToolTip(tr("Accept"));
+    okBtn_->setStatusTip(tr("Accept"));
+    cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okBtn_);
+    buttons->addWidget(cancelBtn_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(edtPassword_, okBtn_);
+    setTabOrder(okBtn_, cancelBtn_);
+    connect(okBtn_, &QPushButton::clicked, this, &TfrmPassword::accept);
+    connect(cancelBtn_, &QPushButton::clicked, this, &TfrmPassword::reject);
+    edtPassword_->setFocus();
 }
+
+bool TfrmPassword::passes(const BudgetRow& budget, QWidget* parent) {
+    if (!isProtected(budget.password))
+        return true;
+    TfrmPassword prompt(budget, parent);
+    return prompt.exec() == QDialog::Accepted;
+}
+
 void TfrmPassword::accept() {
-    QDialog::accept();
+    if (passwordMatches(storedPassword_, edtPassword_->text())) {
+        QDialog::accept();
+        return;
+    }
+    // No second try here: the user starts the command again.
+    ui::prompts::error(this, kPasswordIncorrect);
+    reject();
 }
 
 } // namespace fenmoor

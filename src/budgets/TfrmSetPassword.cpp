@@ -1,16 +1,128 @@
 #include "budgets/TfrmSetPassword.h"
 
+#include "engine/BudgetCommands.h"
+#include "engine/Password.h"
+#include "engine/Session.h"
+#include "store/BudgetTable.h"
+#include "store/Error.h"
+#include "ui/Help.h"
+#include "ui/Prompts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace fenmoor {
+namespace {
+
+constexpr int kHelpTopic = 10;
+
+QLineEdit* passwordEntry(const QString& name, const QString& hint) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setMaxLength(kMaxNewPasswordLength);
+    edit->setEchoMode(QLineEdit::Password);
+    QFont bold = edit->font();
+    bold.setBold(true);
+    edit->setFont(bold);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 14);
+    edit->setToolTip(hint);
+    edit->setStatusTip(hint);
+    return edit;
+}
+
+QLabel* addRow(QGridLayout& grid, int row, const QString& caption, QLineEdit* edit) {
+    auto* label = new QLabel(caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(edit);
+    grid.addWidget(label, row, 0);
+    grid.addWidget(edit, row, 1);
+    return label;
+}
+
+} // namespace
 
 TfrmSetPassword::TfrmSetPassword(Session& session, const QString& fileId, QWidget* parent)
-    : QDialog(parent), session_(session), fileId_(fileId), currentPasswordLabel_(nullptr),
-      currentPasswordEdit_(nullptr), passwordEdit_(nullptr), confirmEdit_(nullptr), okBtn_(nullptr),
-      cancelBtn_(nullptr) {}
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session), fileId_(fileId),
+      currentPasswordEdit_(
+          passwordEntry(QStringLiteral("CurrentPasswordEdit"), tr("Type Password"))),
+      passwordEdit_(passwordEntry(QStringLiteral("PasswordEdit"), tr("Type Password"))),
+      confirmEdit_(passwordEntry(QStringLiteral("ConfirmEdit"), tr("Retype Password"))),
+      okBtn_(new QPushButton(tr("&OK"))), cancelBtn_(new QPushButton(tr("&Cancel"))) {
+    setObjectName(QStringLiteral("TfrmSetPassword"));
+    setWindowTitle(tr("Set Password"));
+    if (const std::optional<BudgetRow> budget = BudgetTable(session.db()).find(fileId))
+        storedPassword_ = budget->password;
+
+    auto* grid = new QGridLayout;
+    currentPasswordLabel_ = addRow(*grid, 0, tr("O&ld Password"), currentPasswordEdit_);
+    addRow(*grid, 1, tr("&New Password"), passwordEdit_);
+    addRow(*grid, 2, tr("Con&firm"), confirmEdit_);
+
+    okBtn_->setObjectName(QStringLiteral("OkBtn"));
+    okBtn_->setDefault(true);
+    okBtn_->setToolTip(tr("Accept"));
+    okBtn_->setStatusTip(tr("Accept"));
+    cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okBtn_);
+    buttons->addWidget(cancelBtn_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(currentPasswordEdit_, passwordEdit_);
+    setTabOrder(passwordEdit_, confirmEdit_);
+    setTabOrder(confirmEdit_, okBtn_);
+    setTabOrder(okBtn_, cancelBtn_);
+    connect(okBtn_, &QPushButton::clicked, this, &TfrmSetPassword::accept);
+    connect(cancelBtn_, &QPushButton::clicked, this, &TfrmSetPassword::reject);
+
+    // Without a password there is no old one to give.
+    const bool guarded = isProtected(storedPassword_);
+    currentPasswordLabel_->setEnabled(guarded);
+    currentPasswordEdit_->setEnabled(guarded);
+    (guarded ? currentPasswordEdit_ : passwordEdit_)->setFocus();
+}
 
 void TfrmSetPassword::accept() {
+    switch (checkPasswordChange(storedPassword_, currentPasswordEdit_->text(),
+                                passwordEdit_->text(), confirmEdit_->text())) {
+    case PasswordChange::OldPasswordMismatch:
+        ui::prompts::error(this, kOldPasswordMismatch);
+        break;
+    case PasswordChange::NewPasswordMismatch:
+        ui::prompts::error(this, kNewPasswordMismatch);
+        break;
+    case PasswordChange::Accepted:
+        try {
+            setBudgetPassword(session_, fileId_, passwordEdit_->text());
+        } catch (const Error& error) {
+            // Nothing was stored.
+            ui::prompts::error(this, error.message());
+            reject();
+            return;
+        }
+        break;
+    }
+    // A refused entry also ends the dialog; the user opens it again to retry.
     QDialog::accept();
 }
+
 void TfrmSetPassword::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ui::help::showTopic(kHelpTopic, this);
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

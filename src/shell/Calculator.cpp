@@ -1,0 +1,43 @@
+#include "shell/Calculator.h"
+
+#include "common/Settings.h"
+
+#include <QProcess>
+
+namespace fenmoor {
+
+QStringList defaultCalculators() {
+    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+            QStringLiteral("galculator"), QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
+}
+
+QStringList calculatorCandidates() {
+    // The user's own choice replaces the list: falling back to another calculator behind their
+    // back would hide a mistyped setting.
+    const QVariant value = openSettings()->value(QStringLiteral("Settings/Calculator"));
+    // A hand-written value with a comma in it comes back as a list.
+    const QString chosen =
+        (value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
+                                                  : value.toString())
+            .trimmed();
+    return chosen.isEmpty() ? defaultCalculators() : QStringList{chosen};
+}
+
+bool startCalculator(const QStringList& commands) {
+    for (const QString& command : commands) {
+        QStringList arguments = QProcess::splitCommand(command);
+        if (arguments.isEmpty())
+            continue;
+        const QString program = arguments.takeFirst();
+        // startDetached reports a program that cannot be executed, so the next one is tried.
+        if (QProcess::startDetached(program, arguments))
+            return true;
+    }
+    return false;
+}
+
+bool startCalculator() {
+    return startCalculator(calculatorCandidates());
+}
+
+} // namespace fenmoor

@@ -22,14 +22,20 @@ QString columnKey(int number) {
     return QStringLiteral("Column%1").arg(number);
 }
 
+// The width of one character: a digit's, since dates and amounts are what most columns hold and
+// digits are wider than the font's average character in most faces.
+int charWidth(const QTableView& grid) {
+    const QFontMetrics metrics = grid.fontMetrics();
+    return std::max({1, metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0'))});
+}
+
 // Room for the cell's margins beside the characters themselves.
 int padding(const QTableView& grid) {
-    return grid.fontMetrics().averageCharWidth();
+    return charWidth(grid);
 }
 
 int charsOf(const QTableView& grid, int pixels) {
-    const int average = std::max(1, grid.fontMetrics().averageCharWidth());
-    const double chars = double(pixels - padding(grid)) / average;
+    const double chars = double(pixels - padding(grid)) / charWidth(grid);
     return std::max(1, int(std::lround(chars)));
 }
 
@@ -84,7 +90,7 @@ QList<StoredColumn> readStored(QSettings& settings, const QList<GridColumn>& des
 } // namespace
 
 int gridColumnWidth(const QTableView& grid, int chars) {
-    return chars * grid.fontMetrics().averageCharWidth() + padding(grid);
+    return chars * charWidth(grid) + padding(grid);
 }
 
 void restoreGridLayout(QTableView& grid, const QString& section,

@@ -27,7 +27,8 @@ void restoreGridLayout(QTableView& grid, const QString& section, const QList<Gri
 void saveGridLayout(const QTableView& grid, const QString& section,
                     const QList<GridColumn>& designed);
 
-// The width in pixels of a column `chars` characters wide in the grid's font.
+// The width in pixels of a column `chars` characters wide in the grid's font (characters as wide
+// as its digits).
 int gridColumnWidth(const QTableView& grid, int chars);
 
 } // namespace fenmoor::ui

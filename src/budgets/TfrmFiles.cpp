@@ -1,0 +1,308 @@
+#include "budgets/TfrmFiles.h"
+
+#include "budgets/BudgetListModel.h"
+#include "budgets/TfrmFile.h"
+#include "budgets/TfrmPassword.h"
+#include "budgets/TfrmSetPassword.h"
+#include "engine/BudgetCommands.h"
+#include "engine/Session.h"
+#include "store/BudgetTable.h"
+#include "store/Error.h"
+#include "ui/GridLayout.h"
+#include "ui/GridView.h"
+#include "ui/Help.h"
+#include "ui/Prompts.h"
+#include "ui/Style.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace fenmoor {
+namespace {
+
+const QString kGridSection = QStringLiteral("File Grid");
+const QString kNoBudgets = QStringLiteral("There aren't any Budgets.  Click New to create one.");
+constexpr int kHelpTopic = 50;
+
+QString deleteQuestion(const QString& description) {
+    return QStringLiteral("Are you sure you want to Delete the Budget named \"%1\"?")
+        .arg(description);
+}
+
+// The hourglass while the store works; back to the normal pointer on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+BudgetRow storedBudget(Session& session, const QString& fileId) {
+    WaitCursor wait;
+    std::optional<BudgetRow> row = BudgetTable(session.db()).find(fileId);
+    if (!row)
+        throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
+    return *row;
+}
+
+// Runs one command of the list; a failure of the store ends it and is shown as it is.
+template <typename Body> void runCommand(QWidget* parent, Body body) {
+    try {
+        body();
+    } catch (const Error& error) {
+        ui::prompts::error(parent, error.message());
+    }
+}
+
+struct CommandSpec {
+    const char* button;
+    const char* popupItem;
+    const char* caption;
+    const char* longHint;
+    const char* icon;
+};
+
+} // namespace
+
+TfrmFiles::TfrmFiles(Session& session, const DateFormat& format, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session), format_(format), model_(new BudgetListModel(format, this)),
+      grid_(new QTableView(this)) {
+    setObjectName(QStringLiteral("TfrmFiles"));
+    setWindowTitle(QStringLiteral("Budgets"));
+
+    const CommandSpec specs[] = {
+        {"btnNew", "New1", "New", "New Budget", "new"},
+        {"btnEdit", "Edit1", "Edit", "Edit Budget", "edit"},
+        {"btnDelete", "Delete1", "Delete", "Delete Budget", "delete"},
+        {"btnPassword", "Password1", "Password", "Set Password", "password"},
+    };
+    const std::function<void()> commands[] = {
+        [this] { newBudget(); },
+        [this] { editChosen(); },
+        [this] { deleteChosen(); },
+        [this] { setPassword(); },
+    };
+    QToolButton** buttons[] = {&btnNew_, &btnEdit_, &btnDelete_, &btnPassword_};
+
+    auto* toolbar = new QHBoxLayout;
+    toolbar->setSpacing(2);
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (size_t i = 0; i < std::size(specs); ++i) {
+        const CommandSpec& spec = specs[i];
+        const QIcon icon = ui::icon(QLatin1String(spec.icon));
+
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(spec.button));
+        button->setText(QLatin1String(spec.caption));
+        button->setIcon(icon);
+        button->setIconSize(QSize(24, 24));
+        button->setToolTip(QLatin1String(spec.caption));
+        button->setStatusTip(QLatin1String(spec.longHint));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        button->setMinimumSize(60, 50);
+        connect(button, &QToolButton::clicked, this, commands[i]);
+        toolbar->addWidget(button);
+        *buttons[i] = button;
+
+        auto* item = new QAction(icon, QLatin1String(spec.caption), this);
+        item->setObjectName(QLatin1String(spec.popupItem));
+        item->setToolTip(QLatin1String(spec.caption));
+        item->setStatusTip(QLatin1String(spec.longHint));
+        connect(item, &QAction::triggered, this, commands[i]);
+        grid_->addAction(item);
+    }
+    toolbar->addStretch();
+
+    grid_->setObjectName(QStringLiteral("FileGrid"));
+    grid_->setModel(model_);
+    ui::setUpReadOnlyGrid(*grid_);
+    grid_->viewport()->installEventFilter(this);
+
+    btnClose_ = new QPushButton(QStringLiteral("&Close"), this);
+    btnClose_->setObjectName(QStringLiteral("btnClose"));
+    btnClose_->setDefault(true);
+    btnClose_->setAutoDefault(true);
+    connect(btnClose_, &QPushButton::clicked, this, [this] { openChosen(); });
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(btnClose_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(toolbar);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(bottom);
+
+    setTabOrder(btnNew_, btnEdit_);
+    setTabOrder(btnEdit_, btnDelete_);
+    setTabOrder(btnDelete_, btnPassword_);
+    setTabOrder(btnPassword_, grid_);
+    setTabOrder(grid_, btnClose_);
+
+    runCommand(this, [this] { reload(); });
+    ui::restoreGridLayout(*grid_, kGridSection, BudgetListModel::designedColumns());
+    fitToGrid();
+    grid_->setFocus();
+}
+
+void TfrmFiles::positionOn(const QString& fileId) {
+    const int row = model_->rowOf(fileId);
+    if (row < 0)
+        return;
+    grid_->setCurrentIndex(model_->index(row, 0));
+    grid_->scrollTo(grid_->currentIndex());
+}
+
+void TfrmFiles::done(int result) {
+    ui::saveGridLayout(*grid_, kGridSection, BudgetListModel::designedColumns());
+    QDialog::done(result);
+}
+
+void TfrmFiles::closeEvent(QCloseEvent* event) {
+    // Closing the window is the one way out without a choice.
+    event->accept();
+    done(QDialog::Rejected);
+}
+
+void TfrmFiles::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ui::help::showTopic(kHelpTopic, this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TfrmFiles::eventFilter(QObject* watched, QEvent* event) {
+    // A double-click anywhere in the list opens its current budget, also in an empty list,
+    // which then says how to make one.
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QModelIndex at =
+            grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid())
+            grid_->setCurrentIndex(at);
+        openChosen();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::optional<BudgetRow> TfrmFiles::currentRow() const {
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid())
+        return std::nullopt;
+    return model_->budgets()[size_t(current.row())];
+}
+
+void TfrmFiles::reload(const QString& fileId) {
+    {
+        WaitCursor wait;
+        model_->setBudgets(BudgetTable(session_.db()).all());
+    }
+    if (model_->rowCount() > 0)
+        grid_->setCurrentIndex(model_->index(0, 0));
+    if (!fileId.isEmpty())
+        positionOn(fileId);
+}
+
+void TfrmFiles::fitToGrid() {
+    const int frame = 2 * grid_->frameWidth();
+    const int gridWidth = grid_->horizontalHeader()->length() + frame +
+                          grid_->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    resize(std::max(gridWidth + margins.left() + margins.right(), 420),
+           std::max(sizeHint().height(), 320));
+}
+
+void TfrmFiles::openChosen() {
+    runCommand(this, [this] {
+        const std::optional<BudgetRow> current = currentRow();
+        if (!current) {
+            ui::prompts::error(this, kNoBudgets);
+            return;
+        }
+        const BudgetRow budget = storedBudget(session_, current->id);
+        if (!TfrmPassword::passes(budget, this))
+            return;
+        chosenId_ = budget.id;
+        chosenDescription_ = budget.description;
+        accept();
+    });
+}
+
+void TfrmFiles::newBudget() {
+    runCommand(this, [this] {
+        TfrmFile properties(newBudgetPresets(session_.clock()), format_, this);
+        if (properties.exec() != QDialog::Accepted)
+            return;
+        QString id;
+        {
+            WaitCursor wait;
+            id = storeNewBudget(session_, properties.fields());
+        }
+        reload(id);
+    });
+}
+
+void TfrmFiles::editChosen() {
+    runCommand(this, [this] {
+        const std::optional<BudgetRow> current = currentRow();
+        if (!current)
+            return;
+        const BudgetRow budget = storedBudget(session_, current->id);
+        if (!TfrmPassword::passes(budget, this))
+            return;
+        const BudgetFields values{budget.description, budget.begin, budget.end,
+                                  Money::fromDouble(budget.balance)};
+        TfrmFile properties(values, format_, this);
+        if (properties.exec() != QDialog::Accepted)
+            return;
+        {
+            WaitCursor wait;
+            editBudget(session_, budget.id, properties.fields());
+        }
+        reload(budget.id);
+    });
+}
+
+void TfrmFiles::deleteChosen() {
+    runCommand(this, [this] {
+        const std::optional<BudgetRow> current = currentRow();
+        if (current && !TfrmPassword::passes(storedBudget(session_, current->id), this))
+            return;
+        // An empty list still asks, and then has nothing to remove.
+        const QString description = current ? current->description : QString();
+        if (!ui::prompts::confirm(this, deleteQuestion(description)))
+            return;
+        if (current) {
+            WaitCursor wait;
+            deleteBudget(session_, current->id);
+        }
+        reload();
+    });
+}
+
+void TfrmFiles::setPassword() {
+    runCommand(this, [this] {
+        const std::optional<BudgetRow> current = currentRow();
+        if (!current)
+            return;
+        TfrmSetPassword dialog(session_, current->id, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        reload(current->id);
+    });
+}
+
+} // namespace fenmoor

@@ -12,4 +12,13 @@ std::unique_ptr<QSettings> openSettings() {
 #endif
 }
 
+QString settingText(const QSettings& settings, const QString& key, const QString& fallback) {
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return fallback;
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
 } // namespace fenmoor

@@ -12,8 +12,16 @@ namespace fenmoor {
 // programs' own ("Settings"/"ShortDateFormat", "General"/"Data", ...).
 std::unique_ptr<QSettings> openSettings();
 
+// A text value of the settings, or `fallback` when it is missing. A hand-written value with
+// commas in it, which the settings file reads as a list, comes back joined with ", ".
+QString settingText(const QSettings& settings, const QString& key, const QString& fallback);
+
 namespace settings {
 inline const QString kShortDateFormat = QStringLiteral("Settings/ShortDateFormat");
+inline const QString kIncomeSort = QStringLiteral("Settings/IncomeSort");
+inline const QString kExpenseSort = QStringLiteral("Settings/ExpenseSort");
+inline const QString kHeight = QStringLiteral("Settings/Height");
+inline const QString kWidth = QStringLiteral("Settings/Width");
 } // namespace settings
 
 } // namespace fenmoor

@@ -181,6 +181,13 @@ private:
 
 } // namespace
 
+bool DateFormat::showsWholeDate() const {
+    const QList<Field> fields = patternFields(pattern_);
+    return fields.contains(Field::Day) &&
+           (fields.contains(Field::Month) || fields.contains(Field::MonthName)) &&
+           fields.contains(Field::Year);
+}
+
 QChar DateFormat::dateSeparator(const QLocale& locale) {
     const QString pattern = locale.dateFormat(QLocale::ShortFormat);
     for (QChar c : pattern) {

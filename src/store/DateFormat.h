@@ -33,6 +33,9 @@ public:
     // for anything else, including a day the month does not have.
     std::optional<Date> parse(QStringView text, const QLocale& locale = QLocale()) const;
 
+    // Whether the pattern shows a day, a month and a year, so that what it shows can be read back.
+    bool showsWholeDate() const;
+
     // The separator that "/" stands for: the one the locale's own short date format uses.
     static QChar dateSeparator(const QLocale& locale);
 

@@ -119,5 +119,12 @@ TEST(DateFormat, ReadsBackWhatItWritesForEveryDayOfTheTwoDigitYearWindow) {
     }
 }
 
+TEST(DateFormat, KnowsWhetherAPatternShowsAWholeDate) {
+    for (const char* whole : {"mm/dd/yyyy", "dd/mmm/yy", "d.m.yy", "yyyy-mm-dd", "dddd d mmmm yyyy"})
+        EXPECT_TRUE(DateFormat(QString::fromLatin1(whole)).showsWholeDate()) << whole;
+    for (const char* partial : {"", "mm/yyyy", "dd/mm", "ddd/mm/yyyy", "'dd/mm/yy'", "hh:nn"})
+        EXPECT_FALSE(DateFormat(QString::fromLatin1(partial)).showsWholeDate()) << partial;
+}
+
 } // namespace
 } // namespace fenmoor

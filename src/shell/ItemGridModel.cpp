@@ -1,0 +1,117 @@
+#include "shell/ItemGridModel.h"
+
+#include "shell/SortArrows.h"
+#include "store/ItemTable.h"
+#include "store/Money.h"
+#include "store/MoneyFormat.h"
+
+namespace fenmoor {
+
+ItemGridModel::ItemGridModel(ItemKind kind, const DateFormat& format, QObject* parent)
+    : QAbstractTableModel(parent), kind_(kind), format_(format) {}
+
+QString ItemGridModel::fieldName(int column) const {
+    static const char* const suffixes[] = {"Name", "Begin", "End", "Interval", "Amount", "Total"};
+    return kindTitle(kind_) + QLatin1String(suffixes[column]);
+}
+
+void ItemGridModel::setSort(const ItemSort& sort) {
+    sort_ = sort;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+std::optional<ItemSort::Column> ItemGridModel::sortColumnOf(int column) {
+    switch (column) {
+    case Name:
+        return ItemSort::Column::Name;
+    case Begin:
+        return ItemSort::Column::Begin;
+    case End:
+        return ItemSort::Column::End;
+    case Interval:
+        return ItemSort::Column::Interval;
+    case Amount:
+        return ItemSort::Column::Amount;
+    default:
+        return std::nullopt;
+    }
+}
+
+void ItemGridModel::load(sqlite::Database& db, const QString& fileId) {
+    beginResetModel();
+    rows_ = fileId.isEmpty() ? std::vector<ItemRow>() : ItemTable(db, kind_).list(fileId, sort_);
+    endResetModel();
+}
+
+void ItemGridModel::clear() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+int ItemGridModel::rowOf(const QString& itemId) const {
+    for (size_t row = 0; row < rows_.size(); ++row) {
+        if (rows_[row].id == itemId)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+void ItemGridModel::dateFormatChanged() {
+    if (!rows_.empty())
+        emit dataChanged(index(0, Begin), index(rowCount() - 1, End), {Qt::DisplayRole});
+}
+
+int ItemGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ItemGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ItemGridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const ItemRow& row = item(index.row());
+    if (role == Qt::TextAlignmentRole) {
+        const bool money = index.column() == Amount || index.column() == Total;
+        return QVariant::fromValue(Qt::AlignVCenter | (money ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case Name:
+        return row.name;
+    case Begin:
+        return format_.format(row.begin);
+    case End:
+        return format_.format(row.end);
+    case Interval:
+        return row.interval;
+    case Amount:
+        return formatMoney(Money::fromDouble(row.amount));
+    case Total:
+        return formatMoney(Money::fromDouble(row.total));
+    default:
+        return {};
+    }
+}
+
+QVariant ItemGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char* const titles[] = {"Name", "Begin", "End", "Interval", "Amount", "Total"};
+    switch (role) {
+    case Qt::DisplayRole:
+        return tr(titles[section]);
+    case Qt::DecorationRole:
+        if (const std::optional<ItemSort::Column> column = sortColumnOf(section))
+            return sortArrow(sort_.arrowOn(*column));
+        return {};
+    default:
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+}
+
+} // namespace fenmoor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "store/Date.h"
+#include "store/DateFormat.h"
+#include "store/Sqlite.h"
+
+#include <QAbstractTableModel>
+#include <optional>
+#include <vector>
+
+namespace fenmoor {
+
+// The ledger grid of the main window: the current budget's entries in ledger order, read once
+// when the budget is opened or changed, so that scrolling never goes back to the store. A row
+// whose running balance is below zero is drawn in red.
+class LedgerGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { DateColumn, Name, Amount, Total, ColumnCount };
+
+    explicit LedgerGridModel(const DateFormat& format, QObject* parent = nullptr);
+
+    static QString fieldName(int column);
+
+    // Reads the ledger of a budget again; an empty key empties the grid.
+    void load(sqlite::Database& db, const QString& fileId);
+
+    void dateFormatChanged();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Row {
+        Date date;
+        QString name;
+        double amount;
+        std::optional<double> total;
+    };
+
+    const DateFormat& format_;
+    std::vector<Row> rows_;
+};
+
+} // namespace fenmoor

@@ -1,0 +1,20 @@
+#include "common/Folders.h"
+#include "engine/Clock.h"
+#include "shell/InstanceGuard.h"
+#include "shell/StartUp.h"
+#include "shell/TfrmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QApplication app(argc, argv);
+    const QString dataFolder = fenmoor::dataFolder(argument, fenmoor::programFolder());
+    const fenmoor::InstanceGuard guard;
+    const fenmoor::SystemClock clock;
+    const std::unique_ptr<fenmoor::TfrmMain> window =
+        fenmoor::startFenmoor(app, guard, dataFolder, clock);
+    if (!window)
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,721 @@
+#include "GuiTestMain.h"
+#include "ModalDriver.h"
+#include "ScriptedPrompts.h"
+#include "common/Settings.h"
+#include "engine/Password.h"
+#include "shell/GridFont.h"
+#include "shell/InstanceGuard.h"
+#include "shell/StartUp.h"
+#include "shell/TfrmMain.h"
+#include "store/BudgetTable.h"
+#include "store/Store.h"
+#include "support/BudgetFixture.h"
+#include "ui/Style.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace fenmoor;
+using namespace fenmoor::test;
+
+namespace {
+
+const QString kExitQuestion = QStringLiteral("Are you sure you want to exit Fenmoor?");
+
+// A data folder with budgets made through the engine, closed again before the window opens it.
+struct DataFolder : BudgetFixture {
+    void release() {
+        session.reset();
+        store.reset();
+    }
+};
+
+QString cell(QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
+}
+
+QStringList column(QTableView* grid, int columnIndex) {
+    QStringList values;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        values << cell(grid, row, columnIndex);
+    return values;
+}
+
+// The arrows the sortable titles of an item grid show: U up, D down, - none.
+QString arrows(QTableView* grid) {
+    const QImage up = ui::icon(QStringLiteral("sort-up")).pixmap(16).toImage();
+    const QImage down = ui::icon(QStringLiteral("sort-down")).pixmap(16).toImage();
+    QString shown;
+    for (int section = 0; section < 5; ++section) {
+        const QImage image = qvariant_cast<QIcon>(grid->model()->headerData(section, Qt::Horizontal,
+                                                                            Qt::DecorationRole))
+                                 .pixmap(16)
+                                 .toImage();
+        shown += image == up     ? QLatin1Char('U')
+                 : image == down ? QLatin1Char('D')
+                                 : QLatin1Char('-');
+    }
+    return shown;
+}
+
+void clickTitle(QTableView* grid, int section) {
+    QHeaderView* header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(section) + 4, header->height() / 2));
+}
+
+void chooseInList(const QString& description) {
+    whenModal(QStringLiteral("TfrmFiles"), [description](QWidget* dialog) {
+        auto* grid = dialog->findChild<QTableView*>(QStringLiteral("FileGrid"));
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (cell(grid, row, 0) == description)
+                grid->selectRow(row);
+        }
+        clickChild(dialog, QStringLiteral("btnClose"));
+    });
+}
+
+template <typename T> T* child(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+QString label(TfrmMain& window, const char* name) {
+    return child<QLabel>(&window, name)->text();
+}
+
+void clearSettings() {
+    openSettings()->clear();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { clearSettings(); }
+
+    void firstStartUsesTheDesignedSettings() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+
+        QCOMPARE(window.size(), QSize(800, 600));
+        QVERIFY(child<QAction>(&window, "mi_mmddyyyy")->isChecked());
+        QVERIFY(!child<QAction>(&window, "mi_ddmmyyyy")->isChecked());
+        QCOMPARE(arrows(child<QTableView>(&window, "IncomeGrid")), QStringLiteral("-U---"));
+        QCOMPARE(arrows(child<QTableView>(&window, "ExpenseGrid")), QStringLiteral("-U---"));
+        const QFont font = child<QTableView>(&window, "BudgetGrid")->font();
+        QCOMPARE(font.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(font.pointSize(), 10);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
+        QCOMPARE(child<QTabWidget>(&window, "PageControl1")->currentIndex(), 0);
+        QCOMPARE(label(window, "lblIncomeTotal"),
+                 QStringLiteral(" Beginning Balance: $100.00     Total Income: $0.00"));
+        QCOMPARE(label(window, "lblExpenseTotal"),
+                 QStringLiteral("Beginning Balance: $100.00     Total Expense: $0.00"));
+        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $100.00"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void settingsAreWrittenAtExitAndRestoredAtStart() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 1, 5), ymd(2024, 1, 5),
+                  QStringLiteral("Once"), 10);
+        data.item(ItemKind::Income, QStringLiteral("Bonus"), ymd(2024, 1, 9), ymd(2024, 1, 9),
+                  QStringLiteral("Once"), 20);
+        data.release();
+        const QString folder = data.dir.path() + QLatin1Char('/');
+        {
+            ScriptedPrompts prompts;
+            chooseInList(QStringLiteral("Home"));
+            TfrmMain window(folder, data.clock);
+            window.showAndChooseBudget();
+            window.resize(900, 700);
+            child<QAction>(&window, "mi_ddmmyyyy")->trigger();
+            auto* incomes = child<QTableView>(&window, "IncomeGrid");
+            clickTitle(incomes, 0);
+            clickTitle(incomes, 0);
+            prompts.expectConfirm(kExitQuestion, true);
+            QVERIFY(window.close());
+            FENMOOR_VERIFY_PROMPTS(prompts);
+        }
+        {
+            const std::unique_ptr<QSettings> settings = openSettings();
+            QCOMPARE(settings->value("Settings/Width").toString(), QStringLiteral("900"));
+            QCOMPARE(settings->value("Settings/Height").toString(), QStringLiteral("700"));
+            QCOMPARE(settings->value("Settings/ShortDateFormat").toString(),
+                     QStringLiteral("dd/mm/yyyy"));
+            QCOMPARE(settings->value("Settings/IncomeSort").toString(),
+                     QStringLiteral("ORDER BY Income.IncomeName DESC, Income.IncomeAmount DESC "
+                                    "NOCASE"));
+            QCOMPARE(settings->value("Settings/ExpenseSort").toString(),
+                     QStringLiteral("ORDER BY Expense.ExpenseBegin ASC, Expense.ExpenseAmount "
+                                    "DESC NOCASE"));
+            QCOMPARE(settings->value("Font/Font").toString(), QStringLiteral("Tahoma,1,0,10,0"));
+        }
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(folder, data.clock);
+        window.showAndChooseBudget();
+        QCOMPARE(window.size(), QSize(900, 700));
+        QVERIFY(child<QAction>(&window, "mi_ddmmyyyy")->isChecked());
+        auto* incomes = child<QTableView>(&window, "IncomeGrid");
+        QCOMPARE(arrows(incomes), QStringLiteral("D----"));
+        QCOMPARE(column(incomes, 0), (QStringList{"Pay", "Bonus"}));
+        QCOMPARE(cell(incomes, 0, 1), QStringLiteral("05/01/2024"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void answeringNoToTheExitQuestionKeepsEverything() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        window.resize(1000, 700);
+        prompts.expectConfirm(kExitQuestion, false);
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QVERIFY(!openSettings()->contains("Settings/Width"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void aSecondCopyIsRefused() {
+        const InstanceGuard first;
+        QVERIFY(first.taken());
+        const InstanceGuard second;
+        QVERIFY(!second.taken());
+        DataFolder data;
+        data.release();
+        ScriptedPrompts prompts;
+        prompts.expect(ScriptedPrompts::Kind::Information,
+                       QStringLiteral("Fenmoor is already running."));
+        QVERIFY(!startFenmoor(*qApp, second, data.dir.path() + QLatin1Char('/'), data.clock));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void aNewDataFolderIsCreatedOnlyWhenTheUserAgrees() {
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("data/"));
+        const InstanceGuard guard;
+        ManualClock clock;
+        {
+            ScriptedPrompts prompts;
+            prompts.expectConfirm(newStoreQuestion(folder), false);
+            QVERIFY(!startFenmoor(*qApp, guard, folder, clock));
+            QVERIFY(!QFileInfo::exists(folder));
+            FENMOOR_VERIFY_PROMPTS(prompts);
+        }
+        ScriptedPrompts prompts;
+        prompts.expectConfirm(newStoreQuestion(folder), true);
+        // With no budget the list cannot be left until one exists.
+        prompts.expectError(QStringLiteral("There aren't any Budgets.  Click New to create one."));
+        whenModal(QStringLiteral("TfrmFiles"), [](QWidget* list) {
+            clickChild(list, QStringLiteral("btnClose"));
+            whenModal(QStringLiteral("TfrmFile"), [list](QWidget* properties) {
+                child<QLineEdit>(properties, "edtFileDescription")->setText(QStringLiteral("Car"));
+                clickChild(properties, QStringLiteral("btnOk"));
+                QTimer::singleShot(0, list,
+                                   [list] { clickChild(list, QStringLiteral("btnClose")); });
+            });
+            clickChild(list, QStringLiteral("btnNew"));
+        });
+        const std::unique_ptr<TfrmMain> window = startFenmoor(*qApp, guard, folder, clock);
+        QVERIFY(window);
+        QVERIFY(Store::holdsAnyTableFile(folder));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Fenmoor - Car"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        prompts.expectConfirm(kExitQuestion, true);
+        window->close();
+    }
+
+    void gridFontValues_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("charset");
+        QTest::addColumn<int>("color");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("all five parts") << "Arial,0,255,12,1"
+                                        << "Arial" << 0 << 255 << 12 << true;
+        QTest::newRow("name and charset") << "Arial,0,255"
+                                          << "Arial" << 0 << 0 << 10 << false;
+        QTest::newRow("no comma") << "Arial"
+                                  << "Tahoma" << 1 << 0 << 10 << false;
+        QTest::newRow("charset not a number") << "Arial,x,255,12,1"
+                                              << "Arial" << 1 << 255 << 12 << true;
+        QTest::newRow("the default") << ",,,,"
+                                     << "Tahoma" << 1 << 0 << 10 << false;
+        QTest::newRow("blanks around parts") << " Courier New , 2 , 65280 , 9 , 3"
+                                             << "Courier New" << 2 << 65280 << 9 << true;
+    }
+
+    void gridFontValues() {
+        QFETCH(QString, value);
+        GridFont font = GridFont::designed();
+        font.apply(value);
+        QTEST(font.font.family(), "family");
+        QTEST(font.charset, "charset");
+        QTEST(static_cast<int>(font.color), "color");
+        QTEST(font.font.pointSize(), "points");
+        QTEST(font.font.bold(), "bold");
+        // What is written reads back the same.
+        GridFont again = GridFont::designed();
+        again.apply(font.toValue());
+        QCOMPARE(again.toValue(), font.toValue());
+    }
+
+    void aStoredFontReachesAllThreeGrids() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.release();
+        // A hand-written value without quotes, as a user would type it into the file.
+        {
+            QFile file(openSettings()->fileName());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Font]\nFont=Arial,0,255,12,1\n");
+        }
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        for (const char* name : {"IncomeGrid", "ExpenseGrid", "BudgetGrid"}) {
+            auto* grid = child<QTableView>(&window, name);
+            QCOMPARE(grid->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(grid->font().pointSize(), 12);
+            QVERIFY(grid->font().bold());
+            QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::red));
+        }
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void theFontCommandChangesEveryGrid() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        ui::PromptAnswer answer;
+        answer.font = QFont(QStringLiteral("Courier New"), 14);
+        prompts.expect(ScriptedPrompts::Kind::Font, std::nullopt, answer);
+        auto* menu = child<QMenu>(&window, "BudgetPopup");
+        for (QAction* item : menu->actions()) {
+            if (item->text() == QStringLiteral("Font"))
+                item->trigger();
+        }
+        for (const char* name : {"IncomeGrid", "ExpenseGrid", "BudgetGrid"})
+            QCOMPARE(child<QTableView>(&window, name)->font().pointSize(), 14);
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+        QCOMPARE(openSettings()->value("Font/Font").toString(),
+                 QStringLiteral("Courier New,1,0,14,0"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void titleClicksSortAndKeepTheSelection() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        const auto add = [&](const char* name, int day, double amount) {
+            data.item(ItemKind::Income, QLatin1String(name), ymd(2024, 1, day), ymd(2024, 1, day),
+                      QStringLiteral("Once"), amount);
+        };
+        add("rent", 5, 10);
+        add("Bonus", 1, 20);
+        add("Pay", 5, 30);
+        add("allowance", 9, 40);
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        auto* grid = child<QTableView>(&window, "IncomeGrid");
+        QCOMPARE(column(grid, 0), (QStringList{"Bonus", "Pay", "rent", "allowance"}));
+        grid->selectRow(2); // rent
+
+        struct Step {
+            int title;
+            QStringList names;
+            QString arrows;
+        };
+        const Step steps[] = {
+            {0, {"allowance", "Bonus", "Pay", "rent"}, "U----"},
+            {0, {"rent", "Pay", "Bonus", "allowance"}, "D----"},
+            {1, {"Bonus", "Pay", "rent", "allowance"}, "-U---"},
+            {4, {"allowance", "Pay", "Bonus", "rent"}, "----D"},
+            {4, {"rent", "Bonus", "Pay", "allowance"}, "----U"},
+            {5, {"rent", "Bonus", "Pay", "allowance"}, "----U"}, // Total: same order
+        };
+        for (const Step& step : steps) {
+            clickTitle(grid, step.title);
+            QCOMPARE(column(grid, 0), step.names);
+            QCOMPARE(arrows(grid), step.arrows);
+            QCOMPARE(cell(grid, grid->currentIndex().row(), 0), QStringLiteral("rent"));
+            QVERIFY(grid->selectionModel()->isRowSelected(grid->currentIndex().row()));
+        }
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void aTitleClickOnAnEmptyGridChangesNothing() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        auto* grid = child<QTableView>(&window, "ExpenseGrid");
+        child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(1);
+        clickTitle(grid, 0);
+        QCOMPARE(arrows(grid), QStringLiteral("-U---"));
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+        QCOMPARE(openSettings()->value("Settings/ExpenseSort").toString(),
+                 QStringLiteral("ORDER BY Expense.ExpenseBegin ASC, Expense.ExpenseAmount DESC "
+                                "NOCASE"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void ledgerRowsBelowZeroAreRedAndTheClipboardGetsTheLedger() {
+        DataFolder data;
+        data.budget(ymd(2024, 3, 15), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.item(ItemKind::Expense, QStringLiteral("Rent"), ymd(2024, 3, 16), ymd(2024, 3, 16),
+                  QStringLiteral("Once"), 120);
+        data.item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 3, 17), ymd(2024, 3, 17),
+                  QStringLiteral("Once"), 50.5);
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        auto* ledger = child<QTableView>(&window, "BudgetGrid");
+        QCOMPARE(column(ledger, 3), (QStringList{"$100.00", "($20.00)", "$30.50"}));
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                const QVariant color = ledger->model()->index(row, col).data(Qt::ForegroundRole);
+                QCOMPARE(color.isValid() && qvariant_cast<QColor>(color) == QColor(Qt::red),
+                         row == 1);
+            }
+        }
+        child<QAction>(&window, "mi_ddmmmyy")->trigger();
+        QCOMPARE(cell(ledger, 1, 0), QStringLiteral("16/Mar/24"));
+
+        QApplication::clipboard()->setText(QStringLiteral("old"));
+        ledger->selectRow(2);
+        auto* menu = child<QMenu>(&window, "AdvPopupMenu1");
+        for (QAction* item : menu->actions()) {
+            if (item->text() == QStringLiteral("Copy Budget to Clipboard"))
+                item->trigger();
+        }
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("15/Mar/24\tBeginning Balance\t100\t100\r\n"
+                                "16/Mar/24\tRent\t-120\t-20\r\n"
+                                "17/Mar/24\tPay\t50.5\t30.5\r\n"));
+        QCOMPARE(ledger->currentIndex().row(), 2);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void newBudgetBecomesCurrentWithItsBeginningBalance() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.release();
+        data.clock.setDate(2024, 6, 15);
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+
+        // New, then Cancel: nothing changes.
+        whenModal(QStringLiteral("TfrmFile"),
+                  [](QWidget* properties) { clickChild(properties, QStringLiteral("btnCancel")); });
+        child<QAction>(&window, "miNew")->trigger();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
+        QCOMPARE(BudgetTable(window.session()->db()).all().size(), size_t(1));
+
+        whenModal(QStringLiteral("TfrmFile"), [](QWidget* properties) {
+            child<QLineEdit>(properties, "edtFileDescription")->setText(QStringLiteral("House"));
+            auto* balance = properties->findChild<QWidget*>(QStringLiteral("edtBalance"));
+            QLineEdit* box = balance->findChild<QLineEdit*>();
+            box->setText(QStringLiteral("250.00"));
+            clickChild(properties, QStringLiteral("btnOk"));
+        });
+        child<QToolButton>(&window, "btnNew")->click();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - House"));
+        const BudgetRow house = *window.session()->currentBudget();
+        QCOMPARE(house.description, QStringLiteral("House"));
+        QCOMPARE(house.begin, ymd(2023, 6, 15));
+        QCOMPARE(house.end, ymd(2029, 6, 15));
+        QCOMPARE(house.balance, 250.0);
+        QCOMPARE(label(window, "lblIncomeTotal"),
+                 QStringLiteral("Beginning Balance: $250.00     Total Income: 0.00"));
+        QCOMPARE(label(window, "lblExpenseTotal"),
+                 QStringLiteral("Beginning Balance: $250.00     Total Expense: 0.00"));
+        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $250.00"));
+        auto* ledger = child<QTableView>(&window, "BudgetGrid");
+        QCOMPARE(ledger->model()->rowCount(), 1);
+        QCOMPARE(cell(ledger, 0, 0), QStringLiteral("06/15/2023"));
+        QCOMPARE(cell(ledger, 0, 1), QStringLiteral("Beginning Balance"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void openChoosesAnotherBudgetAfterItsPassword() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        const QString car =
+            data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 7, QStringLiteral("Car"));
+        data.item(ItemKind::Expense, QStringLiteral("Fuel"), ymd(2024, 2, 1), ymd(2024, 2, 1),
+                  QStringLiteral("Once"), 30);
+        setBudgetPassword(*data.session, car, QStringLiteral("s3cret"));
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(2);
+
+        whenModal(QStringLiteral("TfrmFiles"), [](QWidget* list) {
+            auto* grid = list->findChild<QTableView*>(QStringLiteral("FileGrid"));
+            // The open budget is preselected.
+            QCOMPARE(cell(grid, grid->currentIndex().row(), 0), QStringLiteral("Home"));
+            grid->selectRow(1);
+            whenModal(QStringLiteral("TfrmPassword"), [](QWidget* prompt) {
+                child<QLineEdit>(prompt, "edtPassword")->setText(QStringLiteral("s3cret"));
+                clickChild(prompt, QStringLiteral("OkBtn"));
+            });
+            clickChild(list, QStringLiteral("btnClose"));
+        });
+        child<QAction>(&window, "miOpen")->trigger();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
+        QCOMPARE(child<QTabWidget>(&window, "PageControl1")->currentIndex(), 0);
+        QCOMPARE(column(child<QTableView>(&window, "ExpenseGrid"), 0), QStringList{"Fuel"});
+        QCOMPARE(label(window, "lblExpenseTotal"),
+                 QStringLiteral("Beginning Balance: $7.00     Total Expense: $30.00"));
+        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: ($23.00)"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void openAfterDeletingTheOpenBudgetShowsTheChosenOne() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 2, 1), ymd(2024, 2, 1),
+                  QStringLiteral("Once"), 30);
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 5, QStringLiteral("Car"));
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        prompts.expectConfirm(
+            QStringLiteral("Are you sure you want to Delete the Budget named \"Home\"?"), true);
+        whenModal(QStringLiteral("TfrmFiles"), [](QWidget* list) {
+            clickChild(list, QStringLiteral("btnDelete"));
+            clickChild(list, QStringLiteral("btnClose"));
+        });
+        child<QAction>(&window, "miOpen")->trigger();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
+        QCOMPARE(child<QTableView>(&window, "IncomeGrid")->model()->rowCount(), 0);
+        QCOMPARE(BudgetTable(window.session()->db()).all().size(), size_t(1));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void openWithNoBudgetDoesNothing() {
+        DataFolder data;
+        data.release();
+        ScriptedPrompts prompts;
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        child<QAction>(&window, "miOpen")->trigger(); // no dialog would be answered
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void damagedSettingsTakeTheirDefaults() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.release();
+        {
+            QFile file(openSettings()->fileName());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Settings]\nHeight=tall\nWidth=-5\nShortDateFormat=\n"
+                       "IncomeSort=\"ORDER BY IncomeName; DROP TABLE File\"\n"
+                       "[Font]\nFont=Arial,x,y,z,w\n");
+        }
+        ScriptedPrompts prompts;
+        prompts.expectError(QStringLiteral(
+            "Invalid sort order \"ORDER BY IncomeName; DROP TABLE File\" in the settings.\r"
+            "The items are listed by begin date instead."));
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        QCOMPARE(window.size(), QSize(800, 600));
+        QVERIFY(child<QAction>(&window, "mi_mmddyyyy")->isChecked());
+        QCOMPARE(window.dateFormat().pattern(), QStringLiteral("mm/dd/yyyy"));
+        QCOMPARE(arrows(child<QTableView>(&window, "IncomeGrid")), QStringLiteral("-U---"));
+        QCOMPARE(child<QTableView>(&window, "IncomeGrid")->font().family(),
+                 QStringLiteral("Arial"));
+        QCOMPARE(child<QTableView>(&window, "IncomeGrid")->font().pointSize(), 10);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void commandsCarryTheirCaptionsShortcutsAndHints_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("miNew") << "miNew"
+                               << "&New..."
+                               << "Ctrl+N"
+                               << "New Budget" << true;
+        QTest::newRow("miOpen") << "miOpen"
+                                << "&Open..."
+                                << "Ctrl+O"
+                                << "Open Budget" << true;
+        QTest::newRow("miPreview") << "miPreview"
+                                   << "&Preview..."
+                                   << "Ctrl+P"
+                                   << "Preview Report" << false;
+        QTest::newRow("miSave") << "miSave"
+                                << "&Save Budget As..."
+                                << "Ctrl+S"
+                                << "Save Budget As" << false;
+        QTest::newRow("miExport") << "miExport"
+                                  << "&Export..."
+                                  << "Ctrl+E"
+                                  << "Export Data" << false;
+        QTest::newRow("miBackup") << "miBackup"
+                                  << "&Backup Data..."
+                                  << "Ctrl+B"
+                                  << "Backup Data" << false;
+        QTest::newRow("miRestore") << "miRestore"
+                                   << "&Restore Data..."
+                                   << "Ctrl+R"
+                                   << "Restore Data" << false;
+        QTest::newRow("miExit") << "miExit"
+                                << "E&xit Fenmoor..."
+                                << "Ctrl+X"
+                                << "Exit Fenmoor" << true;
+        QTest::newRow("miHelp") << "miHelp"
+                                << "Fenmoor &Help"
+                                << "F1"
+                                << "Open Help" << true;
+        QTest::newRow("miCheckForUpdate") << "miCheckForUpdate"
+                                          << "&Check for Update..."
+                                          << "F2"
+                                          << "Check for Update" << true;
+        QTest::newRow("miAbout") << "miAbout"
+                                 << "&About Fenmoor..."
+                                 << "Ctrl+A"
+                                 << "About Fenmoor" << true;
+        QTest::newRow("mi_ddmmmyy") << "mi_ddmmmyy"
+                                    << "dd/mmm/&yy"
+                                    << ""
+                                    << "Set Date Format to dd/mmm/yy" << true;
+    }
+
+    void commandsCarryTheirCaptionsShortcutsAndHints() {
+        QFETCH(QString, name);
+        DataFolder data;
+        data.release();
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        auto* action = window.findChild<QAction*>(name);
+        QVERIFY(action);
+        QTEST(action->text(), "caption");
+        QTEST(action->shortcut().toString(), "shortcut");
+        QTEST(action->statusTip(), "hint");
+        QTEST(action->isEnabled(), "enabled");
+    }
+
+    void toolbarButtonsShowTheLongHintInTheStatusBar_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortHint");
+        QTest::addColumn<QString>("longHint");
+        QTest::newRow("btnNew") << "btnNew"
+                                << "New"
+                                << "New"
+                                << "New Budget";
+        QTest::newRow("btnOpen") << "btnOpen"
+                                 << "Open"
+                                 << "Open"
+                                 << "Open Budget";
+        QTest::newRow("btnPreview") << "btnPreview"
+                                    << "Preview"
+                                    << "Preview"
+                                    << "Preview Report";
+        QTest::newRow("btnIncome") << "btnIncome"
+                                   << "Income"
+                                   << "Add Income"
+                                   << "Add Income";
+        QTest::newRow("btnExpense") << "btnExpense"
+                                    << "Expense"
+                                    << "Add Expense"
+                                    << "Add Expense";
+        QTest::newRow("btnUpdate") << "btnUpdate"
+                                   << "Update"
+                                   << "Update Budget"
+                                   << "Update Budget";
+        QTest::newRow("btnCalculator") << "btnCalculator"
+                                       << "Calculator"
+                                       << "Calculator"
+                                       << "Open Calculator";
+        QTest::newRow("btnHelp") << "btnHelp"
+                                 << "Help"
+                                 << "Help"
+                                 << "Open Help";
+    }
+
+    void toolbarButtonsShowTheLongHintInTheStatusBar() {
+        QFETCH(QString, name);
+        QFETCH(QString, longHint);
+        DataFolder data;
+        data.release();
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.show();
+        auto* button = window.findChild<QToolButton*>(name);
+        QVERIFY(button);
+        QTEST(button->text(), "caption");
+        QTEST(button->toolTip(), "shortHint");
+        QStatusTipEvent tip(button->statusTip());
+        QApplication::sendEvent(&window, &tip);
+        QCOMPARE(child<QLabel>(&window, "HintPanel")->text(), QLatin1Char(' ') + longHint);
+    }
+};
+
+FENMOOR_GUI_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace fenmoor {
@@ -30,7 +31,10 @@ TfrmPassword::TfrmPassword(const BudgetRow& budget, QWidget* parent)
     QFont bold = edtPassword_->font();
     bold.setBold(true);
     edtPassword_->setFont(bold);
-    edtPassword_->setMinimumWidth(edtPassword_->fontMetrics().averageCharWidth() * 22);
+    const QChar mask(edtPassword_->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter,
+                                                      nullptr, edtPassword_));
+    edtPassword_->setMinimumWidth(edtPassword_->fontMetrics().horizontalAdvance(mask) *
+                                  (kMaxPromptLength + 2));
 
     auto* label = new QLabel(tr("Enter Password"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

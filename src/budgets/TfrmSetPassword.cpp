@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace fenmoor {
@@ -29,7 +30,10 @@ QLineEdit* passwordEntry(const QString& name, const QString& hint) {
     QFont bold = edit->font();
     bold.setBold(true);
     edit->setFont(bold);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 14);
+    const QChar mask(
+        edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(mask) *
+                          (kMaxNewPasswordLength + 2));
     edit->setToolTip(hint);
     edit->setStatusTip(hint);
     return edit;

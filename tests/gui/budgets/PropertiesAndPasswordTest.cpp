@@ -1,0 +1,712 @@
+#include "GuiTestMain.h"
+#include "ModalDriver.h"
+#include "ScriptedPrompts.h"
+#include "budgets/TfrmFile.h"
+#include "budgets/TfrmPassword.h"
+#include "budgets/TfrmSetPassword.h"
+#include "engine/Password.h"
+#include "store/BudgetTable.h"
+#include "support/BudgetFixture.h"
+#include "ui/DateBox.h"
+#include "ui/HelpWindow.h"
+#include "ui/MoneyBox.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(fenmoor::BudgetFields)
+
+using namespace fenmoor;
+using namespace fenmoor::test;
+using Kind = ui::Prompt::Kind;
+
+namespace {
+
+const QString kNameBlank = QStringLiteral("Budget Name cannot be left blank.");
+const QString kBalanceBlank = QStringLiteral("Beginning Balance cannot be blank.");
+
+template <typename T> T* child(QWidget& parent, const QString& name) {
+    T* found = parent.findChild<T*>(name);
+    if (!found)
+        qFatal("No %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+QLineEdit* edit(QWidget& parent, const QString& name) {
+    return child<QLineEdit>(parent, name);
+}
+
+void retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void showActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// The label whose buddy is `box`.
+QLabel* labelOf(QWidget& dialog, QWidget* box) {
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy() == box)
+            return label;
+    }
+    return nullptr;
+}
+
+// Saves a picture of a dialog when FENMOOR_SHOT_DIR names a folder, to look at its layout.
+void shot(QWidget& dialog, const QString& name) {
+    const QString folder = qEnvironmentVariable("FENMOOR_SHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    dialog.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+const BudgetFields kHome{QStringLiteral("Home"), Date::fromYmd(2024, 1, 1),
+                         Date::fromYmd(2028, 12, 31), Money::fromCents(25000)};
+
+// The help window's page after F1, or an empty text when none opened.
+QString helpPageAfterF1(QWidget& focused) {
+    QTest::keyClick(&focused, Qt::Key_F1);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* help = qobject_cast<ui::HelpWindow*>(top); help && help->isVisible()) {
+            const QString page = help->browser()->source().fileName();
+            help->close();
+            return page;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class PropertiesAndPasswordTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- date and money boxes
+
+    void dateBoxPicksFromTheCalendarInTheCurrentFormat() {
+        ui::DateBox box;
+        box.setDateFormat(DateFormat(DateFormat::kDayMonthNameYear));
+        box.setDate(Date::fromYmd(2024, 3, 5));
+        QCOMPARE(box.text(), QStringLiteral("05/Mar/24"));
+        showActive(box);
+
+        QTest::keyClick(box.lineEdit(), Qt::Key_Down, Qt::AltModifier);
+        auto* calendar = child<QCalendarWidget>(box, QStringLiteral("calendar"));
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2024, 3, 5));
+        shot(*calendar->window(), QStringLiteral("DateBoxCalendar"));
+        // A week on, chosen with the keyboard.
+        QTRY_VERIFY(QApplication::focusWidget() != box.lineEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(box.text(), QStringLiteral("12/Mar/24"));
+        QVERIFY(box.entry().date == Date::fromYmd(2024, 3, 12));
+
+        // A new format writes the date the box holds again.
+        box.setDateFormat(DateFormat(DateFormat::kMonthDayYear));
+        QCOMPARE(box.text(), QStringLiteral("03/12/2024"));
+
+        // F4 opens the calendar too, on today when the box holds no date.
+        retype(box.lineEdit(), QStringLiteral("someday"));
+        QTest::keyClick(box.lineEdit(), Qt::Key_F4);
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(box.text(), QStringLiteral("someday"));
+        QCOMPARE(box.entry().error, QStringLiteral("'someday' is not a valid date"));
+    }
+
+    void moneyBoxTyping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("hasAmount");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("whole") << "250"
+                               << "250" << true << qint64(25000);
+        QTest::newRow("negative") << "-12.5"
+                                  << "-12.5" << true << qint64(-1250);
+        QTest::newRow("third decimal dropped") << "12.345"
+                                               << "12.34" << true << qint64(1234);
+        QTest::newRow("minus only in front") << "1-2"
+                                             << "12" << true << qint64(1200);
+        QTest::newRow("second point dropped") << "1.2.3"
+                                              << "1.23" << true << qint64(123);
+        QTest::newRow("letters and blanks dropped") << "a1 b"
+                                                    << "1" << true << qint64(100);
+        QTest::newRow("lone minus") << "-"
+                                    << "-" << false << qint64(0);
+        QTest::newRow("twelfth digit dropped") << "123456789012"
+                                               << "12345678901" << true << qint64(1234567890100);
+        QTest::newRow("emptied") << ""
+                                 << "" << false << qint64(0);
+    }
+
+    void moneyBoxTyping() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, hasAmount);
+        QFETCH(qint64, cents);
+        ui::MoneyBox box;
+        box.setAmount(Money::fromCents(999));
+        retype(box.lineEdit(), typed);
+        QCOMPARE(box.text(), shown);
+        const std::optional<Money> amount = box.amount();
+        QCOMPARE(amount.has_value(), hasAmount);
+        if (amount)
+            QCOMPARE(amount->tenThousandths(), cents * 100);
+    }
+
+    void moneyBoxShowsTwoDecimals_data() {
+        QTest::addColumn<qint64>("tenThousandths");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << qint64(2500000) << "250.00";
+        QTest::newRow("zero") << qint64(0) << "0.00";
+        QTest::newRow("negative cents") << qint64(-500) << "-0.05";
+        QTest::newRow("half a cent up") << qint64(1250) << "0.13";
+        QTest::newRow("half a cent down, negative") << qint64(-1250) << "-0.13";
+        QTest::newRow("below half a cent") << qint64(-49) << "0.00";
+        QTest::newRow("large") << qint64(123456789012345) << "12345678901.23";
+    }
+
+    void moneyBoxShowsTwoDecimals() {
+        QFETCH(qint64, tenThousandths);
+        QFETCH(QString, shown);
+        ui::MoneyBox box;
+        box.setAmount(Money::fromTenThousandths(tenThousandths));
+        QCOMPARE(box.text(), shown);
+    }
+
+    void calculator_data() {
+        QTest::addColumn<qint64>("startCents");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("closes"); // on Enter
+        QTest::addColumn<QString>("box"); // after Enter
+        QTest::newRow("starts from the box") << qint64(1000) << "+5="
+                                             << "15" << true << "15.00";
+        QTest::newRow("typing replaces the start") << qint64(1000) << "7*6="
+                                                   << "42" << true << "42.00";
+        QTest::newRow("left to right") << qint64(0) << "2+3*4="
+                                       << "20" << true << "20.00";
+        QTest::newRow("decimals") << qint64(0) << "0.1+0.2="
+                                  << "0.3" << true << "0.30";
+        QTest::newRow("rounded to the cent") << qint64(0) << "2/3="
+                                             << "0.6666666667" << true << "0.67";
+        QTest::newRow("second operator replaces the first") << qint64(0) << "5+*2="
+                                                            << "10" << true << "10.00";
+        QTest::newRow("pending sum finished by Enter") << qint64(0) << "8-10"
+                                                       << "10" << true << "-2.00";
+        QTest::newRow("backspace") << qint64(0) << "125\b\b"
+                                   << "1" << true << "1.00";
+        QTest::newRow("clear") << qint64(500) << "9+1c"
+                               << "0" << true << "0.00";
+        QTest::newRow("division by zero") << qint64(700) << "2/0="
+                                          << "Error" << false << "7.00";
+        QTest::newRow("too large for the box") << qint64(700) << "999999*999999="
+                                               << "999998000001" << false << "7.00";
+    }
+
+    void calculator() {
+        QFETCH(qint64, startCents);
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        QFETCH(bool, closes);
+        QFETCH(QString, box);
+        ui::MoneyBox money;
+        money.setAmount(Money::fromCents(startCents));
+        showActive(money);
+        QTest::keyClick(money.lineEdit(), Qt::Key_F4);
+        auto* calculator = child<ui::MoneyCalculator>(money, QStringLiteral("calculator"));
+        QTRY_VERIFY(calculator->isVisible());
+        for (QChar key : keys) {
+            if (key == u'\b')
+                QTest::keyClick(calculator, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(calculator, QString(key));
+        }
+        QCOMPARE(calculator->display(), display);
+        QTest::keyClick(calculator, Qt::Key_Return);
+        QCOMPARE(money.text(), box);
+        QCOMPARE(calculator->isVisible(), !closes);
+        if (!closes)
+            QCOMPARE(calculator->display(), QStringLiteral("Error"));
+    }
+
+    void calculatorButtons() {
+        ui::MoneyBox money;
+        money.setAmount(Money::fromCents(-250));
+        showActive(money);
+        QTest::mouseClick(child<QWidget>(money, QStringLiteral("calculatorButton")),
+                          Qt::LeftButton);
+        auto* calculator = child<ui::MoneyCalculator>(money, QStringLiteral("calculator"));
+        QTRY_VERIFY(calculator->isVisible());
+        QCOMPARE(calculator->display(), QStringLiteral("-2.5"));
+        shot(*calculator, QStringLiteral("MoneyCalculator"));
+        for (const char* key : {"keyMultiply", "key4", "keySign", "keyEquals"})
+            clickChild(calculator, QString::fromLatin1(key));
+        QCOMPARE(calculator->display(), QStringLiteral("10"));
+        clickChild(calculator, QStringLiteral("keyUse"));
+        QVERIFY(!calculator->isVisible());
+        QCOMPARE(money.text(), QStringLiteral("10.00"));
+    }
+
+    // --- budget properties
+
+    void propertiesChecks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<int>("box");      // the kind of prompt; -1: accepted without one
+        QTest::addColumn<QString>("text"); // the prompt's text
+        QTest::addColumn<bool>("focusOnName");
+        QTest::addColumn<BudgetFields>("stored");
+
+        const int none = -1;
+        const int plain = int(Kind::Plain);
+        const int error = int(Kind::Error);
+        const auto fields = [](const char* name, Date begin, Date end, qint64 cents) {
+            return BudgetFields{QString::fromUtf8(name), begin, end, Money::fromCents(cents)};
+        };
+        const Date jan1 = Date::fromYmd(2024, 1, 1);
+        const Date dec31 = Date::fromYmd(2028, 12, 31);
+
+        QTest::newRow("all good") << "House"
+                                  << "01/01/2024"
+                                  << "31/12/2028"
+                                  << "1500.25" << none << "" << false
+                                  << fields("House", jan1, dec31, 150025);
+        QTest::newRow("end before begin")
+            << "House"
+            << "31/12/2028"
+            << "01/01/2024"
+            << "0" << none << "" << false << fields("House", dec31, jan1, 0);
+        QTest::newRow("blanks around the name kept")
+            << "  House "
+            << "1/1/2024"
+            << "31/12/2028"
+            << "-80.5" << none << "" << false << fields("  House ", jan1, dec31, -8050);
+        QTest::newRow("two-digit years at the window's edges")
+            << "House"
+            << "1/1/50"
+            << "31/12/49"
+            << "0.00" << none << "" << false
+            << fields("House", Date::fromYmd(1950, 1, 1), Date::fromYmd(2049, 12, 31), 0);
+        QTest::newRow("lone minus counts as zero")
+            << "House"
+            << "1/1/2024"
+            << "31/12/2028"
+            << "-" << none << "" << false << fields("House", jan1, dec31, 0);
+        QTest::newRow("invalid begin before a blank name")
+            << ""
+            << "31/02/2024"
+            << "31/12/2028"
+            << "0" << plain << "'31/02/2024' is not a valid date, try again!" << false
+            << BudgetFields{};
+        QTest::newRow("invalid end")
+            << "House"
+            << "01/01/2024"
+            << "12/31/2028"
+            << "0" << plain << "'12/31/2028' is not a valid date, try again!" << false
+            << BudgetFields{};
+        QTest::newRow("both invalid: the begin date's message")
+            << "House"
+            << "x"
+            << ""
+            << "0" << plain << "'x' is not a valid date, try again!" << false << BudgetFields{};
+        QTest::newRow("blank name before a blank balance")
+            << ""
+            << "01/01/2024"
+            << "31/12/2028"
+            << "" << error << kNameBlank << true << BudgetFields{};
+        QTest::newRow("blanks-only name") << "    "
+                                          << "01/01/2024"
+                                          << "31/12/2028"
+                                          << "5" << error << kNameBlank << true << BudgetFields{};
+        QTest::newRow("emptied balance") << "House"
+                                         << "01/01/2024"
+                                         << "31/12/2028"
+                                         << "" << error << kBalanceBlank << false << BudgetFields{};
+    }
+
+    void propertiesChecks() {
+        QFETCH(QString, name);
+        QFETCH(QString, begin);
+        QFETCH(QString, end);
+        QFETCH(QString, balance);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(bool, focusOnName);
+        QFETCH(BudgetFields, stored);
+
+        ScriptedPrompts prompts;
+        if (box >= 0)
+            prompts.expect(Kind(box), text);
+        TfrmFile dialog(kHome, DateFormat(DateFormat::kDayMonthYear));
+        showActive(dialog);
+        retype(edit(dialog, QStringLiteral("edtFileDescription")), name);
+        retype(child<ui::DateBox>(dialog, QStringLiteral("edtBegin"))->lineEdit(), begin);
+        retype(child<ui::DateBox>(dialog, QStringLiteral("edtEnd"))->lineEdit(), end);
+        QLineEdit* balanceBox =
+            child<ui::MoneyBox>(dialog, QStringLiteral("edtBalance"))->lineEdit();
+        retype(balanceBox, balance);
+        QTest::keyClick(balanceBox, Qt::Key_Return); // OK is the default button
+        FENMOOR_VERIFY_PROMPTS(prompts);
+
+        if (box < 0) {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(!dialog.isVisible());
+            const BudgetFields fields = dialog.fields();
+            QCOMPARE(fields.description, stored.description);
+            QCOMPARE(fields.begin, stored.begin);
+            QCOMPARE(fields.end, stored.end);
+            QCOMPARE(fields.balance, stored.balance);
+            return;
+        }
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(QApplication::focusWidget(),
+                 focusOnName ? edit(dialog, QStringLiteral("edtFileDescription")) : balanceBox);
+        // Every entry stays as typed.
+        QCOMPARE(edit(dialog, QStringLiteral("edtFileDescription"))->text(), name);
+        QCOMPARE(child<ui::DateBox>(dialog, QStringLiteral("edtBegin"))->text(), begin);
+        QCOMPARE(child<ui::DateBox>(dialog, QStringLiteral("edtEnd"))->text(), end);
+        QCOMPARE(balanceBox->text(), balance);
+    }
+
+    void propertiesShowTheValuesAndCancel() {
+        ScriptedPrompts prompts;
+        const BudgetFields values{QStringLiteral("Savings"), Date::fromYmd(2023, 3, 5),
+                                  Date::fromYmd(2029, 3, 5), Money::fromCents(-25050)};
+        TfrmFile dialog(values, DateFormat(DateFormat::kDayMonthNameYear));
+        showActive(dialog);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Budget"));
+        QCOMPARE(edit(dialog, QStringLiteral("edtFileDescription"))->text(),
+                 QStringLiteral("Savings"));
+        QCOMPARE(child<ui::DateBox>(dialog, QStringLiteral("edtBegin"))->text(),
+                 QStringLiteral("05/Mar/23"));
+        QCOMPARE(child<ui::DateBox>(dialog, QStringLiteral("edtEnd"))->text(),
+                 QStringLiteral("05/Mar/29"));
+        QCOMPARE(child<ui::MoneyBox>(dialog, QStringLiteral("edtBalance"))->text(),
+                 QStringLiteral("-250.50"));
+        QCOMPARE(QApplication::focusWidget(), edit(dialog, QStringLiteral("edtFileDescription")));
+        QCOMPARE(edit(dialog, QStringLiteral("edtFileDescription"))->maxLength(), kMaxNameLength);
+        QVERIFY(child<QPushButton>(dialog, QStringLiteral("btnOk"))->isDefault());
+        QCOMPARE(child<QPushButton>(dialog, QStringLiteral("btnOk"))->text(),
+                 QStringLiteral("&OK"));
+        QCOMPARE(child<QPushButton>(dialog, QStringLiteral("btnCancel"))->text(),
+                 QStringLiteral("&Cancel"));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        shot(dialog, QStringLiteral("TfrmFile"));
+
+        QCOMPARE(helpPageAfterF1(*edit(dialog, QStringLiteral("edtFileDescription"))),
+                 ui::HelpWindow::pageOfTopic(50));
+
+        // Escape cancels even with an entry the checks would refuse, and asks nothing.
+        showActive(dialog);
+        retype(edit(dialog, QStringLiteral("edtFileDescription")), QString());
+        QTest::keyClick(edit(dialog, QStringLiteral("edtFileDescription")), Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    // --- password prompt
+
+    void prompt_data() {
+        QTest::addColumn<QString>("stored"); // FilePW as the store holds it
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        const QString hashed = storedPasswordFor(QStringLiteral("Secret"));
+        QTest::newRow("right") << hashed << "Secret" << true;
+        QTest::newRow("wrong") << hashed << "Secrets" << false;
+        QTest::newRow("other letter case") << hashed << "secret" << false;
+        QTest::newRow("trailing blank") << hashed << "Secret " << false;
+        QTest::newRow("nothing typed") << hashed << "" << false;
+        QTest::newRow("older store, plain text, right") << "Secret"
+                                                        << "Secret" << true;
+        QTest::newRow("older store, plain text, case") << "Secret"
+                                                       << "SECRET" << false;
+        QTest::newRow("older store, twenty characters") << "abcdefghijklmnopqrst"
+                                                        << "abcdefghijklmnopqrst" << true;
+    }
+
+    void prompt() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        ScriptedPrompts prompts;
+        if (!accepted)
+            prompts.expectError(kPasswordIncorrect);
+        BudgetRow budget;
+        budget.password = stored;
+        TfrmPassword dialog(budget);
+        showActive(dialog);
+        QLineEdit* entry = edit(dialog, QStringLiteral("edtPassword"));
+        QCOMPARE(QApplication::focusWidget(), entry);
+        QTest::keyClicks(entry, typed);
+        QTest::keyClick(entry, Qt::Key_Return);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        // There is no second try: a wrong password closes the prompt too.
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(accepted ? QDialog::Accepted : QDialog::Rejected));
+    }
+
+    void promptPasses_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed"); // null: no prompt may appear
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("no password") << "" << QString() << "" << true;
+        QTest::newRow("blanks only") << "   " << QString() << "" << true;
+        QTest::newRow("right") << "pw"
+                               << "pw"
+                               << "OkBtn" << true;
+        QTest::newRow("wrong") << "pw"
+                               << "PW"
+                               << "OkBtn" << false;
+        QTest::newRow("cancelled") << "pw"
+                                   << "pw"
+                                   << "CancelBtn" << false;
+    }
+
+    void promptPasses() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(bool, passes);
+        ScriptedPrompts prompts;
+        if (!typed.isNull() && button == QLatin1String("OkBtn") && !passes)
+            prompts.expectError(kPasswordIncorrect);
+        bool shown = false;
+        if (!typed.isNull()) {
+            whenModal(QStringLiteral("TfrmPassword"), [&](QWidget* dialog) {
+                shown = true;
+                QTest::keyClicks(edit(*dialog, QStringLiteral("edtPassword")), typed);
+                clickChild(dialog, button);
+            });
+        }
+        BudgetRow budget;
+        budget.password = stored;
+        QCOMPARE(TfrmPassword::passes(budget, nullptr), passes);
+        QCOMPARE(shown, !typed.isNull());
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    // --- set password
+
+    void setPassword_data() {
+        QTest::addColumn<QString>("before"); // the password set first; null: none
+        QTest::addColumn<bool>("plainText"); // `before` stored as plain text, as older stores do
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("message"); // empty: stored
+        QTest::addColumn<QString>("passes");  // what the prompt accepts afterwards; null: nothing
+        QTest::addColumn<QString>("fails");   // and what it refuses
+
+        const QString none;
+        QTest::newRow("set without an old one") << none << false << ""
+                                                << "abc"
+                                                << "abc"
+                                                << ""
+                                                << "abc"
+                                                << "ABC";
+        QTest::newRow("change") << "old1" << false << "old1"
+                                << "new1"
+                                << "new1"
+                                << ""
+                                << "new1"
+                                << "old1";
+        QTest::newRow("wrong old") << "old1" << false << "old2"
+                                   << "new1"
+                                   << "new1" << kOldPasswordMismatch << "old1"
+                                   << "new1";
+        QTest::newRow("old in other letter case") << "old1" << false << "OLD1"
+                                                  << "new1"
+                                                  << "new1" << kOldPasswordMismatch << "old1"
+                                                  << "new1";
+        QTest::newRow("no old given") << "old1" << false << ""
+                                      << ""
+                                      << "" << kOldPasswordMismatch << "old1"
+                                      << "";
+        QTest::newRow("new and confirm differ") << "old1" << false << "old1"
+                                                << "new1"
+                                                << "new2" << kNewPasswordMismatch << "old1"
+                                                << "new1";
+        QTest::newRow("differ by a trailing blank")
+            << none << false << ""
+            << "new1"
+            << "new1 " << kNewPasswordMismatch << none << "new1";
+        QTest::newRow("blanks around are trimmed") << none << false << ""
+                                                   << " pw "
+                                                   << " pw "
+                                                   << ""
+                                                   << "pw"
+                                                   << " pw ";
+        QTest::newRow("removal") << "old1" << false << "old1"
+                                 << ""
+                                 << ""
+                                 << "" << none << "old1";
+        QTest::newRow("blanks only removes") << "old1" << false << "old1"
+                                             << "  "
+                                             << "  "
+                                             << "" << none << "old1";
+        QTest::newRow("older store's plain text replaced") << "plain" << true << "plain"
+                                                           << "next"
+                                                           << "next"
+                                                           << ""
+                                                           << "next"
+                                                           << "plain";
+        QTest::newRow("blanks-only old is no password") << "   " << true << ""
+                                                        << "abc"
+                                                        << "abc"
+                                                        << ""
+                                                        << "abc"
+                                                        << "";
+    }
+
+    void setPassword() {
+        QFETCH(QString, before);
+        QFETCH(bool, plainText);
+        QFETCH(QString, old);
+        QFETCH(QString, next);
+        QFETCH(QString, confirm);
+        QFETCH(QString, message);
+        QFETCH(QString, passes);
+        QFETCH(QString, fails);
+
+        BudgetFixture store;
+        const QString id = store.budget(Date::fromYmd(2024, 1, 1), Date::fromYmd(2024, 12, 31), 0);
+        BudgetTable table(store.store->db());
+        if (!before.isNull()) {
+            BudgetRow row = *table.find(id);
+            row.password = plainText ? before : storedPasswordFor(before);
+            table.update(row);
+        }
+        const QString storedBefore = table.find(id)->password;
+
+        ScriptedPrompts prompts;
+        if (!message.isEmpty())
+            prompts.expectError(message);
+        TfrmSetPassword dialog(*store.session, id);
+        showActive(dialog);
+        const bool guarded = isProtected(storedBefore);
+        QLineEdit* oldEntry = edit(dialog, QStringLiteral("CurrentPasswordEdit"));
+        QCOMPARE(oldEntry->isEnabled(), guarded);
+        QCOMPARE(labelOf(dialog, oldEntry)->isEnabled(), guarded);
+        QCOMPARE(QApplication::focusWidget(),
+                 guarded ? oldEntry : edit(dialog, QStringLiteral("PasswordEdit")));
+        if (guarded)
+            QTest::keyClicks(oldEntry, old);
+        QTest::keyClicks(edit(dialog, QStringLiteral("PasswordEdit")), next);
+        QTest::keyClicks(edit(dialog, QStringLiteral("ConfirmEdit")), confirm);
+        QTest::keyClick(edit(dialog, QStringLiteral("ConfirmEdit")), Qt::Key_Return);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        // OK ends the dialog also after a refusal.
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+
+        const QString storedAfter = table.find(id)->password;
+        if (!message.isEmpty())
+            QCOMPARE(storedAfter, storedBefore);
+        else
+            QVERIFY(storedAfter.isEmpty() || storedAfter != next.trimmed()); // never plain text
+        QCOMPARE(isProtected(storedAfter), !passes.isNull());
+        if (!passes.isNull())
+            QVERIFY(passwordMatches(storedAfter, passes));
+        if (!fails.isEmpty())
+            QVERIFY(!passwordMatches(storedAfter, fails));
+    }
+
+    void setPasswordCancelChangesNothing() {
+        BudgetFixture store;
+        const QString id = store.budget(Date::fromYmd(2024, 1, 1), Date::fromYmd(2024, 12, 31), 0);
+        setBudgetPassword(*store.session, id, QStringLiteral("old1"));
+        BudgetTable table(store.store->db());
+        const QString storedBefore = table.find(id)->password;
+
+        ScriptedPrompts prompts;
+        TfrmSetPassword dialog(*store.session, id);
+        showActive(dialog);
+        QTest::keyClicks(edit(dialog, QStringLiteral("CurrentPasswordEdit")), "old1");
+        QTest::keyClicks(edit(dialog, QStringLiteral("PasswordEdit")), "new1");
+        QTest::keyClicks(edit(dialog, QStringLiteral("ConfirmEdit")), "new1");
+        clickChild(&dialog, QStringLiteral("CancelBtn"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(table.find(id)->password, storedBefore);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    // --- what other code and the user find in the password dialogs
+
+    void passwordDialogsControls() {
+        BudgetFixture store;
+        const QString id = store.budget(Date::fromYmd(2024, 1, 1), Date::fromYmd(2024, 12, 31), 0);
+        setBudgetPassword(*store.session, id, QStringLiteral("pw"));
+
+        TfrmSetPassword setter(*store.session, id);
+        showActive(setter);
+        QCOMPARE(setter.windowTitle(), QStringLiteral("Set Password"));
+        QVERIFY(!(setter.windowFlags() & Qt::WindowCloseButtonHint));
+        const struct {
+            const char* name;
+            const char* label;
+            const char* hint;
+        } entries[] = {{"CurrentPasswordEdit", "Old Password", "Type Password"},
+                       {"PasswordEdit", "New Password", "Type Password"},
+                       {"ConfirmEdit", "Confirm", "Retype Password"}};
+        for (const auto& e : entries) {
+            QLineEdit* entry = edit(setter, QString::fromLatin1(e.name));
+            QCOMPARE(labelOf(setter, entry)->text().remove(u'&'), QString::fromLatin1(e.label));
+            QCOMPARE(entry->toolTip(), QString::fromLatin1(e.hint));
+            QCOMPARE(entry->statusTip(), QString::fromLatin1(e.hint));
+            QCOMPARE(entry->echoMode(), QLineEdit::Password);
+            QVERIFY(entry->font().bold());
+            QTest::keyClicks(entry, "123456789");
+            QCOMPARE(entry->text(), QStringLiteral("12345678"));
+        }
+        auto* ok = child<QPushButton>(setter, QStringLiteral("OkBtn"));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(ok->text(), QStringLiteral("&OK"));
+        QCOMPARE(ok->toolTip(), QStringLiteral("Accept"));
+        QCOMPARE(child<QPushButton>(setter, QStringLiteral("CancelBtn"))->text(),
+                 QStringLiteral("&Cancel"));
+        shot(setter, QStringLiteral("TfrmSetPassword"));
+        QCOMPARE(helpPageAfterF1(*edit(setter, QStringLiteral("PasswordEdit"))),
+                 ui::HelpWindow::pageOfTopic(10));
+
+        TfrmPassword prompt(*BudgetTable(store.store->db()).find(id));
+        showActive(prompt);
+        QCOMPARE(prompt.windowTitle(), QStringLiteral("Password"));
+        QLineEdit* entry = edit(prompt, QStringLiteral("edtPassword"));
+        QCOMPARE(labelOf(prompt, entry)->text(), QStringLiteral("Enter Password"));
+        QCOMPARE(entry->echoMode(), QLineEdit::Password);
+        QVERIFY(entry->font().bold());
+        QTest::keyClicks(entry, QString(25, u'x'));
+        QCOMPARE(entry->text(), QString(20, u'x'));
+        QCOMPARE(child<QPushButton>(prompt, QStringLiteral("OkBtn"))->statusTip(),
+                 QStringLiteral("Accept"));
+        QVERIFY(child<QPushButton>(prompt, QStringLiteral("OkBtn"))->isDefault());
+        shot(prompt, QStringLiteral("TfrmPassword"));
+        QTest::keyClick(entry, Qt::Key_Escape);
+        QCOMPARE(prompt.result(), int(QDialog::Rejected));
+    }
+};
+
+FENMOOR_GUI_TEST_MAIN(PropertiesAndPasswordTest)
+#include "PropertiesAndPasswordTest.moc"

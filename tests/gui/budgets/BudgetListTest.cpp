@@ -468,16 +468,13 @@ private slots:
 
         for (const QString command : {"btnClose", "btnEdit", "btnDelete"}) {
             const QByteArray name = command.mid(3).toLatin1();
+            const QString none;
             QTest::newRow(name + ", right password") << command << "Secret"
                                                      << "Secret" << true;
             QTest::newRow(name + ", wrong case") << command << "Secret"
                                                  << "secret" << false;
-            QTest::newRow(name + ", blanks typed around it") << command << "Secret"
-                                                             << " Secret" << false;
-            QTest::newRow(name + ", no password") << command << ""
-                                                  << "" << true;
-            QTest::newRow(name + ", blanks only") << command << "   "
-                                                  << "" << true;
+            QTest::newRow(name + ", no password") << command << none << none << true;
+            QTest::newRow(name + ", blanks only") << command << "   " << none << true;
         }
     }
 

@@ -1,34 +1,97 @@
 #include "ui/HelpWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 
 namespace fenmoor::ui {
+namespace {
 
-HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent), browser_(new QTextBrowser(this)) {
+struct PageEntry {
+    const char* file;
+    const char* title;
+};
+
+// The list beside the page: every help page, in reading order.
+constexpr PageEntry kPages[] = {
+    {"index.html", QT_TRANSLATE_NOOP("HelpWindow", "Contents")},
+    {"main-window.html", QT_TRANSLATE_NOOP("HelpWindow", "The main window")},
+    {"budgets.html", QT_TRANSLATE_NOOP("HelpWindow", "Budgets")},
+    {"entries.html", QT_TRANSLATE_NOOP("HelpWindow", "Income and expense items")},
+    {"ledger.html", QT_TRANSLATE_NOOP("HelpWindow", "The ledger")},
+    {"passwords.html", QT_TRANSLATE_NOOP("HelpWindow", "Passwords")},
+    {"update-wizard.html", QT_TRANSLATE_NOOP("HelpWindow", "Update Budget wizard")},
+    {"save-as.html", QT_TRANSLATE_NOOP("HelpWindow", "Save Budget As")},
+    {"report.html", QT_TRANSLATE_NOOP("HelpWindow", "Report and printing")},
+    {"export.html", QT_TRANSLATE_NOOP("HelpWindow", "Export")},
+    {"backup.html", QT_TRANSLATE_NOOP("HelpWindow", "Backup and restore")},
+    {"check-for-update.html", QT_TRANSLATE_NOOP("HelpWindow", "Check for Update")},
+    {"tidewell.html", QT_TRANSLATE_NOOP("HelpWindow", "Tidewell")},
+    {"about.html", QT_TRANSLATE_NOOP("HelpWindow", "About and settings")},
+};
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent, const QString& folder)
+    : QMainWindow(parent), folder_(folder), browser_(new QTextBrowser(this)),
+      contents_(new QListWidget(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Fenmoor Help"));
     setAttribute(Qt::WA_DeleteOnClose);
+
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
-    browser_->setSearchPaths({helpFolder()});
-    setCentralWidget(browser_);
+    browser_->setSearchPaths({folder_});
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
+
+    contents_->setObjectName(QStringLiteral("HelpContents"));
+    contents_->setSpacing(2);
+    for (const PageEntry& entry : kPages) {
+        auto* item = new QListWidgetItem(tr(entry.title), contents_);
+        item->setData(Qt::UserRole, QString::fromLatin1(entry.file));
+    }
+    connect(contents_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toString()); });
+    connect(contents_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toString()); });
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(contents_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({190, 590});
+    setCentralWidget(splitter);
 
     QToolBar* bar = addToolBar(tr("Navigation"));
+    bar->setObjectName(QStringLiteral("HelpNavigation"));
     bar->setMovable(false);
-    bar->addAction(tr("&Contents"), this, [this] { showPage(kContentsPage); });
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* home = bar->addAction(tr("&Contents"), this, [this] { showPage(kContentsPage); });
     QAction* back = bar->addAction(tr("&Back"), browser_, &QTextBrowser::backward);
     QAction* forward = bar->addAction(tr("&Forward"), browser_, &QTextBrowser::forward);
-    back->setShortcut(QKeySequence::Back);
-    forward->setShortcut(QKeySequence::Forward);
+    home->setObjectName(QStringLiteral("actHelpContents"));
+    back->setObjectName(QStringLiteral("actHelpBack"));
+    forward->setObjectName(QStringLiteral("actHelpForward"));
+    // Browsers' keys: Alt+Left and Alt+Right step through the pages seen, Alt+Home goes home.
+    home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    home->setToolTip(tr("Contents (Alt+Home)"));
+    back->setToolTip(tr("Back (Alt+Left)"));
+    forward->setToolTip(tr("Forward (Alt+Right)"));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    resize(720, 560);
+    resize(820, 600);
 }
 
 QString HelpWindow::helpFolder() {
@@ -46,11 +109,61 @@ QString HelpWindow::pageOfTopic(int topic) {
     }
 }
 
+QStringList HelpWindow::pages() {
+    QStringList files;
+    for (const PageEntry& entry : kPages)
+        files.append(QString::fromLatin1(entry.file));
+    return files;
+}
+
 void HelpWindow::showPage(const QString& page) {
-    browser_->setSource(QUrl::fromLocalFile(QDir(helpFolder()).filePath(page)));
+    const QString file = page.section(QLatin1Char('#'), 0, 0);
+    const QString anchor = page.section(QLatin1Char('#'), 1);
+    const QString path = QDir(folder_).filePath(file);
+    if (QFileInfo::exists(path)) {
+        QUrl url = QUrl::fromLocalFile(path);
+        if (!anchor.isEmpty())
+            url.setFragment(anchor);
+        browser_->setSource(url);
+    } else {
+        // Without its pages the window still says what is wrong and where it looked.
+        browser_->setHtml(
+            tr("<h2>Help page not found</h2><p>The help page <b>%1</b> is not in "
+               "the folder <b>%2</b>. The help pages are installed in the folder "
+               "<i>help</i> beside the program; installing Fenmoor again restores "
+               "them.</p>")
+                .arg(file.toHtmlEscaped(), QDir::toNativeSeparators(folder_).toHtmlEscaped()));
+        pageChanged(QUrl());
+    }
+    stayUsableOverModalDialog();
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::pageChanged(const QUrl& source) {
+    const QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() ? tr("Fenmoor Help") : tr("Fenmoor Help - %1").arg(title));
+    // The browser announces the new page before it reports it as its source.
+    const QString file = QFileInfo(source.toLocalFile()).fileName();
+    const QSignalBlocker blocker(contents_);
+    contents_->clearSelection();
+    for (int row = 0; row < contents_->count(); ++row) {
+        if (contents_->item(row)->data(Qt::UserRole).toString() == file) {
+            contents_->setCurrentRow(row);
+            break;
+        }
+    }
+}
+
+void HelpWindow::stayUsableOverModalDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this || !modal->windowHandle())
+        return;
+    // A window is not blocked by a modal dialog it is transient for; the dialog stays usable too.
+    winId();
+    if (QWindow* own = windowHandle())
+        own->setTransientParent(modal->windowHandle());
 }
 
 } // namespace fenmoor::ui

@@ -1,0 +1,406 @@
+#include "GuiTestMain.h"
+#include "ModalDriver.h"
+#include "engine/Password.h"
+#include "shell/TfrmAbout.h"
+#include "ui/Help.h"
+#include "ui/HelpWindow.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QWindow>
+
+using fenmoor::TfrmAbout;
+using fenmoor::ui::HelpWindow;
+namespace help = fenmoor::ui::help;
+
+namespace {
+
+// Catches what the program hands to the web browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+HelpWindow* shownHelpWindow() {
+    HelpWindow* found = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<HelpWindow*>(widget); window && window->isVisible()) {
+            if (found)
+                return nullptr; // more than one: the help must reuse its window
+            found = window;
+        }
+    }
+    return found;
+}
+
+QString pageOf(const HelpWindow& window) {
+    return QFileInfo(window.browser()->source().toLocalFile()).fileName();
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// Line breaks as one character, however a message or a page writes them.
+QString normalBreaks(QString text) {
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void saveShot(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("FENMOOR_SHOTS");
+    if (!folder.isEmpty())
+        widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class AboutAndHelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void aboutShowsNameVersionAndDataFolder();
+    void aboutIsFixedCentredAndClosesWithClose();
+    void aboutLinkOpensProductPage();
+
+    void helpOpensAtPage_data();
+    void helpOpensAtPage();
+    void helpReusesOneWindow();
+    void helpKeysAndContentsList();
+    void helpUsableWhileDialogIsModal();
+    void helpSaysWhenPagesAreMissing();
+
+    void everyLinkOfEveryPageResolves();
+    void everyPageIsListedTitledAndLinksHome();
+    void pagesQuoteMessagesExactly_data();
+    void pagesQuoteMessagesExactly();
+    void copiedPagesMatchTheirSources();
+};
+
+void AboutAndHelpTest::cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<HelpWindow*>(widget))
+            widget->close(); // deletes itself
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AboutAndHelpTest::aboutShowsNameVersionAndDataFolder() {
+    TfrmAbout about(QStringLiteral("/home/ann/budgets/data/"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+
+    auto* title = about.findChild<QLabel*>(QStringLiteral("lblTitle"));
+    auto* data = about.findChild<QLabel*>(QStringLiteral("lblData"));
+    auto* version = about.findChild<QLabel*>(QStringLiteral("lblVersion"));
+    auto* url = about.findChild<QLabel*>(QStringLiteral("lblURL"));
+    QVERIFY(title && data && version && url);
+    QCOMPARE(title->text(), QStringLiteral("Fenmoor"));
+    QVERIFY(title->font().bold());
+    QCOMPARE(data->text(), QStringLiteral("Data: /home/ann/budgets/data/"));
+    QCOMPARE(version->text(), QStringLiteral("Version " FENMOOR_VERSION " 64-bit"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+\\.\\d+ 64-bit$"))
+                 .match(version->text())
+                 .hasMatch(),
+             qPrintable(version->text()));
+    QVERIFY(url->text().contains(QString::fromLatin1(TfrmAbout::kProductPage)));
+
+    // A picture, even when the program has no icon of its own.
+    QVERIFY(QApplication::windowIcon().isNull());
+    auto* picture = about.findChild<QLabel*>(QStringLiteral("imgPicture"));
+    QVERIFY(picture);
+    QVERIFY(!picture->pixmap().isNull());
+}
+
+void AboutAndHelpTest::aboutIsFixedCentredAndClosesWithClose() {
+    QWidget owner;
+    owner.setGeometry(100, 80, 900, 700);
+    owner.show();
+    TfrmAbout about(QStringLiteral("/tmp/data/"), &owner);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    saveShot(about, QStringLiteral("about"));
+
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    const QPoint offset = about.frameGeometry().center() - owner.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+
+    auto* close = about.findChild<QPushButton*>(QStringLiteral("btnOk"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("&Close"));
+    QVERIFY(close->isDefault());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+}
+
+void AboutAndHelpTest::aboutLinkOpensProductPage() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    TfrmAbout about(QStringLiteral("/tmp/data/"));
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto* url = about.findChild<QLabel*>(QStringLiteral("lblURL"));
+    QVERIFY(url);
+
+    // Click on the link text itself, as a user does.
+    const QPoint onText(url->contentsRect().left() + 12, url->contentsRect().center().y());
+    QTest::mouseClick(url, Qt::LeftButton, {}, onText);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QString::fromLatin1(TfrmAbout::kProductPage))});
+    QVERIFY(about.isVisible());
+}
+
+void AboutAndHelpTest::helpOpensAtPage_data() {
+    QTest::addColumn<int>("topic"); // 0: the contents
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("alsoCovers");
+
+    QTest::newRow("contents") << 0 << "index.html"
+                              << "Fenmoor Help"
+                              << "Getting started";
+    QTest::newRow("topic 10: items and set-password") << 10 << "entries.html"
+                                                      << "Income and expense items"
+                                                      << "The Set Password dialog";
+    QTest::newRow("topic 50: budget list and properties") << 50 << "budgets.html"
+                                                          << "Budgets and their properties"
+                                                          << "The Budget dialog";
+    QTest::newRow("unknown topic") << 77 << "index.html"
+                                   << "Fenmoor Help"
+                                   << "Contents";
+}
+
+void AboutAndHelpTest::helpOpensAtPage() {
+    QFETCH(int, topic);
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    QFETCH(QString, alsoCovers);
+
+    if (topic == 0)
+        help::showContents();
+    else
+        help::showTopic(topic);
+
+    HelpWindow* window = shownHelpWindow();
+    QVERIFY(window);
+    QCOMPARE(pageOf(*window), page);
+    const QString text = window->browser()->toPlainText();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+    QVERIFY2(lines.contains(heading), qPrintable(text.left(300)));
+    QVERIFY(text.contains(alsoCovers));
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Fenmoor Help - ")));
+    QVERIFY(window->windowTitle().endsWith(window->browser()->documentTitle()));
+    QCOMPARE(window->contents()->currentItem()->data(Qt::UserRole).toString(), page);
+    if (topic == 10) {
+        window->resize(900, 640);
+        saveShot(*window, QStringLiteral("help-entries"));
+    }
+}
+
+void AboutAndHelpTest::helpReusesOneWindow() {
+    help::showTopic(50);
+    HelpWindow* first = shownHelpWindow();
+    QVERIFY(first);
+    help::showContents();
+    QCOMPARE(shownHelpWindow(), first);
+    QCOMPARE(pageOf(*first), QStringLiteral("index.html"));
+    first->resize(900, 640);
+    saveShot(*first, QStringLiteral("help-contents"));
+
+    // Closed, it comes back when asked again.
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    help::showTopic(10);
+    QVERIFY(shownHelpWindow());
+    QCOMPARE(pageOf(*shownHelpWindow()), QStringLiteral("entries.html"));
+}
+
+void AboutAndHelpTest::helpKeysAndContentsList() {
+    help::showTopic(50);
+    HelpWindow* window = shownHelpWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWindow* handle = window->windowHandle();
+
+    // A link on the page, as followed, then back and forward with the keys.
+    QTextBrowser* browser = window->browser();
+    browser->setSource(browser->source().resolved(QUrl(QStringLiteral("passwords.html"))));
+    QCOMPARE(pageOf(*window), QStringLiteral("passwords.html"));
+    QCOMPARE(window->contents()->currentItem()->text(), QStringLiteral("Passwords"));
+    QTest::keyClick(handle, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(pageOf(*window), QStringLiteral("budgets.html"));
+    QTest::keyClick(handle, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(pageOf(*window), QStringLiteral("passwords.html"));
+    QTest::keyClick(handle, Qt::Key_Home, Qt::AltModifier);
+    QCOMPARE(pageOf(*window), QStringLiteral("index.html"));
+
+    // The list beside the page opens the page clicked.
+    QListWidget* list = window->contents();
+    const QList<QListWidgetItem*> ledger =
+        list->findItems(QStringLiteral("The ledger"), Qt::MatchExactly);
+    QCOMPARE(ledger.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(ledger.first()).center());
+    QCOMPARE(pageOf(*window), QStringLiteral("ledger.html"));
+    window->resize(900, 1200);
+    saveShot(*window, QStringLiteral("help-ledger"));
+}
+
+void AboutAndHelpTest::helpUsableWhileDialogIsModal() {
+    // F1 in a modal dialog opens the help; the help window must still take keys and clicks.
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("SomeDialog"));
+    QString pageAfterKey;
+    fenmoor::test::whenModal(QStringLiteral("SomeDialog"), [&](QWidget* shown) {
+        help::showTopic(50, shown);
+        if (HelpWindow* window = shownHelpWindow()) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Home, Qt::AltModifier);
+            pageAfterKey = pageOf(*window);
+        }
+        static_cast<QDialog*>(shown)->reject();
+    });
+    dialog.exec();
+    QCOMPARE(pageAfterKey, QStringLiteral("index.html"));
+    QVERIFY(shownHelpWindow()); // still open after the dialog is gone
+}
+
+void AboutAndHelpTest::helpSaysWhenPagesAreMissing() {
+    HelpWindow window(nullptr, QStringLiteral("/nonexistent/help"));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.showPage(QStringLiteral("budgets.html"));
+    const QString text = window.browser()->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("budgets.html")) &&
+                 text.contains(QStringLiteral("/nonexistent/help")),
+             qPrintable(text));
+}
+
+void AboutAndHelpTest::everyLinkOfEveryPageResolves() {
+    const QDir folder(HelpWindow::helpFolder());
+    const QStringList files = folder.entryList({QStringLiteral("*.html")}, QDir::Files);
+    QVERIFY(files.size() >= 14);
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    QStringList broken;
+    int checked = 0;
+    for (const QString& file : files) {
+        const QString html = readText(folder.filePath(file));
+        for (const QRegularExpressionMatch& match : link.globalMatch(html)) {
+            const QString target = match.captured(1);
+            ++checked;
+            if (target.startsWith(QLatin1String("http"))) {
+                if (!target.startsWith(QLatin1String("https://")) &&
+                    !target.startsWith(QLatin1String("http://www.w3.org/")))
+                    broken << file + QStringLiteral(": not a secure address: ") + target;
+                continue;
+            }
+            const QString targetFile = target.section(QLatin1Char('#'), 0, 0);
+            const QString anchor = target.section(QLatin1Char('#'), 1);
+            const QString targetPath = folder.filePath(targetFile.isEmpty() ? file : targetFile);
+            if (!QFileInfo::exists(targetPath)) {
+                broken << file + QStringLiteral(": no page ") + target;
+                continue;
+            }
+            if (!anchor.isEmpty() &&
+                !readText(targetPath).contains(QStringLiteral("name=\"%1\"").arg(anchor)))
+                broken << file + QStringLiteral(": no anchor ") + target;
+        }
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+    QVERIFY(checked > 100);
+}
+
+void AboutAndHelpTest::everyPageIsListedTitledAndLinksHome() {
+    const QDir folder(HelpWindow::helpFolder());
+    QStringList onDisk = folder.entryList({QStringLiteral("*.html")}, QDir::Files);
+    QStringList listed = HelpWindow::pages();
+    const QString contents = readText(folder.filePath(QStringLiteral("index.html")));
+    onDisk.sort();
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed, onDisk);
+
+    HelpWindow window(nullptr);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    for (const QString& page : HelpWindow::pages()) {
+        const QString html = readText(folder.filePath(page));
+        if (page != QLatin1String("index.html")) {
+            QVERIFY2(html.contains(QStringLiteral("href=\"index.html\"")), qPrintable(page));
+            QVERIFY2(contents.contains(QStringLiteral("href=\"%1").arg(page)), qPrintable(page));
+        }
+        window.showPage(page);
+        QVERIFY2(!window.browser()->documentTitle().isEmpty(), qPrintable(page));
+        // The page's stylesheet is found: headings take its colour.
+        QVERIFY2(html.contains(QStringLiteral("href=\"help.css\"")), qPrintable(page));
+    }
+}
+
+void AboutAndHelpTest::pagesQuoteMessagesExactly_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("wrong password") << "passwords.html" << fenmoor::kPasswordIncorrect;
+    QTest::newRow("old password") << "passwords.html" << fenmoor::kOldPasswordMismatch;
+    QTest::newRow("new passwords") << "passwords.html" << fenmoor::kNewPasswordMismatch;
+    QTest::newRow("no budgets") << "budgets.html"
+                                << "There aren't any Budgets.  Click New to create one.";
+    QTest::newRow("interval") << "entries.html"
+                              << "Interval must be set.";
+    QTest::newRow("calculator")
+        << "main-window.html"
+        << "There is a problem executing Calculator.\rUse Add/Remove Programs in Control Panel "
+           "to Install it.";
+    QTest::newRow("tidewell restore")
+        << "tidewell.html"
+        << "Restoring will overwrite your entire database with your backup Database.  Continue?";
+    QTest::newRow("tidewell running")
+        << "tidewell.html"
+        << "It appears that Fenmoor is also running.\n\nMake sure Fenmoor is closed before using "
+           "the command buttons.";
+}
+
+void AboutAndHelpTest::pagesQuoteMessagesExactly() {
+    QFETCH(QString, page);
+    QFETCH(QString, message);
+    // As shown, not as written in the page: blanks and line breaks must survive the rendering.
+    HelpWindow window(nullptr);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.showPage(page);
+    const QString shown = normalBreaks(window.browser()->toPlainText());
+    QVERIFY2(shown.contains(normalBreaks(message)), qPrintable(message));
+}
+
+void AboutAndHelpTest::copiedPagesMatchTheirSources() {
+    const QDir source(QStringLiteral(FENMOOR_HELP_SOURCE_DIR));
+    const QDir copy(HelpWindow::helpFolder());
+    const QStringList files = source.entryList(QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    QCOMPARE(copy.entryList(QDir::Files, QDir::Name), files);
+    for (const QString& file : files)
+        QVERIFY2(readText(source.filePath(file)) == readText(copy.filePath(file)),
+                 qPrintable(file));
+}
+
+FENMOOR_GUI_TEST_MAIN(AboutAndHelpTest)
+#include "AboutAndHelpTest.moc"

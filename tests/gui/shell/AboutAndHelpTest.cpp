@@ -2,6 +2,7 @@
 #include "ModalDriver.h"
 #include "engine/Password.h"
 #include "shell/TfrmAbout.h"
+#include "shell/UpdateCheck.h"
 #include "ui/Help.h"
 #include "ui/HelpWindow.h"
 
@@ -374,6 +375,9 @@ void AboutAndHelpTest::pagesQuoteMessagesExactly_data() {
     QTest::newRow("tidewell restore")
         << "tidewell.html"
         << "Restoring will overwrite your entire database with your backup Database.  Continue?";
+    QTest::newRow("update address")
+        << "check-for-update.html" << QString::fromLatin1(fenmoor::kDefaultUpdateUrl);
+    QTest::newRow("product page") << "about.html" << QString::fromLatin1(TfrmAbout::kProductPage);
     QTest::newRow("tidewell running")
         << "tidewell.html"
         << "It appears that Fenmoor is also running.\n\nMake sure Fenmoor is closed before using "

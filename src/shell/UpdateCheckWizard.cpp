@@ -109,6 +109,7 @@ UpdateCheckWizard::UpdateCheckWizard(const QUrl& address, const QString& running
     downloadNote_ = wrappingLabel({}, QStringLiteral("lblDownloadNote"), result);
     downloadNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     resultLayout->addWidget(downloadNote_);
+    resultLayout->addStretch(); // keeps a short answer at the top when the notes are hidden
     setPage(ResultPage, result);
 
     setStartId(CheckPage);
@@ -119,7 +120,7 @@ void UpdateCheckWizard::startCheck() {
     const int generation = ++generation_;
     checking_ = true;
     downloadPage_ = QUrl();
-    status_->setText(tr("Reading %1 ...").arg(address_.toDisplayString()));
+    setStatus(tr("Reading %1 ...").arg(address_.toDisplayString()), false);
     busy_->show();
     for (QWidget* w : {static_cast<QWidget*>(versions_), static_cast<QWidget*>(notesTitle_),
                        static_cast<QWidget*>(notes_), static_cast<QWidget*>(download_),
@@ -145,9 +146,17 @@ void UpdateCheckWizard::startCheck() {
     });
 }
 
+void UpdateCheckWizard::setStatus(const QString& text, bool answer) {
+    // The answer itself stands out; progress and failures read as plain text.
+    QFont font = status_->font();
+    font.setBold(answer);
+    status_->setFont(font);
+    status_->setText(text);
+}
+
 void UpdateCheckWizard::showError(const QString& text) {
     busy_->hide();
-    status_->setText(text);
+    setStatus(text, false);
     emit resultPage_->completeChanged();
 }
 
@@ -167,8 +176,9 @@ void UpdateCheckWizard::showResult(const FetchResult& result) {
                           .value_or(compareVersions(info.version, QStringLiteral("0")).value());
     const bool newer = order > 0;
     busy_->hide();
-    status_->setText(newer ? tr("A newer version of Fenmoor is available.")
-                           : tr("You have the newest version."));
+    setStatus(newer ? tr("A newer version of Fenmoor is available.")
+                    : tr("You have the newest version."),
+              true);
     versions_->setText(
         tr("Your version: %1\nNewest version: %2").arg(runningVersion_, info.version));
     versions_->show();

@@ -32,6 +32,7 @@ private:
     friend class UpdateResultPage;
     void startCheck();
     void showResult(const FetchResult& result);
+    void setStatus(const QString& text, bool answer);
     void showError(const QString& text);
     void openDownloadPage();
 

@@ -13,6 +13,7 @@
 #include "ui/Help.h"
 #include "ui/Prompts.h"
 #include "ui/Style.h"
+#include "ui/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,17 +39,8 @@ QString deleteQuestion(const QString& description) {
         .arg(description);
 }
 
-// The hourglass while the store works; back to the normal pointer on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 BudgetRow storedBudget(Session& session, const QString& fileId) {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     std::optional<BudgetRow> row = BudgetTable(session.db()).find(fileId);
     if (!row)
         throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
@@ -207,7 +199,7 @@ std::optional<BudgetRow> TfrmFiles::currentRow() const {
 
 void TfrmFiles::reload(const QString& fileId) {
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         model_->setBudgets(BudgetTable(session_.db()).all());
     }
     if (model_->rowCount() > 0)
@@ -248,7 +240,7 @@ void TfrmFiles::newBudget() {
             return;
         QString id;
         {
-            WaitCursor wait;
+            ui::WaitCursor wait;
             id = storeNewBudget(session_, properties.fields());
         }
         reload(id);
@@ -269,7 +261,7 @@ void TfrmFiles::editChosen() {
         if (properties.exec() != QDialog::Accepted)
             return;
         {
-            WaitCursor wait;
+            ui::WaitCursor wait;
             editBudget(session_, budget.id, properties.fields());
         }
         reload(budget.id);
@@ -286,7 +278,7 @@ void TfrmFiles::deleteChosen() {
         if (!ui::prompts::confirm(this, deleteQuestion(description)))
             return;
         if (current) {
-            WaitCursor wait;
+            ui::WaitCursor wait;
             deleteBudget(session_, current->id);
         }
         reload();

@@ -1,5 +1,6 @@
 #include "budgets/TfrmPassword.h"
 
+#include "budgets/PasswordButtons.h"
 #include "engine/Password.h"
 #include "ui/Prompts.h"
 
@@ -43,15 +44,7 @@ TfrmPassword::TfrmPassword(const BudgetRow& budget, QWidget* parent)
     row->addWidget(label);
     row->addWidget(edtPassword_, 1);
 
-    okBtn_->setObjectName(QStringLiteral("OkBtn"));
-    okBtn_->setDefault(true);
-    okBtn_->setToolTip(tr("Accept"));
-    okBtn_->setStatusTip(tr("Accept"));
-    cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn_);
+    QHBoxLayout* buttons = passwordButtons(okBtn_, cancelBtn_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);

@@ -1,5 +1,6 @@
 #include "budgets/TfrmSetPassword.h"
 
+#include "budgets/PasswordButtons.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Password.h"
 #include "engine/Session.h"
@@ -68,15 +69,7 @@ TfrmSetPassword::TfrmSetPassword(Session& session, const QString& fileId, QWidge
     addRow(*grid, 1, tr("&New Password"), passwordEdit_);
     addRow(*grid, 2, tr("Con&firm"), confirmEdit_);
 
-    okBtn_->setObjectName(QStringLiteral("OkBtn"));
-    okBtn_->setDefault(true);
-    okBtn_->setToolTip(tr("Accept"));
-    okBtn_->setStatusTip(tr("Accept"));
-    cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn_);
+    QHBoxLayout* buttons = passwordButtons(okBtn_, cancelBtn_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

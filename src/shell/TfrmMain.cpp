@@ -20,6 +20,7 @@
 #include "ui/Help.h"
 #include "ui/Prompts.h"
 #include "ui/Style.h"
+#include "ui/WaitCursor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -84,15 +85,6 @@ QString longHint(const QString& hint) {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
-
-// Holds the wait cursor for as long as it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -534,7 +526,7 @@ void TfrmMain::refreshTotals(bool leadingBlank) {
 void TfrmMain::rebuildLedger() {
     if (!session_)
         return;
-    WaitCursor wait;
+    ui::WaitCursor wait;
     if (const std::optional<Money> ending = RebuildBudget(*session_))
         lblBudgetTotal_->setText(QStringLiteral("Ending Balance: ") + formatMoney(*ending));
     ledgerModel_->load(session_->db(), session_->currentBudgetId());
@@ -616,7 +608,7 @@ void TfrmMain::NewBudget() {
             return;
         const BudgetFields fields = dialog.fields();
         {
-            WaitCursor wait;
+            ui::WaitCursor wait;
             createBudget(*session_, fields);
         }
         reloadGrids();
@@ -635,7 +627,7 @@ void TfrmMain::NewBudget() {
 void TfrmMain::CopyGridToClipboard() {
     if (!session_)
         return;
-    WaitCursor wait;
+    ui::WaitCursor wait;
     const QModelIndex current = budgetGrid_->currentIndex();
     try {
         const QChar point = QLocale().decimalPoint().at(0);

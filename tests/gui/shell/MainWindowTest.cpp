@@ -561,6 +561,23 @@ private slots:
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 
+    void aMissingTableFileIsReportedAndTheWindowStillOpens() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.release();
+        QVERIFY(QFile::remove(data.path(QStringLiteral("income.dat"))));
+        ScriptedPrompts prompts;
+        prompts.expect(ScriptedPrompts::Kind::Error);
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget(); // no budget list without a store
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.session());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor"));
+        QVERIFY(prompts.asked().value(0).text.contains(QStringLiteral("income.dat")));
+        QVERIFY(!QFileInfo::exists(data.path(QStringLiteral("income.dat"))));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
     void damagedSettingsTakeTheirDefaults() {
         DataFolder data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));

@@ -129,7 +129,6 @@ void TfrmMain::openStore() {
     const std::vector<BudgetRow> budgets = BudgetTable(store_->db()).all();
     if (!budgets.empty())
         session_->setCurrentBudget(budgets.front().id);
-    reloadGrids();
 }
 
 void TfrmMain::readSettings() {
@@ -157,8 +156,6 @@ void TfrmMain::readSettings() {
         lines.append(QStringLiteral("The items are listed by begin date instead."));
         ui::prompts::error(nullptr, lines.join(QLatin1Char('\r')));
     }
-    if (session_)
-        reloadGrids();
 
     resize(sizeSetting(*settings, settings::kWidth, kDefaultWidth),
            sizeSetting(*settings, settings::kHeight, kDefaultHeight));
@@ -498,13 +495,19 @@ void TfrmMain::sortItemGrid(ItemGridModel& model, QTableView& grid, int column) 
         grid.selectRow(row);
 }
 
-void TfrmMain::reloadGrids() {
+void TfrmMain::reloadItems() {
     if (!session_)
         return;
     const QString fileId = session_->currentBudget() ? session_->currentBudgetId() : QString();
     incomeModel_->load(session_->db(), fileId);
     expenseModel_->load(session_->db(), fileId);
-    ledgerModel_->load(session_->db(), fileId);
+}
+
+void TfrmMain::reloadGrids() {
+    reloadItems();
+    if (session_)
+        ledgerModel_->load(session_->db(),
+                           session_->currentBudget() ? session_->currentBudgetId() : QString());
 }
 
 void TfrmMain::refreshTotals(bool leadingBlank) {
@@ -542,58 +545,46 @@ void TfrmMain::showAndChooseBudget() {
     if (const QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
-    if (!session_)
-        return;
-
-    pages_->setCurrentIndex(0);
-    incomeGrid_->hide();
-    try {
-        TfrmFiles dialog(*session_, dateFormat_, this);
-        if (dialog.exec() == QDialog::Accepted) {
-            const bool anyBudget = !BudgetTable(session_->db()).all().empty();
-            setBudgetTitle(anyBudget ? dialog.chosenDescription() : QString());
-            session_->setCurrentBudget(dialog.chosenBudgetId());
-            reloadGrids();
-            rebuildLedger();
-        }
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
-    incomeGrid_->show();
-    try {
-        reloadGrids();
-        refreshTotals(true);
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+    if (session_)
+        chooseBudget(QString(), true);
 }
 
 void TfrmMain::OpenBudget() {
     if (!session_ || BudgetTable(session_->db()).all().empty())
         return;
+    chooseBudget(session_->currentBudgetId(), false);
+}
+
+void TfrmMain::chooseBudget(const QString& preselected, bool atStart) {
     pages_->setCurrentIndex(0);
-    const QString keptId = session_->currentBudgetId();
+    // The income grid shows nothing while the list is open.
     incomeGrid_->hide();
+    bool chosen = false;
     try {
         TfrmFiles dialog(*session_, dateFormat_, this);
-        dialog.positionOn(keptId);
+        if (!preselected.isEmpty())
+            dialog.positionOn(preselected);
         if (dialog.exec() == QDialog::Accepted) {
             session_->setCurrentBudget(dialog.chosenBudgetId());
             setBudgetTitle(dialog.chosenDescription());
+            reloadItems();
             rebuildLedger();
+            chosen = true;
         }
     } catch (const Error& error) {
         ui::prompts::error(this, error.message());
     }
     incomeGrid_->show();
     try {
-        // Budgets may have been edited or deleted in the list, the open one too.
-        if (!session_->currentBudget()) {
-            session_->setCurrentBudget(QString());
-            setBudgetTitle(QString());
+        if (!chosen) {
+            // Budgets may have been edited or deleted in the list, the open one too.
+            if (!session_->currentBudget()) {
+                session_->setCurrentBudget(QString());
+                setBudgetTitle(QString());
+            }
+            reloadGrids();
         }
-        reloadGrids();
-        refreshTotals();
+        refreshTotals(atStart);
     } catch (const Error& error) {
         ui::prompts::error(this, error.message());
     }
@@ -611,7 +602,7 @@ void TfrmMain::NewBudget() {
             ui::WaitCursor wait;
             createBudget(*session_, fields);
         }
-        reloadGrids();
+        reloadItems();
         setBudgetTitle(fields.description);
         const QString balance = formatMoney(fields.balance);
         lblIncomeTotal_->setText(QStringLiteral("Beginning Balance: ") + balance +

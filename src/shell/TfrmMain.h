@@ -49,6 +49,8 @@ public:
 
     // Reads the current budget's items and ledger again into the grids.
     void reloadGrids();
+    // Reads the current budget's items again into their grids.
+    void reloadItems();
     // Sets both item totals lines for the current budget; `leadingBlank` starts the income line
     // with a blank, as it is after start-up.
     void refreshTotals(bool leadingBlank = false);
@@ -71,6 +73,8 @@ private:
     QTableView* createGrid(const QString& name, QAbstractItemModel* model);
     QMenu* createGridMenu(const QString& name, QList<QAction*> itemActions);
 
+    // Lets the user choose the budget to work on in the budget list, and opens it.
+    void chooseBudget(const QString& preselected, bool atStart);
     void openStore();
     void readSettings();
     void writeSettings();

@@ -270,14 +270,13 @@ void TfrmFiles::editChosen() {
 
 void TfrmFiles::deleteChosen() {
     runCommand(this, [this] {
+        // With no budgets there is nothing to ask about.
         const std::optional<BudgetRow> current = currentRow();
-        if (current && !TfrmPassword::passes(storedBudget(session_, current->id), this))
+        if (!current || !TfrmPassword::passes(storedBudget(session_, current->id), this))
             return;
-        // An empty list still asks, and then has nothing to remove.
-        const QString description = current ? current->description : QString();
-        if (!ui::prompts::confirm(this, deleteQuestion(description)))
+        if (!ui::prompts::confirm(this, deleteQuestion(current->description)))
             return;
-        if (current) {
+        {
             ui::WaitCursor wait;
             deleteBudget(session_, current->id);
         }

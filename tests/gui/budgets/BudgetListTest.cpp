@@ -449,10 +449,9 @@ private slots:
         QCOMPARE(list.currentId(), cabin);
     }
 
-    void deleteOnAnEmptyListRemovesNothing() {
+    void deleteOnAnEmptyListAsksNothingAndRemovesNothing() {
         List list;
         ScriptedPrompts prompts;
-        prompts.expectConfirm(deleteQuestion(""), true);
         click(&list.show(), "btnDelete");
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(list.stored().empty());

@@ -424,6 +424,8 @@ private slots:
         }
         child<QAction>(&window, "mi_ddmmmyy")->trigger();
         QCOMPARE(cell(ledger, 1, 0), QStringLiteral("16/Mar/24"));
+        // The clock shows today in the new format at once.
+        QVERIFY(label(window, "ClockPanel").startsWith(QStringLiteral("05/Mar/24 ")));
 
         QApplication::clipboard()->setText(QStringLiteral("old"));
         ledger->selectRow(2);

@@ -39,14 +39,6 @@ QString deleteQuestion(const QString& description) {
         .arg(description);
 }
 
-BudgetRow storedBudget(Session& session, const QString& fileId) {
-    ui::WaitCursor wait;
-    std::optional<BudgetRow> row = BudgetTable(session.db()).find(fileId);
-    if (!row)
-        throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
-    return *row;
-}
-
 // Runs one command of the list; a failure of the store ends it and is shown as it is.
 template <typename Body> void runCommand(QWidget* parent, Body body) {
     try {

@@ -81,11 +81,9 @@ int runBudgetPassword(CliContext& cli, const Arguments& args) {
     args.allowOnly({QStringLiteral("old"), QStringLiteral("new")});
     args.expectWords(3);
     const QString fileId = args.words()[2];
-    const std::optional<BudgetRow> budget = BudgetTable(cli.session().db()).find(fileId);
-    if (!budget)
-        throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
+    const BudgetRow budget = storedBudget(cli.session(), fileId);
     const QString newPassword = args.option(QStringLiteral("new")).value_or(QString());
-    switch (checkPasswordChange(budget->password,
+    switch (checkPasswordChange(budget.password,
                                 args.option(QStringLiteral("old")).value_or(QString()), newPassword,
                                 newPassword)) {
     case PasswordChange::OldPasswordMismatch:

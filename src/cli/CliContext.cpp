@@ -1,8 +1,8 @@
 #include "cli/CliContext.h"
 
 #include "common/Settings.h"
+#include "engine/BudgetCommands.h"
 #include "engine/Password.h"
-#include "store/BudgetTable.h"
 #include "store/MoneyFormat.h"
 
 #include <QDir>
@@ -32,14 +32,11 @@ Session& CliContext::session() {
 }
 
 BudgetRow CliContext::openBudget(const QString& fileId, const std::optional<QString>& password) {
-    std::optional<BudgetRow> budget = BudgetTable(session().db()).find(fileId);
-    if (!budget)
-        throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
-    if (isProtected(budget->password) &&
-        !(password && passwordMatches(budget->password, *password)))
+    const BudgetRow budget = storedBudget(session(), fileId);
+    if (isProtected(budget.password) && !(password && passwordMatches(budget.password, *password)))
         throw Error(kPasswordIncorrect);
-    session().setCurrentBudget(budget->id);
-    return *budget;
+    session().setCurrentBudget(budget.id);
+    return budget;
 }
 
 void CliContext::printLine(const QStringList& fields) {

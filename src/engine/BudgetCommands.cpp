@@ -8,7 +8,6 @@
 #include "store/LedgerTable.h"
 
 namespace fenmoor {
-namespace {
 
 BudgetRow storedBudget(Session& session, const QString& fileId) {
     std::optional<BudgetRow> row = BudgetTable(session.db()).find(fileId);
@@ -16,8 +15,6 @@ BudgetRow storedBudget(Session& session, const QString& fileId) {
         throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
     return *row;
 }
-
-} // namespace
 
 BudgetFields newBudgetPresets(const Clock& clock) {
     const Date today = clock.today();

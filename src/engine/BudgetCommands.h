@@ -17,6 +17,9 @@ struct BudgetFields {
 // a balance of 0, no name.
 BudgetFields newBudgetPresets(const Clock& clock);
 
+// A budget's row as stored now; an Error naming the key when no budget has it.
+BudgetRow storedBudget(Session& session, const QString& fileId);
+
 // Each command commits as a whole or not at all.
 
 // Stores a new budget under a new key and returns the key. The current budget stays current and

@@ -14,12 +14,8 @@ QStringList defaultCalculators() {
 QStringList calculatorCandidates() {
     // The user's own choice replaces the list: falling back to another calculator behind their
     // back would hide a mistyped setting.
-    const QVariant value = openSettings()->value(QStringLiteral("Settings/Calculator"));
-    // A hand-written value with a comma in it comes back as a list.
     const QString chosen =
-        (value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
-                                                  : value.toString())
-            .trimmed();
+        settingText(*openSettings(), QStringLiteral("Settings/Calculator"), QString()).trimmed();
     return chosen.isEmpty() ? defaultCalculators() : QStringList{chosen};
 }
 

@@ -7,13 +7,22 @@
 
 namespace fenmoor {
 
-ItemGridModel::ItemGridModel(ItemKind kind, const DateFormat& format, QObject* parent)
-    : QAbstractTableModel(parent), kind_(kind), format_(format) {}
+namespace {
 
-QString ItemGridModel::fieldName(int column) const {
-    static const char* const suffixes[] = {"Name", "Begin", "End", "Interval", "Amount", "Total"};
-    return kindTitle(kind_) + QLatin1String(suffixes[column]);
+// A column shows the field named after the kind and its title ("IncomeName", "Name").
+QList<ui::GridColumn> itemColumns(ItemKind kind) {
+    const std::pair<const char*, int> columns[] = {{"Name", 30},     {"Begin", 10},  {"End", 10},
+                                                   {"Interval", 35}, {"Amount", 10}, {"Total", 10}};
+    QList<ui::GridColumn> designed;
+    for (const auto& [title, width] : columns)
+        designed.append({kindTitle(kind) + QLatin1String(title), ItemGridModel::tr(title), width});
+    return designed;
 }
+
+} // namespace
+
+ItemGridModel::ItemGridModel(ItemKind kind, const DateFormat& format, QObject* parent)
+    : QAbstractTableModel(parent), kind_(kind), designed_(itemColumns(kind)), format_(format) {}
 
 void ItemGridModel::setSort(const ItemSort& sort) {
     sort_ = sort;
@@ -101,10 +110,9 @@ QVariant ItemGridModel::data(const QModelIndex& index, int role) const {
 QVariant ItemGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[] = {"Name", "Begin", "End", "Interval", "Amount", "Total"};
     switch (role) {
     case Qt::DisplayRole:
-        return tr(titles[section]);
+        return designed_[section].title;
     case Qt::DecorationRole:
         if (const std::optional<ItemSort::Column> column = sortColumnOf(section))
             return sortArrow(sort_.arrowOn(*column));

@@ -4,6 +4,7 @@
 #include "store/ItemSort.h"
 #include "store/Rows.h"
 #include "store/Sqlite.h"
+#include "ui/GridLayout.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -21,8 +22,9 @@ public:
     ItemGridModel(ItemKind kind, const DateFormat& format, QObject* parent = nullptr);
 
     ItemKind kind() const { return kind_; }
-    // The stored field each column shows ("IncomeName", ...).
-    QString fieldName(int column) const;
+    // The grid's columns as designed: the stored field each shows ("IncomeName", ...), its
+    // title and its width; column i of the model is designed column i.
+    const QList<ui::GridColumn>& designedColumns() const { return designed_; }
 
     const ItemSort& sort() const { return sort_; }
     void setSort(const ItemSort& sort);
@@ -47,6 +49,7 @@ public:
 
 private:
     ItemKind kind_;
+    QList<ui::GridColumn> designed_;
     const DateFormat& format_;
     ItemSort sort_;
     std::vector<ItemRow> rows_;

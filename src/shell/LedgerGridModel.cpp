@@ -11,9 +11,14 @@ namespace fenmoor {
 LedgerGridModel::LedgerGridModel(const DateFormat& format, QObject* parent)
     : QAbstractTableModel(parent), format_(format) {}
 
-QString LedgerGridModel::fieldName(int column) {
-    static const char* const fields[] = {"BudgetDate", "BudgetName", "BudgetAmount", "BudgetTotal"};
-    return QLatin1String(fields[column]);
+const QList<ui::GridColumn>& LedgerGridModel::designedColumns() {
+    static const QList<ui::GridColumn> columns = {
+        {QStringLiteral("BudgetDate"), tr("Date"), 10},
+        {QStringLiteral("BudgetName"), tr("Name"), 35},
+        {QStringLiteral("BudgetAmount"), tr("Amount"), 10},
+        {QStringLiteral("BudgetTotal"), tr("Total"), 10},
+    };
+    return columns;
 }
 
 void LedgerGridModel::load(sqlite::Database& db, const QString& fileId) {
@@ -74,10 +79,8 @@ QVariant LedgerGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant LedgerGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < ColumnCount) {
-        static const char* const titles[] = {"Date", "Name", "Amount", "Total"};
-        return tr(titles[section]);
-    }
+        section < ColumnCount)
+        return designedColumns()[section].title;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

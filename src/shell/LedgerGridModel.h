@@ -3,6 +3,7 @@
 #include "store/Date.h"
 #include "store/DateFormat.h"
 #include "store/Sqlite.h"
+#include "ui/GridLayout.h"
 
 #include <QAbstractTableModel>
 #include <optional>
@@ -20,7 +21,8 @@ public:
 
     explicit LedgerGridModel(const DateFormat& format, QObject* parent = nullptr);
 
-    static QString fieldName(int column);
+    // The grid's columns as designed; column i of the model is designed column i.
+    static const QList<ui::GridColumn>& designedColumns();
 
     // Reads the ledger of a budget again; an empty key empties the grid.
     void load(sqlite::Database& db, const QString& fileId);

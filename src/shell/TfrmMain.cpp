@@ -53,26 +53,6 @@ const QString kFontSection = QStringLiteral("Font");
 constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
 
-QList<ui::GridColumn> itemColumns(const ItemGridModel& model) {
-    const int widths[] = {30, 10, 10, 35, 10, 10};
-    QList<ui::GridColumn> columns;
-    for (int column = 0; column < ItemGridModel::ColumnCount; ++column)
-        columns.append({model.fieldName(column),
-                        model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
-                        widths[column]});
-    return columns;
-}
-
-QList<ui::GridColumn> ledgerColumns(const LedgerGridModel& model) {
-    const int widths[] = {10, 35, 10, 10};
-    QList<ui::GridColumn> columns;
-    for (int column = 0; column < LedgerGridModel::ColumnCount; ++column)
-        columns.append({LedgerGridModel::fieldName(column),
-                        model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
-                        widths[column]});
-    return columns;
-}
-
 // A whole positive number of the settings, or the default.
 int sizeSetting(const QSettings& settings, const QString& key, int fallback) {
     bool ok = false;
@@ -161,9 +141,9 @@ void TfrmMain::readSettings() {
            sizeSetting(*settings, settings::kHeight, kDefaultHeight));
     LoadGridFont(*settings, kFontSection, gridFont_);
 
-    ui::restoreGridLayout(*incomeGrid_, kIncomeGridSection, itemColumns(*incomeModel_));
-    ui::restoreGridLayout(*expenseGrid_, kExpenseGridSection, itemColumns(*expenseModel_));
-    ui::restoreGridLayout(*budgetGrid_, kBudgetGridSection, ledgerColumns(*ledgerModel_));
+    ui::restoreGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
+    ui::restoreGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
+    ui::restoreGridLayout(*budgetGrid_, kBudgetGridSection, LedgerGridModel::designedColumns());
 }
 
 void TfrmMain::writeSettings() {
@@ -175,9 +155,9 @@ void TfrmMain::writeSettings() {
     settings->setValue(settings::kIncomeSort, incomeModel_->sort().clause(ItemKind::Income));
     settings->setValue(settings::kExpenseSort, expenseModel_->sort().clause(ItemKind::Expense));
     settings.reset();
-    ui::saveGridLayout(*incomeGrid_, kIncomeGridSection, itemColumns(*incomeModel_));
-    ui::saveGridLayout(*expenseGrid_, kExpenseGridSection, itemColumns(*expenseModel_));
-    ui::saveGridLayout(*budgetGrid_, kBudgetGridSection, ledgerColumns(*ledgerModel_));
+    ui::saveGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
+    ui::saveGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
+    ui::saveGridLayout(*budgetGrid_, kBudgetGridSection, LedgerGridModel::designedColumns());
 }
 
 void TfrmMain::createActions() {
@@ -427,18 +407,16 @@ bool TfrmMain::event(QEvent* event) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees Insert and Delete before its controls, and passes them on.
-    if (event->type() == QEvent::KeyPress) {
+    // The window sees Insert and Delete before its controls, and passes them on. The item tabs
+    // come first; the ledger tab has no item commands.
+    const int page = pages_->currentIndex();
+    if (event->type() == QEvent::KeyPress && (page == 0 || page == 1)) {
+        QAction* const adds[] = {addIncome_, addExpense_};
+        QAction* const deletes[] = {deleteIncome_, deleteExpense_};
         const int key = static_cast<QKeyEvent*>(event)->key();
-        QAction* command = nullptr;
-        if (pages_->currentIndex() == 0)
-            command = key == Qt::Key_Insert   ? addIncome_
-                      : key == Qt::Key_Delete ? deleteIncome_
-                                              : nullptr;
-        else if (pages_->currentIndex() == 1)
-            command = key == Qt::Key_Insert   ? addExpense_
-                      : key == Qt::Key_Delete ? deleteExpense_
-                                              : nullptr;
+        QAction* command = key == Qt::Key_Insert   ? adds[page]
+                           : key == Qt::Key_Delete ? deletes[page]
+                                                   : nullptr;
         if (command && command->isEnabled())
             command->trigger();
     }

@@ -20,14 +20,6 @@ namespace {
 // The information file is a few lines; anything much larger is not one.
 constexpr qint64 kMaxInfoSize = 64 * 1024;
 
-QString settingString(const QString& key) {
-    // An INI value with commas in it comes back as a list.
-    const QVariant value = openSettings()->value(key);
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
-}
-
 std::optional<std::array<quint32, 4>> parseVersion(const QString& text) {
     const QStringList parts = text.trimmed().split(QLatin1Char('.'));
     if (parts.size() > 4)
@@ -128,7 +120,8 @@ QString describeFailure(QNetworkReply& reply) {
 } // namespace
 
 QUrl updateUrl() {
-    const QString text = settingString(QStringLiteral("Settings/UpdateURL")).trimmed();
+    const QString text =
+        settingText(*openSettings(), QStringLiteral("Settings/UpdateURL"), QString()).trimmed();
     return QUrl(text.isEmpty() ? QString::fromLatin1(kDefaultUpdateUrl) : text);
 }
 

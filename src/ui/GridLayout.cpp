@@ -39,13 +39,6 @@ int charsOf(const QTableView& grid, int pixels) {
     return std::max(1, int(std::lround(chars)));
 }
 
-// A hand-edited value with commas in it comes back from the settings file as a list.
-QString textOf(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
-}
-
 struct StoredColumn {
     int column;                    // designed (and model) column
     std::optional<int> widthChars; // null when the stored width cannot be read
@@ -68,7 +61,7 @@ std::optional<StoredColumn> parseEntry(const QString& entry, const QList<GridCol
 
 QList<StoredColumn> readStored(QSettings& settings, const QList<GridColumn>& designed) {
     bool countOk = false;
-    const int count = textOf(settings.value(kCount)).trimmed().toInt(&countOk);
+    const int count = settingText(settings, kCount, QString()).trimmed().toInt(&countOk);
     const bool countUsable = countOk && count >= 0 && count <= kMaxStoredColumns;
 
     QList<StoredColumn> stored;
@@ -78,7 +71,7 @@ QList<StoredColumn> readStored(QSettings& settings, const QList<GridColumn>& des
         if (countUsable ? number > count : !settings.contains(key))
             break;
         const std::optional<StoredColumn> column =
-            parseEntry(textOf(settings.value(key)), designed);
+            parseEntry(settingText(settings, key, QString()), designed);
         if (!column || seen[column->column])
             continue;
         seen[column->column] = true;

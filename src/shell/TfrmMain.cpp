@@ -207,11 +207,9 @@ void TfrmMain::createActions() {
     for (const auto& [made, picture] : pictures)
         made->setIcon(ui::icon(QLatin1String(picture)));
 
-    // The commands of the report, export, backup, roll-forward and item dialogs come with
-    // those dialogs.
-    for (QAction* later :
-         {miPreview_, miSave_, miExport_, miBackup_, miRestore_, addIncome_, editIncome_,
-          deleteIncome_, addExpense_, editExpense_, deleteExpense_, update_})
+    // The commands of the report, export, backup and roll-forward dialogs come with those
+    // dialogs.
+    for (QAction* later : {miPreview_, miSave_, miExport_, miBackup_, miRestore_, update_})
         later->setEnabled(false);
 
     dateFormats_ = new QActionGroup(this);
@@ -233,6 +231,12 @@ void TfrmMain::createActions() {
     connect(miHelp_, &QAction::triggered, this, [this] { ui::help::showContents(this); });
     connect(miCheckForUpdate_, &QAction::triggered, this, [this] { runUpdateCheck(this); });
     connect(miAbout_, &QAction::triggered, this, &TfrmMain::showAbout);
+    connect(addIncome_, &QAction::triggered, this, &TfrmMain::AddIncomeItem);
+    connect(editIncome_, &QAction::triggered, this, &TfrmMain::EditIncomeItemClick);
+    connect(deleteIncome_, &QAction::triggered, this, &TfrmMain::DeleteIncomeItemClick);
+    connect(addExpense_, &QAction::triggered, this, &TfrmMain::AddExpenseItem);
+    connect(editExpense_, &QAction::triggered, this, &TfrmMain::EditExpenseItem2Click);
+    connect(deleteExpense_, &QAction::triggered, this, &TfrmMain::DeleteExpenseItem3Click);
 }
 
 void TfrmMain::createMenus() {
@@ -491,17 +495,8 @@ void TfrmMain::reloadGrids() {
 void TfrmMain::refreshTotals(bool leadingBlank) {
     if (!session_)
         return;
-    const std::optional<BudgetRow> budget = session_->currentBudget();
-    if (!budget)
-        return;
-    const QString balance = formatMoney(Money::fromDouble(budget->balance));
-    lblIncomeTotal_->setText((leadingBlank ? QStringLiteral(" ") : QString()) +
-                             QStringLiteral("Beginning Balance: ") + balance +
-                             QStringLiteral("     Total Income: ") +
-                             formatMoney(SumItemTotals(*session_, ItemKind::Income)));
-    lblExpenseTotal_->setText(QStringLiteral("Beginning Balance: ") + balance +
-                              QStringLiteral("     Total Expense: ") +
-                              formatMoney(SumItemTotals(*session_, ItemKind::Expense)));
+    refreshItemTotal(ItemKind::Income, leadingBlank);
+    refreshItemTotal(ItemKind::Expense);
 }
 
 void TfrmMain::rebuildLedger() {

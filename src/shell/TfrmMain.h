@@ -46,6 +46,13 @@ public:
     void OpenBudget();
     void NewBudget();
     void CopyGridToClipboard();
+    // The item commands: add, edit and delete an income or expense of the current budget.
+    void AddIncomeItem();
+    void AddExpenseItem();
+    void EditIncomeItemClick();
+    void EditExpenseItem2Click();
+    void DeleteIncomeItemClick();
+    void DeleteExpenseItem3Click();
 
     // Reads the current budget's items and ledger again into the grids.
     void reloadGrids();
@@ -85,6 +92,20 @@ private:
     void showClock();
     void startCalculator();
     void showAbout();
+
+    // The item commands of both kinds, and what they share.
+    void addItemOf(ItemKind kind);
+    void editItemOf(ItemKind kind);
+    void deleteItemOf(ItemKind kind);
+    QTableView* itemGrid(ItemKind kind) const;
+    ItemGridModel* itemModel(ItemKind kind) const;
+    // The row of the grid's selected item, the first row when none is selected; -1 when empty.
+    int selectedItemRow(ItemKind kind) const;
+    // Shows the items of a kind and the ledger again after a change, the item `itemId` selected
+    // (the first row when it is not listed), and the kind's totals line.
+    void showItemChange(ItemKind kind, const QString& itemId);
+    // Sets the totals line of one item kind for the current budget.
+    void refreshItemTotal(ItemKind kind, bool leadingBlank = false);
 
     QString dataFolder_;
     const Clock& clock_;

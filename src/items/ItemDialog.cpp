@@ -1,0 +1,151 @@
+#include "items/ItemDialog.h"
+
+#include "engine/Checks.h"
+#include "engine/Schedule.h"
+#include "items/TfrmExpense.h"
+#include "items/TfrmIncome.h"
+#include "ui/DateBox.h"
+#include "ui/Help.h"
+#include "ui/MoneyBox.h"
+#include "ui/Prompts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace fenmoor {
+namespace {
+
+constexpr int kHelpTopic = 10;
+// The interval list drops down all eleven names at once.
+constexpr int kIntervalLines = 11;
+
+void addRow(QGridLayout& grid, int row, const QString& caption, QWidget* box) {
+    auto* label = new QLabel(caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(box);
+    grid.addWidget(label, row, 0);
+    grid.addWidget(box, row, 1, Qt::AlignLeft);
+}
+
+} // namespace
+
+ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow& budget,
+                       const DateFormat& format, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kind_(kind),
+      budget_(budget), format_(format), edtName_(new QLineEdit), edtBegin_(new ui::DateBox),
+      edtEnd_(new ui::DateBox), cboInterval_(new QComboBox), edtAmount_(new ui::MoneyBox),
+      btnOk_(new QPushButton(tr("&OK"))), btnCancel_(new QPushButton(tr("&Cancel"))) {
+    const QString title = kindTitle(kind);
+    setObjectName(QStringLiteral("Tfrm") + title);
+    setWindowTitle(title);
+
+    edtName_->setObjectName(QStringLiteral("edt%1Name").arg(title));
+    edtName_->setMaxLength(kMaxNameLength);
+    const QFontMetrics metrics = edtName_->fontMetrics();
+    edtName_->setMinimumWidth(metrics.averageCharWidth() * kMaxNameLength);
+    edtBegin_->setObjectName(QStringLiteral("edtBegin"));
+    edtEnd_->setObjectName(QStringLiteral("edtEnd"));
+    cboInterval_->setObjectName(QStringLiteral("cboInterval"));
+    edtAmount_->setObjectName(QStringLiteral("edtAmount"));
+    for (QWidget* box : {static_cast<QWidget*>(edtBegin_), static_cast<QWidget*>(edtEnd_),
+                         static_cast<QWidget*>(cboInterval_), static_cast<QWidget*>(edtAmount_)})
+        box->setMinimumWidth(metrics.averageCharWidth() * 16);
+
+    cboInterval_->addItems(intervalsFor(kind));
+    cboInterval_->setMaxVisibleItems(kIntervalLines);
+    // A stored name the list does not offer ("28 Days" on an expense) shows as none chosen.
+    cboInterval_->setCurrentIndex(
+        cboInterval_->findText(values.interval, Qt::MatchExactly | Qt::MatchCaseSensitive));
+
+    edtName_->setText(values.name);
+    edtBegin_->setDateFormat(format);
+    edtBegin_->setDate(values.begin);
+    edtEnd_->setDateFormat(format);
+    edtEnd_->setDate(values.end);
+    edtAmount_->setAmount(values.amount);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    addRow(*grid, 0, title + tr(" &Name"), edtName_);
+    addRow(*grid, 1, tr("&Begin"), edtBegin_);
+    addRow(*grid, 2, tr("&End"), edtEnd_);
+    addRow(*grid, 3, tr("&Interval"), cboInterval_);
+    addRow(*grid, 4, tr("&Amount"), edtAmount_);
+
+    btnOk_->setObjectName(QStringLiteral("btnOk"));
+    btnOk_->setDefault(true);
+    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk_);
+    buttons->addWidget(btnCancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(edtName_, edtBegin_);
+    setTabOrder(edtBegin_, edtEnd_);
+    setTabOrder(edtEnd_, cboInterval_);
+    setTabOrder(cboInterval_, edtAmount_);
+    setTabOrder(edtAmount_, btnOk_);
+    setTabOrder(btnOk_, btnCancel_);
+
+    connect(btnOk_, &QPushButton::clicked, this, &ItemDialog::accept);
+    connect(btnCancel_, &QPushButton::clicked, this, &ItemDialog::reject);
+    edtName_->setFocus();
+}
+
+QString ItemDialog::chosenInterval() const {
+    return cboInterval_->currentIndex() < 0 ? QString() : cboInterval_->currentText();
+}
+
+ItemFields ItemDialog::fields() const {
+    // An amount box left holding a lone sign or point passed the blank check; it counts as zero.
+    return {edtName_->text(), edtBegin_->entry().date.value_or(Date()),
+            edtEnd_->entry().date.value_or(Date()), chosenInterval(),
+            edtAmount_->amount().value_or(Money())};
+}
+
+void ItemDialog::accept() {
+    const ItemEntries entries{kind_,
+                              edtName_->text(),
+                              edtBegin_->entry(),
+                              edtEnd_->entry(),
+                              chosenInterval(),
+                              edtAmount_->text()};
+    if (const std::optional<CheckFailure> failure = checkItemEntries(entries, budget_, format_)) {
+        if (failure->box == CheckFailure::Box::Plain)
+            ui::prompts::plain(this, failure->text);
+        else
+            ui::prompts::error(this, failure->text);
+        return;
+    }
+    QDialog::accept();
+}
+
+void ItemDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ui::help::showTopic(kHelpTopic, this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+std::unique_ptr<ItemDialog> makeItemDialog(ItemKind kind, const ItemFields& values,
+                                           const BudgetRow& budget, const DateFormat& format,
+                                           QWidget* parent) {
+    if (kind == ItemKind::Income)
+        return std::make_unique<TfrmIncome>(values, budget, format, parent);
+    return std::make_unique<TfrmExpense>(values, budget, format, parent);
+}
+
+} // namespace fenmoor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ItemCommands.h"
+#include "store/DateFormat.h"
+#include "store/Rows.h"
+
+#include <QDialog>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace fenmoor {
+
+namespace ui {
+class DateBox;
+class MoneyBox;
+} // namespace ui
+
+// Edits one income or expense item of the open budget: name, begin and end dates, interval and
+// amount. OK runs the entry checks against the budget's dates and keeps the dialog open on the
+// first that fails; the dialog stores nothing, the caller stores `fields()` or not. The income
+// and expense dialogs are this one with their own names and interval lists.
+class ItemDialog : public QDialog {
+    Q_OBJECT
+public:
+    ItemKind kind() const { return kind_; }
+
+    // The entries as accepted: the name, interval and amount as typed and the dates of the two
+    // date boxes. Only meaningful after the dialog ended with OK.
+    ItemFields fields() const;
+
+    void accept() override;
+
+protected:
+    // Shows `values`; an interval that is not in the kind's list shows as none chosen. `budget`
+    // is the open budget, whose dates bound the item's, shown in `format` in the messages.
+    ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow& budget,
+               const DateFormat& format, QWidget* parent);
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString chosenInterval() const;
+
+    ItemKind kind_;
+    BudgetRow budget_;
+    DateFormat format_;
+    QLineEdit* edtName_;
+    ui::DateBox* edtBegin_;
+    ui::DateBox* edtEnd_;
+    QComboBox* cboInterval_;
+    ui::MoneyBox* edtAmount_;
+    QPushButton* btnOk_;
+    QPushButton* btnCancel_;
+};
+
+// The dialog of an item kind: a TfrmIncome or a TfrmExpense.
+std::unique_ptr<ItemDialog> makeItemDialog(ItemKind kind, const ItemFields& values,
+                                           const BudgetRow& budget, const DateFormat& format,
+                                           QWidget* parent = nullptr);
+
+} // namespace fenmoor

@@ -53,11 +53,15 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
     edtEnd_->setObjectName(QStringLiteral("edtEnd"));
     cboInterval_->setObjectName(QStringLiteral("cboInterval"));
     edtAmount_->setObjectName(QStringLiteral("edtAmount"));
-    for (QWidget* box : {static_cast<QWidget*>(edtBegin_), static_cast<QWidget*>(edtEnd_),
-                         static_cast<QWidget*>(cboInterval_), static_cast<QWidget*>(edtAmount_)})
-        box->setMinimumWidth(metrics.averageCharWidth() * 16);
-
     cboInterval_->addItems(intervalsFor(kind));
+    // The two dates, the interval and the amount line up in one column of one width.
+    const QList<QWidget*> shortBoxes{edtBegin_, edtEnd_, cboInterval_, edtAmount_};
+    int shortWidth = metrics.averageCharWidth() * 16;
+    for (QWidget* box : shortBoxes)
+        shortWidth = std::max(shortWidth, box->sizeHint().width());
+    for (QWidget* box : shortBoxes)
+        box->setMinimumWidth(shortWidth);
+
     cboInterval_->setMaxVisibleItems(kIntervalLines);
     // A stored name the list does not offer ("28 Days" on an expense) shows as none chosen.
     cboInterval_->setCurrentIndex(

@@ -207,9 +207,8 @@ void TfrmMain::createActions() {
     for (const auto& [made, picture] : pictures)
         made->setIcon(ui::icon(QLatin1String(picture)));
 
-    // The commands of the report, export, backup and roll-forward dialogs come with those
-    // dialogs.
-    for (QAction* later : {miPreview_, miSave_, miExport_, miBackup_, miRestore_, update_})
+    // The commands of the report, export and backup dialogs come with those dialogs.
+    for (QAction* later : {miPreview_, miExport_, miBackup_, miRestore_})
         later->setEnabled(false);
 
     dateFormats_ = new QActionGroup(this);
@@ -237,6 +236,8 @@ void TfrmMain::createActions() {
     connect(addExpense_, &QAction::triggered, this, &TfrmMain::AddExpenseItem);
     connect(editExpense_, &QAction::triggered, this, &TfrmMain::EditExpenseItem2Click);
     connect(deleteExpense_, &QAction::triggered, this, &TfrmMain::DeleteExpenseItem3Click);
+    connect(update_, &QAction::triggered, this, &TfrmMain::UpdateBudget);
+    connect(miSave_, &QAction::triggered, this, &TfrmMain::SaveBudgetAs);
 }
 
 void TfrmMain::createMenus() {

@@ -53,6 +53,10 @@ public:
     void EditExpenseItem2Click();
     void DeleteIncomeItemClick();
     void DeleteExpenseItem3Click();
+    // Rolls the current budget forward in the Update Budget wizard.
+    void UpdateBudget();
+    // Makes a new budget from the current one, with a copy of every item, and opens it.
+    void SaveBudgetAs();
 
     // Reads the current budget's items and ledger again into the grids.
     void reloadGrids();

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/UpdateBudget.h"
+#include "store/DateFormat.h"
+#include "store/ItemSort.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+
+namespace fenmoor {
+
+namespace ui {
+class DateBox;
+class MoneyBox;
+} // namespace ui
+
+class UpdateRowsModel;
+
+// The Update Budget wizard on the session's current budget: a welcome page with the update date
+// and the beginning balance, then the incomes and the expenses that occurred up to that date, each
+// in a list whose rows can be changed in place or deleted. Finish rolls the budget forward; Cancel
+// changes nothing. The caller refreshes its views after an accepted wizard, whether Finish
+// succeeded or not (see finishError()).
+class TfrmUpdate : public QDialog {
+    Q_OBJECT
+public:
+    // `incomeOrder` and `expenseOrder` are the orders in which the main window lists the items.
+    TfrmUpdate(Session& session, const DateFormat& format, const ItemSort& incomeOrder,
+               const ItemSort& expenseOrder, QWidget* parent = nullptr);
+    ~TfrmUpdate() override;
+
+    // The store's message when Finish failed; empty when it succeeded or did not run.
+    const QString& finishError() const { return finishError_; }
+
+    void nextFromWelcome();
+    void nextFromIncome();
+    void finish();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* createWelcomePage();
+    QWidget* createListPage(const char* name, const QString& heading, const QString& text,
+                            QTableView* grid, QList<QPushButton*> buttons);
+    QTableView* createGrid(const char* name, UpdateRowsModel* model);
+    QPushButton* createButton(const char* name, const QString& caption);
+    void showPage(QWidget* page, QPushButton* defaultButton);
+    void askToDeleteRow(QTableView* grid);
+    // The balance box's amount; an emptied box counts as 0.
+    Money enteredBalance() const;
+
+    Session& session_;
+    const DateFormat format_;
+    ItemSort incomeOrder_;
+    ItemSort expenseOrder_;
+    Date updateDate_;
+    Money balance_;
+    QString finishError_;
+
+    QStackedWidget* pages_;
+    ui::DateBox* edtDate_;
+    ui::MoneyBox* edtBalance_;
+    UpdateRowsModel* incomeRows_;
+    UpdateRowsModel* expenseRows_;
+    QTableView* grdIncome_;
+    QTableView* grdExpense_;
+    QWidget* tabWelcome_ = nullptr;
+    QWidget* tabIncome_ = nullptr;
+    QWidget* tabExpense_ = nullptr;
+    QPushButton* btnNextWelcome_ = nullptr;
+    QPushButton* btnNextIncome_ = nullptr;
+    QPushButton* btnFinishExpense_ = nullptr;
+};
+
+} // namespace fenmoor

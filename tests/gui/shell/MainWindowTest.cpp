@@ -632,7 +632,7 @@ private slots:
         QTest::newRow("miSave") << "miSave"
                                 << "&Save Budget As..."
                                 << "Ctrl+S"
-                                << "Save Budget As" << false;
+                                << "Save Budget As" << true;
         QTest::newRow("miExport") << "miExport"
                                   << "&Export..."
                                   << "Ctrl+E"

@@ -1,6 +1,12 @@
 #include "cli/Arguments.h"
 
 namespace fenmoor::cli {
+namespace {
+
+// The options that stand alone, without a value.
+const QStringList kFlags = {QStringLiteral("list")};
+
+} // namespace
 
 Arguments Arguments::parse(const QStringList& arguments) {
     Arguments parsed;
@@ -16,7 +22,7 @@ Arguments Arguments::parse(const QStringList& arguments) {
         if (equals >= 0) {
             value = name.mid(equals + 1);
             name.truncate(equals);
-        } else {
+        } else if (!kFlags.contains(name)) {
             if (i + 1 >= arguments.size())
                 throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
             value = arguments[++i];
@@ -33,6 +39,10 @@ std::optional<QString> Arguments::option(const QString& name) const {
     if (all.isEmpty())
         return std::nullopt;
     return all.first();
+}
+
+bool Arguments::flag(const QString& name) const {
+    return !values(name).isEmpty();
 }
 
 QString Arguments::required(const QString& name) const {

@@ -29,6 +29,8 @@ public:
     const QStringList& words() const { return words_; }
     // The value of an option given once at most; null when absent.
     std::optional<QString> option(const QString& name) const;
+    // Whether an option that takes no value (--list) was given.
+    bool flag(const QString& name) const;
     // The value of an option that must be given.
     QString required(const QString& name) const;
     // Every value of a repeatable option, in order.

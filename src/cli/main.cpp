@@ -42,6 +42,14 @@ const CommandEntry kCommands[] = {
     {{"item", "delete"}, "item delete KEY [--password PW]", runItemDelete},
     {{"item", "list"}, "item list --budget KEY [--password PW]", runItemList},
     {{"ledger"}, "ledger --budget KEY [--password PW]", runLedger},
+    {{"update"},
+     "update --budget KEY --date DATE [--balance AMOUNT] [--list] [--skip KIND:ITEMKEY:DATE ...] "
+     "[--password PW]",
+     runUpdate},
+    {{"save-as"},
+     "save-as --budget KEY --name NAME [--begin DATE] [--end DATE] [--balance AMOUNT] "
+     "[--password PW]",
+     runSaveAs},
 };
 
 void printError(const QString& text) {

@@ -238,3 +238,103 @@ class Model:
             rows.append([day.isoformat(), name, number(amount), number(running)])
         rows.append(["Ending Balance", number(round4(running))])
         return rows
+
+
+# --- rolling a budget forward, and copying it -----------------------------------------------
+
+UPDATE_NAME = 30  # the lists of the roll-forward show this much of a name
+
+
+def next_date(day, interval):
+    """The occurrence after `day`; "Once" and "Disabled" give the day itself."""
+    if interval in _DAY_STEPS:
+        return day + timedelta(days=_DAY_STEPS[interval])
+    if interval in _MONTH_STEPS:
+        return add_months(day, _MONTH_STEPS[interval])
+    return day
+
+
+def money(value):
+    """A stored double as the exact four-decimal amount it stands for."""
+    return Decimal(value).quantize(Decimal("0.0001"), rounding=ROUND_HALF_EVEN)
+
+
+@dataclass
+class UpdateRow:
+    kind: str
+    key: str
+    day: date
+    name: str
+    amount: float
+
+    def fields(self):
+        """The row as `update --list` prints it."""
+        return [self.kind, self.key, self.day.isoformat(), self.name, number(self.amount)]
+
+
+def update_rows(model, budget_key, until):
+    """Every occurrence up to `until` of the budget's items, incomes first, item after item in
+    the order of the item list."""
+    rows = []
+    for kind in ("income", "expense"):
+        items = [item for item in model.items_of(budget_key) if item.kind == kind]
+        items.sort(key=lambda item: (item.begin, -item.amount, item.made))
+        for item in items:
+            if item.interval == "Disabled":
+                continue
+            day = item.begin
+            while day <= until and day <= item.end:
+                rows.append(UpdateRow(kind, item.key, day, item.name[:UPDATE_NAME], item.amount))
+                if item.interval == "Once":
+                    break
+                day = next_date(day, item.interval)
+    return rows
+
+
+def finish_update(model, budget_key, until, balance, kept):
+    """The roll-forward with the rows `kept`: the budget starts at `until` with the balance plus
+    the kept incomes minus the kept expenses; each item moves past its last kept row and is
+    removed when it was due once or its next occurrence is not before its end."""
+    budget = model.budgets[budget_key]
+    total = money(balance)
+    for row in kept:
+        total += money(row.amount) if row.kind == "income" else -money(row.amount)
+    budget.begin = until
+    budget.balance = float(total)
+    moved = {}
+    for kind in ("income", "expense"):
+        for row in (r for r in kept if r.kind == kind):
+            item = model.items.get(row.key)
+            if item is None or item.budget != budget_key:
+                continue
+            item.begin = next_date(row.day, item.interval)
+            moved.pop(item.key, None)
+            if item.interval == "Once" or item.begin >= item.end:
+                del model.items[item.key]
+            else:
+                moved[item.key] = item
+    for item in moved.values():
+        model._post(item)
+
+
+def save_as(model, source_key, new_key, name, begin, end, balance):
+    """A new budget without a password holding a copy of every item of the source, posted over
+    the same dates. The copies' keys are the store's: each copy gets a stand-in key, and
+    `copies_keyed` later puts the real ones in."""
+    model.add_budget(new_key, name, begin, end, balance)
+    sources = sorted(model.items_of(source_key), key=lambda item: item.made)
+    for kind in ("income", "expense"):
+        for item in (i for i in sources if i.kind == kind):
+            model.add_item(f"copy of {item.key}", kind, new_key, item.name, item.begin,
+                           item.end, item.interval, item.amount)
+
+
+def copies_keyed(model, budget_key, listed_rows):
+    """Gives the copies of a budget the keys `item list` shows, matched row by row in the
+    list's order."""
+    expected = model.item_rows(budget_key)
+    assert len(expected) == len(listed_rows), (expected, listed_rows)
+    for row, listed in zip(expected, listed_rows):
+        item = model.items.pop(row[1])
+        item.key = listed[1]
+        model.items[item.key] = item

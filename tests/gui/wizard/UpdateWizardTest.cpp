@@ -1,0 +1,326 @@
+#include "GuiTestMain.h"
+#include "ModalDriver.h"
+#include "ScriptedPrompts.h"
+#include "common/Settings.h"
+#include "engine/Schedule.h"
+#include "shell/TfrmMain.h"
+#include "store/BudgetTable.h"
+#include "support/BudgetFixture.h"
+#include "support/Sql.h"
+#include "ui/DateBox.h"
+#include "ui/MoneyBox.h"
+#include "wizard/TfrmUpdate.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+
+using namespace fenmoor;
+using namespace fenmoor::test;
+
+namespace {
+
+// The budget every case starts from: 2024, a balance of 1,000.00, a monthly pay of 100.00 from
+// 15 January, a one-time gift and a monthly rent of 40.00; "today" is 20 March 2024.
+struct WizardData : BudgetFixture {
+    QString pay, gift, rent;
+    WizardData() {
+        clock.setDate(2024, 3, 20);
+        budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1000, QStringLiteral("Home"));
+        pay = item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 1, 15), ymd(2024, 12, 31),
+                   interval::kMonthly, 100);
+        gift = item(ItemKind::Income, QStringLiteral("Gift"), ymd(2024, 2, 1), ymd(2024, 2, 1),
+                    interval::kOnce, 25);
+        rent = item(ItemKind::Expense, QStringLiteral("Rent"), ymd(2024, 1, 1), ymd(2024, 12, 31),
+                    interval::kMonthly, 40);
+    }
+    QByteArray files() {
+        QByteArray all;
+        for (const char* name : {"file.dat", "income.dat", "expense.dat", "budget.dat"})
+            all += test::fileBytes(path(QLatin1String(name)));
+        return all;
+    }
+};
+
+template <typename T> T* child(QWidget* parent, const QString& name) {
+    T* found = parent->findChild<T*>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+QString currentPage(QWidget* wizard) {
+    return child<QStackedWidget>(wizard, QStringLiteral("PageControl1"))
+        ->currentWidget()
+        ->objectName();
+}
+
+// The rows of a list as "date|name|amount".
+QStringList rowsOf(QWidget* wizard, const QString& grid) {
+    QAbstractItemModel* model = child<QTableView>(wizard, grid)->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+bool hasLabel(QWidget* parent, const QString& text) {
+    for (QLabel* label : parent->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return true;
+    }
+    return false;
+}
+
+void click(QWidget* wizard, const QString& button) {
+    child<QPushButton>(wizard, button)->click();
+}
+
+// Types `text` into a cell of a list's grid as the user does, and presses Enter.
+void editCell(QWidget* wizard, const QString& gridName, int row, int column, const QString& text) {
+    auto* grid = child<QTableView>(wizard, gridName);
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->setCurrentIndex(index);
+    grid->edit(index);
+    // The editor of an earlier change may linger, hidden, until the event loop deletes it.
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>()) {
+        if (open->isVisible())
+            editor = open;
+    }
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view takes the text from the editor once the key press is through.
+    QCoreApplication::processEvents();
+}
+
+// Saves a picture of the window when FENMOOR_SHOT_DIR names a folder, to look at.
+void shot(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("FENMOOR_SHOT_DIR");
+    if (!folder.isEmpty())
+        window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class UpdateWizardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { openSettings()->clear(); }
+
+    void welcomePageOffersTodayAndTheBalance() {
+        WizardData data;
+        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        wizard.show();
+        QCOMPARE(wizard.windowTitle(), QStringLiteral("Update Budget"));
+        QCOMPARE(currentPage(&wizard), QStringLiteral("tabWelcome"));
+        QVERIFY(hasLabel(&wizard, QStringLiteral("Welcome")));
+        QVERIFY(hasLabel(&wizard,
+                         QStringLiteral("This wizard automates the process of updating your "
+                                        "budget.  First, select the date you would like for the "
+                                        "budget to be updated to.  Then, change the Balance if "
+                                        "necessary.")));
+        QVERIFY(hasLabel(&wizard, QStringLiteral("This page shows the income that has occurred "
+                                                 "since the Date specified on the first page.")));
+        QVERIFY(hasLabel(&wizard, QStringLiteral("This page shows the expenses that have occurred "
+                                                 "since the Date specified on the first page.")));
+        QCOMPARE(child<ui::DateBox>(&wizard, QStringLiteral("edtDate"))->text(),
+                 QStringLiteral("03/20/2024"));
+        QCOMPARE(child<ui::MoneyBox>(&wizard, QStringLiteral("edtBalance"))->text(),
+                 QStringLiteral("1000.00"));
+        QVERIFY(child<QPushButton>(&wizard, QStringLiteral("btnNext_Welcome"))->isDefault());
+        shot(&wizard, QStringLiteral("1-welcome"));
+    }
+
+    void theDateIsCheckedOnNext_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<int>("incomeRows");
+        QTest::newRow("the budget's end") << "12/31/2024"
+                                          << "" << 13;
+        QTest::newRow("after the end") << "01/01/2025"
+                                       << "Date must be less than the File Date of 12/31/2024" << 0;
+        QTest::newRow("before the budget's begin") << "12/01/2023"
+                                                   << "" << 0;
+        QTest::newRow("a two-digit year") << "3/20/24"
+                                          << "" << 4;
+        QTest::newRow("not a date") << "02/30/2024"
+                                    << "'02/30/2024' is not a valid date, try again!" << 0;
+    }
+
+    void theDateIsCheckedOnNext() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(int, incomeRows);
+        WizardData data;
+        ScriptedPrompts prompts;
+        if (!message.isEmpty())
+            prompts.expect(ScriptedPrompts::Kind::Plain, message);
+        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        wizard.show();
+        child<ui::DateBox>(&wizard, QStringLiteral("edtDate"))->lineEdit()->setText(typed);
+        click(&wizard, QStringLiteral("btnNext_Welcome"));
+        QCOMPARE(currentPage(&wizard),
+                 message.isEmpty() ? QStringLiteral("tabIncome") : QStringLiteral("tabWelcome"));
+        QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")).size(), incomeRows);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void rowsAreDeletedAfterAQuestionAndChangedInPlace() {
+        WizardData data;
+        ScriptedPrompts prompts;
+        prompts.expectConfirm(QStringLiteral("Delete record?"), false)
+            .expectConfirm(QStringLiteral("Delete record?"), true)
+            .expect(ScriptedPrompts::Kind::Plain,
+                    QStringLiteral("'03/32/2024' is not a valid date, try again!"))
+            .expect(ScriptedPrompts::Kind::Plain,
+                    QStringLiteral("'lots' is not a valid amount, try again!"));
+        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        wizard.show();
+        QApplication::setActiveWindow(&wizard);
+        click(&wizard, QStringLiteral("btnNext_Welcome"));
+        const QStringList listed{"01/15/2024|Pay|$100.00", "02/15/2024|Pay|$100.00",
+                                 "03/15/2024|Pay|$100.00", "02/01/2024|Gift|$25.00"};
+        QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")), listed);
+        shot(&wizard, QStringLiteral("2-income"));
+
+        // The gift did not come: No keeps it, Yes deletes it.
+        auto* grid = child<QTableView>(&wizard, QStringLiteral("grdIncome"));
+        grid->selectRow(3);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")), listed);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")), listed.mid(0, 3));
+
+        // The March pay came a day late and was larger; a wrong text changes nothing.
+        editCell(&wizard, QStringLiteral("grdIncome"), 2, 0, QStringLiteral("03/32/2024"));
+        editCell(&wizard, QStringLiteral("grdIncome"), 2, 2, QStringLiteral("lots"));
+        QTRY_COMPARE(prompts.asked().size(), 4);
+        editCell(&wizard, QStringLiteral("grdIncome"), 2, 0, QStringLiteral("03/16/2024"));
+        editCell(&wizard, QStringLiteral("grdIncome"), 2, 2, QStringLiteral("120.5"));
+        QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")).last(),
+                 QStringLiteral("03/16/2024|Pay|$120.50"));
+
+        click(&wizard, QStringLiteral("btnNext_Income"));
+        QCOMPARE(currentPage(&wizard), QStringLiteral("tabExpense"));
+        QCOMPARE(rowsOf(&wizard, QStringLiteral("grdExpense")),
+                 (QStringList{"01/01/2024|Rent|$40.00", "02/01/2024|Rent|$40.00",
+                              "03/01/2024|Rent|$40.00"}));
+        QVERIFY(child<QPushButton>(&wizard, QStringLiteral("btnFinish_Expense"))->isDefault());
+        shot(&wizard, QStringLiteral("3-expenses"));
+
+        // Back keeps the income list as changed; Next from the first page lists it afresh.
+        click(&wizard, QStringLiteral("btnBack_Expense"));
+        QCOMPARE(currentPage(&wizard), QStringLiteral("tabIncome"));
+        QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")).size(), 3);
+        click(&wizard, QStringLiteral("btnBack_Income"));
+        QCOMPARE(currentPage(&wizard), QStringLiteral("tabWelcome"));
+        click(&wizard, QStringLiteral("btnNext_Welcome"));
+        QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")), listed);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void finishUsesTheRowsAsTheyStand() {
+        WizardData data;
+        ScriptedPrompts prompts;
+        prompts.expectConfirm(QStringLiteral("Delete record?"), true);
+        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        wizard.show();
+        QApplication::setActiveWindow(&wizard);
+        child<ui::MoneyBox>(&wizard, QStringLiteral("edtBalance"))
+            ->setAmount(Money::fromCents(50000));
+        click(&wizard, QStringLiteral("btnNext_Welcome"));
+        editCell(&wizard, QStringLiteral("grdIncome"), 2, 2, QStringLiteral("120.5"));
+        click(&wizard, QStringLiteral("btnNext_Income"));
+        auto* grid = child<QTableView>(&wizard, QStringLiteral("grdExpense"));
+        grid->selectRow(2);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        click(&wizard, QStringLiteral("btnFinish_Expense"));
+
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        QCOMPARE(wizard.finishError(), QString());
+        const BudgetRow budget = *data.session->currentBudget();
+        QCOMPARE(budget.begin, ymd(2024, 3, 20));
+        // 500.00 + 100.00 + 100.00 + 120.50 + 25.00 - 40.00 - 40.00
+        QCOMPARE(budget.balance, 765.5);
+        QCOMPARE(data.stored(ItemKind::Income, data.pay).begin, ymd(2024, 4, 15));
+        QVERIFY(!ItemTable(data.store->db(), ItemKind::Income).find(data.gift));
+        // The March rent was not paid: it stays in the budget.
+        QCOMPARE(data.stored(ItemKind::Expense, data.rent).begin, ymd(2024, 3, 1));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void cancelOnAnyPageChangesNothing_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("welcome") << QStringList{"btnCancel_Welcome"};
+        QTest::newRow("income") << QStringList{"btnNext_Welcome", "btnCancel_Income"};
+        QTest::newRow("expenses") << QStringList{"btnNext_Welcome", "btnNext_Income",
+                                                 "btnCancel_Expense"};
+    }
+
+    void cancelOnAnyPageChangesNothing() {
+        QFETCH(QStringList, path);
+        WizardData data;
+        const QByteArray before = data.files();
+        ScriptedPrompts prompts;
+        prompts.expectConfirm(QStringLiteral("Delete record?"), true);
+        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        wizard.show();
+        click(&wizard, QStringLiteral("btnNext_Welcome"));
+        auto* grid = child<QTableView>(&wizard, QStringLiteral("grdIncome"));
+        grid->selectRow(0);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        click(&wizard, QStringLiteral("btnBack_Income"));
+        for (const QString& button : path)
+            click(&wizard, button);
+        QCOMPARE(wizard.result(), int(QDialog::Rejected));
+        QVERIFY(!wizard.isVisible());
+        QCOMPARE(data.files(), before);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void theMainWindowShowsTheRolledForwardBudget() {
+        WizardData data;
+        data.session.reset();
+        data.store.reset();
+        ScriptedPrompts prompts;
+        whenModal(QStringLiteral("TfrmFiles"),
+                  [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        whenModal(QStringLiteral("TfrmUpdate"), [](QWidget* wizard) {
+            clickChild(wizard, QStringLiteral("btnNext_Welcome"));
+            clickChild(wizard, QStringLiteral("btnNext_Income"));
+            clickChild(wizard, QStringLiteral("btnFinish_Expense"));
+        });
+        child<QAction>(&window, QStringLiteral("Update"))->trigger();
+
+        // 1,000.00 + 325.00 - 120.00; the pay now runs from 15 April, the rent from 1 April.
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblIncomeTotal"))->text(),
+                 QStringLiteral(" Beginning Balance: $1,205.00     Total Income: $900.00"));
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblExpenseTotal"))->text(),
+                 QStringLiteral("Beginning Balance: $1,205.00     Total Expense: $360.00"));
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblBudgetTotal"))->text(),
+                 QStringLiteral("Ending Balance: $1,745.00"));
+        QCOMPARE(child<QTableView>(&window, QStringLiteral("IncomeGrid"))->model()->rowCount(), 1);
+        QAbstractItemModel* ledger =
+            child<QTableView>(&window, QStringLiteral("BudgetGrid"))->model();
+        QCOMPARE(ledger->index(0, 0).data().toString(), QStringLiteral("03/20/2024"));
+        QCOMPARE(ledger->rowCount(), 1 + 9 + 9);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+};
+
+FENMOOR_GUI_TEST_MAIN(UpdateWizardTest)
+#include "UpdateWizardTest.moc"

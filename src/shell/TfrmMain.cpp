@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTime>
@@ -332,7 +333,9 @@ QMenu* TfrmMain::createGridMenu(const QString& name, QList<QAction*> itemActions
 void TfrmMain::createTabs() {
     pages_ = new QTabWidget;
     pages_->setObjectName(QStringLiteral("PageControl1"));
-    pages_->installEventFilter(this);
+    // The tab bar, not the tab control: a key the grid passes on reaches the tab control as
+    // its parent, and must not run its command a second time.
+    pages_->tabBar()->installEventFilter(this);
 
     incomeGrid_ = createGrid(QStringLiteral("IncomeGrid"), incomeModel_);
     expenseGrid_ = createGrid(QStringLiteral("ExpenseGrid"), expenseModel_);

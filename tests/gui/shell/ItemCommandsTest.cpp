@@ -434,12 +434,18 @@ private slots:
         OpenBudget open;
         const Names names = namesOf(kind);
         const QString before = open.state();
+        // Nothing is selected yet: the command works on the first item.
+        open.grid(names.grid)->setCurrentIndex({});
+        QString shown;
         answerItemDialog(kind,
                          {QStringLiteral("Other"), QStringLiteral("04/01/2024"),
                           QStringLiteral("04/30/2024"), QStringLiteral("Weekly"),
                           QStringLiteral("9")},
-                         QStringLiteral("btnCancel"));
+                         QStringLiteral("btnCancel"), &shown);
         chooseFromPopup(open.window.get(), names, names.edit);
+        QCOMPARE(shown, kind == ItemKind::Income
+                            ? QStringLiteral("Pay|02/01/2024|02/01/2024|Once|500.00")
+                            : QStringLiteral("Tax|02/01/2024|02/01/2024|Once|50.00"));
         QCOMPARE(open.state(), before);
         FENMOOR_VERIFY_PROMPTS(open.prompts);
     }
@@ -516,6 +522,20 @@ private slots:
         }
         QCOMPARE(empty.state(), before);
         FENMOOR_VERIFY_PROMPTS(empty.prompts);
+
+        // No item is stored without the open budget: with none open, Add shows no dialog.
+        {
+            BudgetFixture none;
+            none.session.reset();
+            none.store.reset();
+            TfrmMain window(none.dir.path() + QLatin1Char('/'), none.clock);
+            window.show();
+            QCOMPARE(dialogsOpenedBy([&] {
+                         child<QToolButton>(&window, "btnIncome")->click();
+                         child<QToolButton>(&window, "btnExpense")->click();
+                     }),
+                     QStringList());
+        }
 
         OpenBudget open;
         const QString withItems = open.state();

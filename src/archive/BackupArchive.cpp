@@ -89,9 +89,11 @@ QStringList dataFilesBelow(const QString& folder) {
     // Breadth first, so the folder's own files come before any of the same name further down.
     for (qsizetype next = 0; next < folders.size(); ++next) {
         const QDir dir(folders[next]);
-        for (const QString& name : dir.entryList(patterns, QDir::Files, QDir::Name))
+        for (const QString& name :
+             dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase))
             files << dir.filePath(name);
-        for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QString& name :
+             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
             folders << dir.filePath(name);
     }
     return files;
@@ -275,9 +277,9 @@ QString databaseProblem(const QString& path, const QString& table) {
 
 // The store table a table file of that name belongs to ("budget.dat" → "Budget"), or empty.
 QString storeTableOf(const QString& fileName) {
-    const QString lower = fileName.toLower();
-    for (const char* table : {"file", "income", "expense", "budget"})
-        if (lower == QLatin1String(table) + QStringLiteral(".dat"))
+    for (const char* table : {"File", "Income", "Expense", "Budget"})
+        if (fileName.compare(QLatin1String(table) + QStringLiteral(".dat"), Qt::CaseInsensitive) ==
+            0)
             return QLatin1String(table);
     return {};
 }

@@ -207,11 +207,11 @@ void TfrmMain::createActions() {
     for (const auto& [made, picture] : pictures)
         made->setIcon(ui::icon(QLatin1String(picture)));
 
-    // The commands of the report, export, backup, roll-forward and item dialogs come with
-    // those dialogs.
+    // The commands of the report, export, roll-forward and item dialogs come with those
+    // dialogs.
     for (QAction* later :
-         {miPreview_, miSave_, miExport_, miBackup_, miRestore_, addIncome_, editIncome_,
-          deleteIncome_, addExpense_, editExpense_, deleteExpense_, update_})
+         {miPreview_, miSave_, miExport_, addIncome_, editIncome_, deleteIncome_, addExpense_,
+          editExpense_, deleteExpense_, update_})
         later->setEnabled(false);
 
     dateFormats_ = new QActionGroup(this);
@@ -229,6 +229,8 @@ void TfrmMain::createActions() {
 
     connect(miNew_, &QAction::triggered, this, &TfrmMain::NewBudget);
     connect(miOpen_, &QAction::triggered, this, &TfrmMain::OpenBudget);
+    connect(miBackup_, &QAction::triggered, this, &TfrmMain::BackupData);
+    connect(miRestore_, &QAction::triggered, this, &TfrmMain::RestoreData);
     connect(miExit_, &QAction::triggered, this, &QWidget::close);
     connect(miHelp_, &QAction::triggered, this, [this] { ui::help::showContents(this); });
     connect(miCheckForUpdate_, &QAction::triggered, this, [this] { runUpdateCheck(this); });

@@ -79,6 +79,12 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
     if (!data.exists() && !QDir().mkdir(data.absolutePath()))
         throw Failure(QStringLiteral("Cannot create folder %1").arg(shown(data.absolutePath())));
 
+    // A folder in a target's place could not be replaced once others already were.
+    for (const QString& name : names) {
+        if (QFileInfo(data.filePath(name)).isDir())
+            throw cannotCreate(data.absoluteFilePath(name));
+    }
+
     // Each copy is written beside its target first; only complete copies replace anything.
     QStringList staged;
     const auto discard = [&staged] {

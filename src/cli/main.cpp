@@ -42,6 +42,8 @@ const CommandEntry kCommands[] = {
     {{"item", "delete"}, "item delete KEY [--password PW]", runItemDelete},
     {{"item", "list"}, "item list --budget KEY [--password PW]", runItemList},
     {{"ledger"}, "ledger --budget KEY [--password PW]", runLedger},
+    {{"backup"}, "backup [--to FOLDER|FILE]", runBackup},
+    {{"restore"}, "restore ARCHIVE", runRestore},
 };
 
 void printError(const QString& text) {

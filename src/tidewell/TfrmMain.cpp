@@ -42,6 +42,13 @@ TfrmMain::TfrmMain(QString programFolder, QString dataFolder,
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kWidth, kHeight);
+    // A small font in pixels, so that the fixed layout holds whatever the desktop's text size;
+    // Liberation Sans has the widths of the classic dialog fonts the buttons are sized for.
+    QFont small = font();
+    small.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    small.setPixelSize(11);
+    setFont(small);
 
     btnBackup_ =
         addButton("btnBackup", tr("&Backup Data"), {8, 16, 74, 25}, &TfrmMain::btnBackupClick);

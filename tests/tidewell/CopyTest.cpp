@@ -1,5 +1,6 @@
-#include "support/Sql.h"
 #include "tidewell/Copy.h"
+
+#include "support/Sql.h"
 #include "tidewell/Failure.h"
 
 #include <QDir>
@@ -15,10 +16,10 @@ namespace {
 using test::fileBytes;
 using test::writeFile;
 
-const QStringList kTableFiles = {
-    QStringLiteral("file.dat"),    QStringLiteral("file.idx"),   QStringLiteral("income.dat"),
-    QStringLiteral("income.idx"),  QStringLiteral("expense.dat"), QStringLiteral("expense.idx"),
-    QStringLiteral("budget.dat"),  QStringLiteral("budget.idx")};
+const QStringList kTableFiles = {QStringLiteral("file.dat"),    QStringLiteral("file.idx"),
+                                 QStringLiteral("income.dat"),  QStringLiteral("income.idx"),
+                                 QStringLiteral("expense.dat"), QStringLiteral("expense.idx"),
+                                 QStringLiteral("budget.dat"),  QStringLiteral("budget.idx")};
 
 QByteArray randomBytes(qsizetype size) {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -117,17 +118,17 @@ TEST(CopyData, MakesAMissingDataFolderOneLevelDeep) {
 }
 
 TEST(CopyData, AMissingOrUnreadableSourceFileStopsItBeforeAnythingIsReplaced) {
-    for (const QString& absent : {QStringLiteral("file.dat"), QStringLiteral("income.idx"),
-                                  QStringLiteral("budget.idx")}) {
+    for (const QString& absent :
+         {QStringLiteral("file.dat"), QStringLiteral("income.idx"), QStringLiteral("budget.idx")}) {
         SCOPED_TRACE(absent.toStdString());
         Folders folders;
         ASSERT_TRUE(QFile::remove(folders.source.filePath(absent)));
         if (absent == QLatin1String("income.idx")) // a folder of that name cannot be read
             QDir(folders.source.path()).mkdir(absent);
         const auto before = contents(folders.data.path());
-        EXPECT_EQ(failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); })
-                      .message(),
-                  QStringLiteral("Cannot open file ") + folders.source.filePath(absent));
+        EXPECT_EQ(
+            failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); }).message(),
+            QStringLiteral("Cannot open file ") + folders.source.filePath(absent));
         EXPECT_EQ(contents(folders.data.path()), before);
     }
 }
@@ -138,9 +139,9 @@ TEST(CopyData, ATargetThatIsAFolderIsNamedAndNothingIsReplaced) {
     ASSERT_TRUE(QFile::remove(target));
     ASSERT_TRUE(QDir(folders.data.path()).mkdir(QStringLiteral("budget.idx")));
     const auto before = contents(folders.data.path());
-    EXPECT_EQ(failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); })
-                  .message(),
-              QStringLiteral("Cannot create file ") + target);
+    EXPECT_EQ(
+        failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); }).message(),
+        QStringLiteral("Cannot create file ") + target);
     EXPECT_EQ(contents(folders.data.path()), before);
 }
 
@@ -160,8 +161,9 @@ TEST(CopyData, ADataFolderThatCannotBeWrittenIsNamedAndKeepsItsFiles) {
 }
 
 TEST(CopyData, TheFinishedMessageNamesBothFolders) {
-    EXPECT_EQ(finishedCopyingMessage(QStringLiteral("/media/old"), QStringLiteral("/home/u/data/")),
-              QStringLiteral("Finished copying files from \n\n/media/old\n\n to \n\n/home/u/data/"));
+    EXPECT_EQ(
+        finishedCopyingMessage(QStringLiteral("/media/old"), QStringLiteral("/home/u/data/")),
+        QStringLiteral("Finished copying files from \n\n/media/old\n\n to \n\n/home/u/data/"));
 }
 
 } // namespace

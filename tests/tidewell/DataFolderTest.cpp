@@ -1,5 +1,6 @@
-#include "common/Folders.h"
 #include "tidewell/DataFolder.h"
+
+#include "common/Folders.h"
 #include "tidewell/DataTables.h"
 
 #include <QSettings>

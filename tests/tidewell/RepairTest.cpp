@@ -1,9 +1,10 @@
+#include "tidewell/Repair.h"
+
 #include "store/Sqlite.h"
 #include "store/Store.h"
 #include "support/Sql.h"
 #include "tidewell/DataTables.h"
 #include "tidewell/Failure.h"
-#include "tidewell/Repair.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,8 @@ TEST(Repair, ATableInUseIsReportedAndTheOthersAreStillRepaired) {
     ASSERT_EQ(run.failures.size(), 1);
     EXPECT_TRUE(run.failures[0].contains(QDir::toNativeSeparators(data.path("expense.dat"))))
         << run.failures[0].toStdString();
-    EXPECT_TRUE(run.failures[0].contains(QStringLiteral("locked"))) << run.failures[0].toStdString();
+    EXPECT_TRUE(run.failures[0].contains(QStringLiteral("locked")))
+        << run.failures[0].toStdString();
     // The failed table does not move the bar.
     EXPECT_EQ(run.progress, (QList<int>{25, 50, 75}));
     other.exec("ROLLBACK");
@@ -143,9 +145,9 @@ TEST(Repair, ASoundTableKeepsItsRowsGetsItsMissingIndexesAndLosesItsFreePages) {
     repairTable(data.folder(), QStringLiteral("budget.dat"));
 
     EXPECT_EQ(ledgerRows(budget), kept);
-    EXPECT_EQ(indexNames(budget), (QStringList{QStringLiteral("BudgetIdx"),
-                                               QStringLiteral("BudgetOrigin"),
-                                               QStringLiteral("FileID")}));
+    EXPECT_EQ(indexNames(budget),
+              (QStringList{QStringLiteral("BudgetIdx"), QStringLiteral("BudgetOrigin"),
+                           QStringLiteral("FileID")}));
     Database db = Database::openExisting(budget);
     EXPECT_EQ(scalar(db, "PRAGMA freelist_count"), 0);
 }
@@ -193,9 +195,9 @@ TEST(Repair, ADamagedTableIsRebuiltWithEveryRowThatCanStillBeRead) {
     EXPECT_TRUE(repaired.count(rows.begin()->first));
     for (const auto& [rowid, name] : repaired)
         EXPECT_EQ(rows.at(rowid), name);
-    EXPECT_EQ(indexNames(budget), (QStringList{QStringLiteral("BudgetIdx"),
-                                               QStringLiteral("BudgetOrigin"),
-                                               QStringLiteral("FileID")}));
+    EXPECT_EQ(indexNames(budget),
+              (QStringList{QStringLiteral("BudgetIdx"), QStringLiteral("BudgetOrigin"),
+                           QStringLiteral("FileID")}));
     EXPECT_EQ(fileBytes(data.path(QStringLiteral("budget.idx"))), definition);
     EXPECT_FALSE(QFile::exists(budget + QStringLiteral(".rebuild")));
     // The main program opens the repaired folder.
@@ -256,9 +258,9 @@ TEST(Repair, ADamagedTableWithoutAUsableDefinitionIsReportedAndLeftAsItWas) {
             repairTable(data.folder(), QStringLiteral("expense.dat"));
             ADD_FAILURE() << "repaired";
         } catch (const Failure& failure) {
-            EXPECT_TRUE(failure.message().startsWith(
-                QStringLiteral("Cannot repair the table file \"%1\": ")
-                    .arg(QDir::toNativeSeparators(expense))))
+            EXPECT_TRUE(
+                failure.message().startsWith(QStringLiteral("Cannot repair the table file \"%1\": ")
+                                                 .arg(QDir::toNativeSeparators(expense))))
                 << failure.message().toStdString();
             EXPECT_TRUE(failure.message().contains(QLatin1String(c.says)))
                 << failure.message().toStdString();

@@ -38,7 +38,7 @@ void backupData(TfrmMain& window) {
     try {
         archive::writeArchive(
             archivePath, archive::dataFilesBelow(window.dataFolder()),
-            [&window](double percent) { window.archiverOverallProgress(percent); });
+            [&window](double percent) { window.ArchiverOverallProgress(percent); });
     } catch (const archive::ArchiveError& error) {
         failure = error.message;
     }

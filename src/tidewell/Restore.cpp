@@ -48,7 +48,7 @@ void restoreData(TfrmMain& window) {
     };
     try {
         archive::restoreArchive(*chosen, window.dataFolder(), replace, [&window](double percent) {
-            window.archiverOverallProgress(percent);
+            window.ArchiverOverallProgress(percent);
         });
         window.clearArchiveDirectory();
         window.showArchiveDirectory(*chosen);

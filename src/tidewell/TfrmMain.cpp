@@ -95,7 +95,7 @@ TfrmMain::TfrmMain(QString programFolder, QString dataFolder,
     setTabOrder(btnCopy_, btnExit_);
     setTabOrder(btnExit_, btnAbout_);
 
-    formCreate(mainProgramRunning);
+    FormCreate(mainProgramRunning);
 }
 
 QPushButton* TfrmMain::addButton(const char* name, const QString& caption, const QRect& place,
@@ -107,9 +107,10 @@ QPushButton* TfrmMain::addButton(const char* name, const QString& caption, const
     return button;
 }
 
-void TfrmMain::formCreate(const RunningCheck& mainProgramRunning) {
+void TfrmMain::FormCreate(const RunningCheck& mainProgramRunning) {
+    // The window is not shown yet: the warning stands on its own, in the middle of the screen.
     if (mainProgramRunning && mainProgramRunning())
-        ui::prompts::plain(this, kMainProgramRunning);
+        ui::prompts::plain(nullptr, kMainProgramRunning);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -135,7 +136,7 @@ void TfrmMain::setProgress(int percent) {
     QCoreApplication::processEvents();
 }
 
-void TfrmMain::archiverOverallProgress(double percent) {
+void TfrmMain::ArchiverOverallProgress(double percent) {
     QCoreApplication::processEvents();
     ProgressBar1_->setValue(percent >= 100 ? 0 : int(percent));
 }

@@ -37,7 +37,7 @@ public:
     // Sets the progress bar, letting pending window messages through.
     void setProgress(int percent);
     // The archive's overall progress: the bar follows it and drops back to 0 at 100.
-    void archiverOverallProgress(double percent);
+    void ArchiverOverallProgress(double percent);
     // Fills the list with the entries of an archive; it stays empty when the archive cannot
     // be read.
     void showArchiveDirectory(const QString& archivePath);
@@ -71,7 +71,7 @@ protected:
 private:
     QPushButton* addButton(const char* name, const QString& caption, const QRect& place,
                            void (TfrmMain::*handler)());
-    void formCreate(const RunningCheck& mainProgramRunning);
+    void FormCreate(const RunningCheck& mainProgramRunning);
 
     QString programFolder_;
     QString dataFolder_;

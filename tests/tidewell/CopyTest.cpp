@@ -8,7 +8,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace fenmoor::tidewell {
 namespace {
@@ -146,8 +148,12 @@ TEST(CopyData, ATargetThatIsAFolderIsNamedAndNothingIsReplaced) {
 }
 
 TEST(CopyData, ADataFolderThatCannotBeWrittenIsNamedAndKeepsItsFiles) {
+#ifdef Q_OS_UNIX
     if (geteuid() == 0)
         GTEST_SKIP() << "file permissions do not hold for root";
+#else
+    GTEST_SKIP() << "folder permissions are POSIX ones";
+#endif
     Folders folders;
     const auto before = contents(folders.data.path());
     QFile::setPermissions(folders.data.path(), QFile::ReadOwner | QFile::ExeOwner);

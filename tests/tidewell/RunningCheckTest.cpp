@@ -39,7 +39,8 @@ class NamedProcess {
 public:
     explicit NamedProcess(const QString& name) : path_(dir_.filePath(name)) {
         const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
-        if (sleep.isEmpty() || !QFile::copy(sleep, path_))
+        available_ = !sleep.isEmpty();
+        if (!available_ || !QFile::copy(sleep, path_))
             return;
         process_.start(path_, {QStringLiteral("30")});
         process_.waitForStarted();
@@ -48,6 +49,8 @@ public:
         process_.kill();
         process_.waitForFinished();
     }
+    // False where the system has no "sleep" program to run under another name.
+    bool available() const { return available_; }
     bool running() const { return process_.state() == QProcess::Running; }
     const QString& path() const { return path_; }
 
@@ -55,12 +58,15 @@ private:
     QTemporaryDir dir_;
     QString path_;
     QProcess process_;
+    bool available_ = false;
 };
 
 TEST(RunningCheck, ARunningProcessNamedLikeTheMainProgramCounts) {
     for (const QString& name : {QStringLiteral("FENMOOR.EXE"), QStringLiteral("fenmoor")}) {
         SCOPED_TRACE(name.toStdString());
         const NamedProcess process(name);
+        if (!process.available())
+            GTEST_SKIP() << "no program to run under another name";
         ASSERT_TRUE(process.running());
         EXPECT_TRUE(runningExecutables().contains(process.path()));
         EXPECT_TRUE(mainProgramRunning());
@@ -69,6 +75,8 @@ TEST(RunningCheck, ARunningProcessNamedLikeTheMainProgramCounts) {
 
 TEST(RunningCheck, ListsTheProgramsOfRunningProcesses) {
     const NamedProcess process(QStringLiteral("tidewell-test-sleeper"));
+    if (!process.available())
+        GTEST_SKIP() << "no program to run under another name";
     ASSERT_TRUE(process.running());
     const QStringList names = runningExecutables();
     EXPECT_TRUE(names.contains(process.path())) << names.join(QLatin1Char('\n')).toStdString();

@@ -20,5 +20,7 @@ int runItemList(CliContext& cli, const Arguments& args);
 int runLedger(CliContext& cli, const Arguments& args);
 int runUpdate(CliContext& cli, const Arguments& args);
 int runSaveAs(CliContext& cli, const Arguments& args);
+int runBackup(CliContext& cli, const Arguments& args);
+int runRestore(CliContext& cli, const Arguments& args);
 
 } // namespace fenmoor::cli

@@ -50,6 +50,8 @@ const CommandEntry kCommands[] = {
      "save-as --budget KEY --name NAME [--begin DATE] [--end DATE] [--balance AMOUNT] "
      "[--password PW]",
      runSaveAs},
+    {{"backup"}, "backup [--to FOLDER|FILE]", runBackup},
+    {{"restore"}, "restore ARCHIVE", runRestore},
 };
 
 void printError(const QString& text) {

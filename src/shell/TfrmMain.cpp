@@ -208,8 +208,8 @@ void TfrmMain::createActions() {
     for (const auto& [made, picture] : pictures)
         made->setIcon(ui::icon(QLatin1String(picture)));
 
-    // The commands of the report, export and backup dialogs come with those dialogs.
-    for (QAction* later : {miPreview_, miExport_, miBackup_, miRestore_})
+    // The commands of the report and export dialogs come with those dialogs.
+    for (QAction* later : {miPreview_, miExport_})
         later->setEnabled(false);
 
     dateFormats_ = new QActionGroup(this);
@@ -227,6 +227,8 @@ void TfrmMain::createActions() {
 
     connect(miNew_, &QAction::triggered, this, &TfrmMain::NewBudget);
     connect(miOpen_, &QAction::triggered, this, &TfrmMain::OpenBudget);
+    connect(miBackup_, &QAction::triggered, this, &TfrmMain::BackupData);
+    connect(miRestore_, &QAction::triggered, this, &TfrmMain::RestoreData);
     connect(miExit_, &QAction::triggered, this, &QWidget::close);
     connect(miHelp_, &QAction::triggered, this, [this] { ui::help::showContents(this); });
     connect(miCheckForUpdate_, &QAction::triggered, this, [this] { runUpdateCheck(this); });

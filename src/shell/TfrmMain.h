@@ -57,6 +57,9 @@ public:
     void UpdateBudget();
     // Makes a new budget from the current one, with a copy of every item, and opens it.
     void SaveBudgetAs();
+    // The data folder's table files into a ZIP archive, and an archive's files back into it.
+    void BackupData();
+    void RestoreData();
 
     // Reads the current budget's items and ledger again into the grids.
     void reloadGrids();
@@ -87,6 +90,10 @@ private:
     // Lets the user choose the budget to work on in the budget list, and opens it.
     void chooseBudget(const QString& preselected, bool atStart);
     void openStore();
+    // Backup and restore work on the store's files with the store closed and the grids empty,
+    // then open it again on the budget with this key (or the first budget).
+    void closeStore();
+    void reopenStore(const QString& fileId);
     void readSettings();
     void writeSettings();
     void setDateFormat(const QString& pattern);

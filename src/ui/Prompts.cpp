@@ -60,6 +60,26 @@ bool confirm(QWidget* parent, const QString& text) {
                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool errorOkCancel(QWidget* parent, const QString& text) {
+    if (responder)
+        return ask({Prompt::Kind::OkCancel, text, {}, {}}).yes;
+    return showBox(parent, QMessageBox::Critical, QObject::tr("Error"), text,
+                   QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+ReplaceAnswer replaceQuestion(QWidget* parent, const QString& text) {
+    if (responder)
+        return ask({Prompt::Kind::Replace, text, {}, {}}).replace;
+    switch (showBox(parent, QMessageBox::Question, QObject::tr("Confirm"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll |
+                        QMessageBox::NoToAll)) {
+    case QMessageBox::Yes: return ReplaceAnswer::Yes;
+    case QMessageBox::YesToAll: return ReplaceAnswer::YesToAll;
+    case QMessageBox::NoToAll: return ReplaceAnswer::NoToAll;
+    default: return ReplaceAnswer::No; // also when the box is closed
+    }
+}
+
 std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                     const QString& startPath, const QString& filters,
                                     QString* selectedFilter) {

@@ -9,6 +9,10 @@ class QPrinter;
 
 namespace fenmoor::ui {
 
+// The answers to a question whether to replace a file: for this file, or for it and every one
+// that follows.
+enum class ReplaceAnswer { Yes, No, YesToAll, NoToAll };
+
 // Every message box and every file, folder, font and print dialog of the programs goes through
 // here. The programs get the real Qt dialogs; tests install a Responder that answers each prompt
 // without a screen and records what it said.
@@ -19,6 +23,10 @@ void information(QWidget* parent, const QString& text); // information icon, OK
 void error(QWidget* parent, const QString& text);       // error icon, OK
 void plain(QWidget* parent, const QString& text);       // no icon, OK
 bool confirm(QWidget* parent, const QString& text);     // question icon, Yes and No; true on Yes
+// Error icon, OK and Cancel; true on OK.
+bool errorOkCancel(QWidget* parent, const QString& text);
+// Question icon, Yes, No, Yes to All and No to All.
+ReplaceAnswer replaceQuestion(QWidget* parent, const QString& text);
 
 // File and folder dialogs; null when the user cancels. `selectedFilter`, when given, holds the
 // filter chosen at start and receives the one the user chose.
@@ -37,14 +45,27 @@ bool print(QWidget* parent, QPrinter& printer);
 
 // What a prompt asked, as a test sees it.
 struct Prompt {
-    enum class Kind { Information, Error, Plain, Confirm, SaveFile, OpenFile, Folder, Font, Print };
+    enum class Kind {
+        Information,
+        Error,
+        Plain,
+        Confirm,
+        SaveFile,
+        OpenFile,
+        Folder,
+        Font,
+        Print,
+        OkCancel,
+        Replace
+    };
     Kind kind;
     QString text;      // the message, or the dialog's caption
     QString startPath; // file and folder dialogs: where they start
     QString filters;   // file dialogs: their filters
 };
 
-// The answer a test gives. For message boxes only `yes` counts (confirmations); for file and
+// The answer a test gives. For message boxes only `yes` counts (confirmations and OK/Cancel
+// boxes); for the question whether to replace a file `replace`; for file and
 // folder dialogs `path` (null: cancelled) and `selectedFilter`; for the font dialog `font`
 // (null: cancelled); for the print dialog `yes`.
 struct PromptAnswer {
@@ -52,6 +73,7 @@ struct PromptAnswer {
     std::optional<QString> path;
     QString selectedFilter;
     std::optional<QFont> font;
+    ReplaceAnswer replace = ReplaceAnswer::No;
 };
 
 class Responder {

@@ -640,11 +640,11 @@ private slots:
         QTest::newRow("miBackup") << "miBackup"
                                   << "&Backup Data..."
                                   << "Ctrl+B"
-                                  << "Backup Data" << false;
+                                  << "Backup Data" << true;
         QTest::newRow("miRestore") << "miRestore"
                                    << "&Restore Data..."
                                    << "Ctrl+R"
-                                   << "Restore Data" << false;
+                                   << "Restore Data" << true;
         QTest::newRow("miExit") << "miExit"
                                 << "E&xit Fenmoor..."
                                 << "Ctrl+X"

@@ -13,6 +13,8 @@ QString kindName(ui::Prompt::Kind kind) {
     case ui::Prompt::Kind::Folder: return QStringLiteral("folder");
     case ui::Prompt::Kind::Font: return QStringLiteral("font");
     case ui::Prompt::Kind::Print: return QStringLiteral("print");
+    case ui::Prompt::Kind::OkCancel: return QStringLiteral("OK/Cancel");
+    case ui::Prompt::Kind::Replace: return QStringLiteral("replace");
     }
     return {};
 }
@@ -31,6 +33,18 @@ ScriptedPrompts& ScriptedPrompts::expectConfirm(const QString& text, bool yes) {
     ui::PromptAnswer answer;
     answer.yes = yes;
     return expect(Kind::Confirm, text, answer);
+}
+
+ScriptedPrompts& ScriptedPrompts::expectOkCancel(const QString& text, bool ok) {
+    ui::PromptAnswer answer;
+    answer.yes = ok;
+    return expect(Kind::OkCancel, text, answer);
+}
+
+ScriptedPrompts& ScriptedPrompts::expectReplace(const QString& text, ui::ReplaceAnswer replace) {
+    ui::PromptAnswer answer;
+    answer.replace = replace;
+    return expect(Kind::Replace, text, answer);
 }
 
 ui::PromptAnswer ScriptedPrompts::answer(const ui::Prompt& prompt) {

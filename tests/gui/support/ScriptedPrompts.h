@@ -25,6 +25,8 @@ public:
                             ui::PromptAnswer answer = {});
     ScriptedPrompts& expectConfirm(const QString& text, bool yes);
     ScriptedPrompts& expectError(const QString& text) { return expect(Kind::Error, text); }
+    ScriptedPrompts& expectOkCancel(const QString& text, bool ok);
+    ScriptedPrompts& expectReplace(const QString& text, ui::ReplaceAnswer answer);
 
     // Every prompt asked so far.
     const QList<ui::Prompt>& asked() const { return asked_; }

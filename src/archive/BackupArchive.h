@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// The backup archive both programs write and read: a plain ZIP file of the data folder's table
+// files, deflated at the fastest level, each entry under its plain file name with its file's
+// modification time. Each program names its archives by its own pattern and restores any.
+namespace fenmoor::archive {
+
+// Thrown by every operation below; `message` is this library's own text, fit to be shown to the
+// user as it is.
+struct ArchiveError {
+    QString message;
+};
+
+// Overall progress of a write or a restore, 0 to 100 with its fraction.
+using Progress = std::function<void(double percent)>;
+
+// Name patterns of the two programs.
+inline constexpr auto kFenmoorPrefix = "fenmoor3backup";
+inline constexpr auto kTidewellPrefix = "data";
+
+// The file name (no folder) `prefix` + today as "MMddyyyy" + "_" + n + ".zip" for the smallest
+// n >= 1 for which no such file exists in `folder`. `today` is asked afresh for every try, so a
+// search that runs over midnight goes on with the new date.
+QString suggestedArchiveName(const QString& folder, const QString& prefix,
+                             const std::function<QDate()>& today);
+
+// The eight table files of the store, in the order a backup adds them.
+QStringList tableFileNames();
+
+// Every file matching "*.dat", "*.idx" or "*.blb" in `folder` and in the folders below it, the
+// folder's own files first (then each sub-folder, breadth first, names sorted), as full paths.
+QStringList dataFilesBelow(const QString& folder);
+
+// Writes a new archive of `files` (full paths) to `archivePath`, replacing a file of that name.
+// Each file is stored under its plain name, deflated at level 1, its entry time the file's
+// modification time; a plain name met a second time keeps the file met first. The archive is
+// written to a temporary file beside `archivePath` and renamed into place when complete: on any
+// failure (no files, a file that cannot be read, a folder that cannot be written) the temporary
+// file is removed, a file already at `archivePath` is left untouched, and ArchiveError is thrown.
+void writeArchive(const QString& archivePath, const QStringList& files,
+                  const Progress& progress = {});
+
+// One entry of an archive's directory.
+struct EntryInfo {
+    QString name;       // the entry's file name, without folder
+    QString folder;     // the folder part stored with the name; empty in our own archives
+    QDateTime modified; // local time, 2-second resolution
+    qint64 size = 0;    // uncompressed
+    qint64 packed = 0;  // compressed
+};
+
+// The entries of the archive at `archivePath`, in their stored order.
+std::vector<EntryInfo> readDirectory(const QString& archivePath);
+
+// Puts the archive's files into `dataFolder` (created when missing), all or nothing. The entries
+// are first extracted into a staging folder inside `dataFolder`; an entry whose name holds ".."
+// or is an absolute path is refused; other names are reduced to their plain file name (the first
+// of two equal names wins); every "*.dat" file must be an SQLite database that passes a quick
+// check, and one named after a store table must hold that table. Only then are the files moved
+// into place. For each file that already exists in `dataFolder`, `replace(name)` decides whether
+// it is replaced (no function: always). Any failure throws ArchiveError and leaves `dataFolder`
+// as it was; the staging folder is always removed. Returns the names put into place.
+QStringList restoreArchive(const QString& archivePath, const QString& dataFolder,
+                           const std::function<bool(const QString& name)>& replace = {},
+                           const Progress& progress = {});
+
+} // namespace fenmoor::archive

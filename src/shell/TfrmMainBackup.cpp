@@ -1,0 +1,163 @@
+// The main window's Backup Data and Restore Data commands: the data folder's table files into a
+// ZIP archive and back. Both close the store while they touch its files and open it again after.
+
+#include "archive/BackupArchive.h"
+#include "common/Folders.h"
+#include "common/Settings.h"
+#include "shell/ItemGridModel.h"
+#include "shell/LedgerGridModel.h"
+#include "shell/TfrmMain.h"
+#include "store/BudgetTable.h"
+#include "store/Error.h"
+#include "store/MoneyFormat.h"
+#include "ui/Prompts.h"
+#include "ui/WaitCursor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace fenmoor {
+namespace {
+
+const QString kBackupFolderKey = QStringLiteral("Settings/Backup");
+
+// The folder with a trailing delimiter.
+QString withDelimiter(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator())
+               ? folder
+               : folder + QLatin1Char('/');
+}
+
+// Where the backup and restore dialogs start: the folder of the last backup or restore while it
+// exists, else the program folder.
+QString dialogFolder() {
+    const QString remembered = settingText(*openSettings(), kBackupFolderKey, QString()).trimmed();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return withDelimiter(remembered);
+    return programFolder();
+}
+
+void rememberFolderOf(const QString& path) {
+    openSettings()->setValue(kBackupFolderKey,
+                             QDir::toNativeSeparators(withDelimiter(QFileInfo(path).path())));
+}
+
+} // namespace
+
+void TfrmMain::closeStore() {
+    // The grids show nothing while the store is closed.
+    incomeModel_->clear();
+    expenseModel_->clear();
+    if (store_)
+        ledgerModel_->load(store_->db(), QString());
+    session_.reset();
+    store_.reset();
+}
+
+void TfrmMain::reopenStore(const QString& fileId) {
+    openStore();
+    if (!fileId.isEmpty() && BudgetTable(store_->db()).find(fileId))
+        session_->setCurrentBudget(fileId);
+}
+
+void TfrmMain::BackupData() {
+    if (!ui::prompts::confirm(this, QStringLiteral("Close Budget and proceed with data backup?")))
+        return;
+    const QString fileId = session_ ? session_->currentBudgetId() : QString();
+    closeStore();
+
+    std::optional<QString> failure;
+    try {
+        const QString folder = dialogFolder();
+        const QString suggested =
+            archive::suggestedArchiveName(folder, QLatin1String(archive::kFenmoorPrefix),
+                                          [this] { return clock_.today().toQDate(); });
+        const std::optional<QString> chosen =
+            ui::prompts::saveFileName(this, QStringLiteral("Backup Data"), folder + suggested,
+                                      QStringLiteral("Zip Files (*.zip)"));
+        if (chosen) {
+            QStringList files;
+            for (const QString& name : archive::tableFileNames())
+                files << QDir(dataFolder_).filePath(name);
+            try {
+                {
+                    ui::WaitCursor wait;
+                    archive::writeArchive(*chosen, files);
+                }
+                ui::prompts::plain(this, QStringLiteral("Finished backing up ") +
+                                             QDir::toNativeSeparators(*chosen));
+            } catch (const archive::ArchiveError& error) {
+                failure = error.message;
+            }
+            // Remembered also when writing failed: the user chose the folder.
+            rememberFolderOf(*chosen);
+        }
+    } catch (const Error& error) {
+        failure = error.message();
+    }
+
+    try {
+        reopenStore(fileId);
+        reloadGrids();
+    } catch (const Error& error) {
+        ui::prompts::error(this, error.message());
+    }
+    if (failure)
+        ui::prompts::error(this, *failure);
+}
+
+void TfrmMain::RestoreData() {
+    const std::optional<QString> chosen =
+        ui::prompts::openFileName(this, QStringLiteral("Restore Data"), dialogFolder(),
+                                  QStringLiteral("Zip files (*.zip);;All files (*)"));
+    // A name that is no existing file has closed and replaced nothing.
+    if (!chosen || !QFileInfo(*chosen).isFile())
+        return;
+
+    const QString fileId = session_ ? session_->currentBudgetId() : QString();
+    std::optional<QString> failure;
+    {
+        ui::WaitCursor wait;
+        closeStore();
+        QCoreApplication::processEvents();
+        try {
+            archive::restoreArchive(*chosen, dataFolder_);
+            rememberFolderOf(*chosen);
+        } catch (const archive::ArchiveError& error) {
+            failure = error.message;
+        }
+    }
+
+    if (failure) {
+        // Nothing was replaced: the window goes back to the budget it showed.
+        try {
+            reopenStore(fileId);
+            reloadGrids();
+        } catch (const Error& error) {
+            ui::prompts::error(this, error.message());
+        }
+        ui::prompts::error(this, *failure);
+        return;
+    }
+
+    setBudgetTitle(QString());
+    ui::prompts::plain(this, QStringLiteral("Finished restoring to ") +
+                                 QDir::toNativeSeparators(dataFolder_));
+    try {
+        openStore(); // also adds the ledger index a restored Budget table may lack
+    } catch (const Error& error) {
+        ui::prompts::error(this, error.message());
+        return;
+    }
+    const QString zero = formatMoney(Money());
+    lblIncomeTotal_->setText(QStringLiteral(" Beginning Balance: ") + zero +
+                             QStringLiteral("     Total Income: ") + zero);
+    lblExpenseTotal_->setText(QStringLiteral("Beginning Balance: ") + zero +
+                              QStringLiteral("     Total Expense: ") + zero);
+    // The restored store may hold other budgets: the user chooses one.
+    chooseBudget(QString(), true);
+}
+
+} // namespace fenmoor

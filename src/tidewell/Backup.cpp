@@ -1,0 +1,64 @@
+#include "archive/BackupArchive.h"
+#include "common/Settings.h"
+#include "tidewell/DataFolder.h"
+#include "tidewell/Operations.h"
+#include "tidewell/TfrmMain.h"
+#include "ui/Prompts.h"
+#include "ui/WaitCursor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+
+namespace fenmoor::tidewell {
+
+QString rememberedStartFolder(const QString& programFolder) {
+    const QString remembered = settingText(*openSettings(), kBackupSetting, QString());
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    return programFolder;
+}
+
+void backupData(TfrmMain& window) {
+    std::optional<ui::WaitCursor> hourglass(std::in_place);
+    if (!window.dataFilesPresent())
+        return;
+    const std::optional<QString> chosen =
+        window.browseForFolder(rememberedStartFolder(window.programFolder()));
+    if (!chosen) {
+        window.setProgress(0);
+        return;
+    }
+
+    const QString target = QDir(*chosen).absolutePath();
+    const QString archivePath = QDir(target).filePath(
+        archive::suggestedArchiveName(target, QString::fromLatin1(archive::kTidewellPrefix),
+                                      [&window] { return window.today(); }));
+    std::optional<QString> failure;
+    try {
+        archive::writeArchive(
+            archivePath, archive::dataFilesBelow(window.dataFolder()),
+            [&window](double percent) { window.ArchiverOverallProgress(percent); });
+    } catch (const archive::ArchiveError& error) {
+        failure = error.message;
+    }
+    hourglass.reset();
+    if (!failure)
+        ui::prompts::plain(&window, QStringLiteral("Finished backing up ") +
+                                        QDir::toNativeSeparators(archivePath));
+
+    window.clearArchiveDirectory();
+    window.showArchiveDirectory(archivePath);
+    // The folder as chosen, without a trailing delimiter.
+    QString stored = QDir::toNativeSeparators(*chosen);
+    while (stored.size() > 1 &&
+           (stored.endsWith(QLatin1Char('/')) || stored.endsWith(QLatin1Char('\\'))))
+        stored.chop(1);
+    openSettings()->setValue(kBackupSetting, stored);
+
+    if (failure)
+        ui::prompts::error(&window, *failure);
+    window.setProgress(0);
+}
+
+} // namespace fenmoor::tidewell

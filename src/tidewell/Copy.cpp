@@ -1,0 +1,139 @@
+#include "tidewell/Copy.h"
+
+#include "archive/BackupArchive.h"
+#include "tidewell/Failure.h"
+#include "tidewell/Operations.h"
+#include "tidewell/TfrmMain.h"
+#include "ui/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace fenmoor::tidewell {
+namespace {
+
+constexpr qint64 kPiece = 8192;
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+Failure cannotOpen(const QString& source) {
+    return Failure(QStringLiteral("Cannot open file %1").arg(shown(source)));
+}
+
+Failure cannotCreate(const QString& target) {
+    return Failure(QStringLiteral("Cannot create file %1").arg(shown(target)));
+}
+
+// The routine's core: `source` is open for reading; writes `written` (replacing it), and names
+// `target` when that fails.
+void copyOpened(QFile& source, const QString& written, const QString& target) {
+    QFile out(written);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw cannotCreate(target);
+    const std::unique_ptr<char[]> buffer(new char[kPiece]);
+    for (;;) {
+        const qint64 got = source.read(buffer.get(), kPiece);
+        if (got < 0)
+            throw cannotOpen(source.fileName());
+        if (got > 0 && out.write(buffer.get(), got) != got)
+            throw cannotCreate(target);
+        if (got < kPiece)
+            break;
+    }
+    if (!out.flush())
+        throw cannotCreate(target);
+}
+
+} // namespace
+
+void copyFile(const QString& source, const QString& destination) {
+    const QFileInfo expanded(destination);
+    QString target = expanded.absoluteFilePath();
+    if (expanded.isDir())
+        target = QDir(target).filePath(QFileInfo(source).fileName());
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw cannotOpen(source);
+    copyOpened(in, target, target);
+}
+
+void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
+    const QStringList names = archive::tableFileNames();
+    std::vector<std::unique_ptr<QFile>> sources;
+    for (const QString& name : names) {
+        const QString path = QDir(sourceFolder).filePath(name);
+        auto file = std::make_unique<QFile>(path);
+        if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly))
+            throw cannotOpen(path);
+        sources.push_back(std::move(file));
+    }
+
+    const QDir data(dataFolder);
+    if (!data.exists() && !QDir().mkdir(data.absolutePath()))
+        throw Failure(QStringLiteral("Cannot create folder %1").arg(shown(data.absolutePath())));
+
+    // A folder in a target's place could not be replaced once others already were.
+    for (const QString& name : names) {
+        if (QFileInfo(data.filePath(name)).isDir())
+            throw cannotCreate(data.absoluteFilePath(name));
+    }
+
+    // Each copy is written beside its target first; only complete copies replace anything.
+    QStringList staged;
+    const auto discard = [&staged] {
+        for (const QString& path : staged)
+            QFile::remove(path);
+    };
+    try {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString target = data.absoluteFilePath(names[i]);
+            staged << target + QStringLiteral(".copying");
+            copyOpened(*sources[size_t(i)], staged.last(), target);
+        }
+    } catch (...) {
+        discard();
+        throw;
+    }
+    sources.clear();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString target = data.absoluteFilePath(names[i]);
+        std::error_code failed;
+        std::filesystem::rename(QFile::encodeName(staged[i]).toStdString(),
+                                QFile::encodeName(target).toStdString(), failed);
+        if (failed) {
+            discard();
+            throw cannotCreate(target);
+        }
+    }
+}
+
+QString finishedCopyingMessage(const QString& sourceFolder, const QString& dataFolder) {
+    return QStringLiteral("Finished copying files from \n\n") + sourceFolder +
+           QStringLiteral("\n\n to \n\n") + dataFolder;
+}
+
+void copyData(TfrmMain& window) {
+    if (!ui::prompts::errorOkCancel(&window, kCopyQuestion))
+        return;
+    const std::optional<QString> chosen = window.browseForFolder(window.lastFolder());
+    if (!chosen)
+        return;
+    try {
+        copyDataFiles(*chosen, window.dataFolder());
+    } catch (const Failure& failure) {
+        ui::prompts::error(&window, failure.message());
+        return;
+    }
+    ui::prompts::plain(&window,
+                       finishedCopyingMessage(QDir::toNativeSeparators(*chosen),
+                                              QDir::toNativeSeparators(window.dataFolder())));
+}
+
+} // namespace fenmoor::tidewell

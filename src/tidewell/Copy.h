@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace fenmoor::tidewell {
+
+// The file copy routine. `destination` is a file, or an existing folder to copy into under the
+// source's name. The file is copied in pieces of 8192 bytes. Throws Failure with
+// "Cannot open file <source>" or "Cannot create file <target>".
+void copyFile(const QString& source, const QString& destination);
+
+// Copies the eight table files (in the order of the backup archive) from `sourceFolder` into
+// `dataFolder` (created, one level, when missing), all or nothing: every source file is opened
+// before anything is written, and the copies replace the data folder's files only once all eight
+// are complete. Throws Failure with the copy routine's texts; then no file of the data folder has
+// changed.
+void copyDataFiles(const QString& sourceFolder, const QString& dataFolder);
+
+// What Copy says when it is done.
+QString finishedCopyingMessage(const QString& sourceFolder, const QString& dataFolder);
+
+} // namespace fenmoor::tidewell

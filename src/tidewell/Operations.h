@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace fenmoor::tidewell {
+
+class TfrmMain;
+
+// Tidewell's four operations on the data folder, each run to its end from its button. They talk
+// to the user through the prompt seam and report progress through the window.
+void backupData(TfrmMain& window);
+void restoreData(TfrmMain& window);
+void repairData(TfrmMain& window);
+void copyData(TfrmMain& window);
+
+// The texts they ask and say.
+inline const QString kRestoreQuestion = QStringLiteral(
+    "Restoring will overwrite your entire database with your backup Database.  Continue?");
+inline const QString kCopyQuestion =
+    QStringLiteral("This copies files from the directory that you select\r\rto your existing "
+                   "data folder.\r\rThis can replace your existing data.  Continue?");
+inline const QString kFinishedRepairing = QStringLiteral("Finished Repairing Data Files.");
+inline const QString kFolderDialogTitle = QStringLiteral("Browse For Folder");
+inline const QString kArchiveFilters = QStringLiteral("Zip files (*.zip);;All files (*)");
+
+// The question asked for each file of the data folder that a restore would replace.
+QString replaceQuestionText(const QString& name);
+
+// The folder a dialog of Backup or Restore starts in: the remembered "General"/"Backup" folder
+// when it exists, else the program folder.
+QString rememberedStartFolder(const QString& programFolder);
+
+} // namespace fenmoor::tidewell

@@ -1,0 +1,66 @@
+#include "archive/BackupArchive.h"
+#include "common/Settings.h"
+#include "tidewell/DataFolder.h"
+#include "tidewell/Operations.h"
+#include "tidewell/TfrmMain.h"
+#include "ui/Prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace fenmoor::tidewell {
+
+QString replaceQuestionText(const QString& name) {
+    return QStringLiteral("The data folder already holds the file \"%1\".\r\rReplace it with the "
+                          "one from the backup?")
+        .arg(name);
+}
+
+void restoreData(TfrmMain& window) {
+    if (!ui::prompts::confirm(&window, kRestoreQuestion))
+        return;
+    const std::optional<QString> chosen =
+        ui::prompts::openFileName(&window, QObject::tr("Open"),
+                                  rememberedStartFolder(window.programFolder()), kArchiveFilters);
+    if (!chosen || !QFileInfo(*chosen).isFile())
+        return;
+    QCoreApplication::processEvents();
+
+    // Yes to All and No to All hold for the rest of this restore.
+    std::optional<bool> forAll;
+    const auto replace = [&window, &forAll](const QString& name) {
+        if (forAll)
+            return *forAll;
+        switch (ui::prompts::replaceQuestion(&window, replaceQuestionText(name))) {
+        case ui::ReplaceAnswer::Yes:
+            return true;
+        case ui::ReplaceAnswer::No:
+            return false;
+        case ui::ReplaceAnswer::YesToAll:
+            forAll = true;
+            return true;
+        case ui::ReplaceAnswer::NoToAll:
+            forAll = false;
+            return false;
+        }
+        return false;
+    };
+    try {
+        archive::restoreArchive(*chosen, window.dataFolder(), replace, [&window](double percent) {
+            window.ArchiverOverallProgress(percent);
+        });
+        window.clearArchiveDirectory();
+        window.showArchiveDirectory(*chosen);
+        openSettings()->setValue(
+            kBackupSetting,
+            QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath() + QLatin1Char('/')));
+        ui::prompts::plain(&window, QStringLiteral("Finished restoring to ") +
+                                        QDir::toNativeSeparators(window.dataFolder()));
+    } catch (const archive::ArchiveError& error) {
+        ui::prompts::error(&window, error.message);
+    }
+    window.setProgress(0);
+}
+
+} // namespace fenmoor::tidewell

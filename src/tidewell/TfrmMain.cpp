@@ -1,0 +1,222 @@
+#include "tidewell/TfrmMain.h"
+
+#include "archive/BackupArchive.h"
+#include "tidewell/DataTables.h"
+#include "tidewell/Operations.h"
+#include "tidewell/RunningCheck.h"
+#include "ui/Prompts.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <cmath>
+
+namespace fenmoor::tidewell {
+namespace {
+
+constexpr int kWidth = 419;
+constexpr int kHeight = 140;
+
+// Sizes as "### ### ### ###": groups of three digits parted by blanks.
+QString grouped(qint64 value) {
+    QString digits = QString::number(value);
+    for (qsizetype at = digits.size() - 3; at > 0 && digits[at - 1].isDigit(); at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return digits;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QString programFolder, QString dataFolder,
+                   const RunningCheck& mainProgramRunning, QWidget* parent)
+    : QDialog(parent), programFolder_(std::move(programFolder)), dataFolder_(std::move(dataFolder)),
+      today_([] { return QDate::currentDate(); }) {
+    setObjectName(QStringLiteral("TfrmMain"));
+    setWindowTitle(QStringLiteral("Fenmoor Tidewell"));
+    // A fixed window with a close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kWidth, kHeight);
+    // A small font in pixels, so that the fixed layout holds whatever the desktop's text size;
+    // Liberation Sans has the widths of the classic dialog fonts the buttons are sized for.
+    QFont small = font();
+    small.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    small.setPixelSize(11);
+    setFont(small);
+
+    btnBackup_ =
+        addButton("btnBackup", tr("&Backup Data"), {8, 16, 74, 25}, &TfrmMain::btnBackupClick);
+    btnRestore_ =
+        addButton("btnRestore", tr("&Restore Data"), {90, 16, 74, 25}, &TfrmMain::btnRestoreClick);
+    btnRepair_ =
+        addButton("btnRepair", tr("Re&pair Data"), {174, 16, 74, 25}, &TfrmMain::btnRepairClick);
+    btnCopy_ = addButton("btnCopy", tr("&Copy Data"), {256, 16, 74, 25}, &TfrmMain::btnCopyClick);
+
+    ProgressBar1_ = new QProgressBar(this);
+    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1_->setGeometry(8, 56, 401, 25);
+    ProgressBar1_->setRange(0, 100);
+    ProgressBar1_->setValue(0);
+    ProgressBar1_->setTextVisible(false);
+
+    btnExit_ = addButton("btnExit", tr("E&xit"), {8, 96, 74, 25}, &TfrmMain::btnExitClick);
+    btnExit_->setDefault(true);
+    btnAbout_ = addButton("btnAbout", tr("&About"), {90, 96, 74, 25}, &TfrmMain::btnAboutClick);
+
+    // The last archive's directory. It has no visible area and takes no focus.
+    ListView_ = new QTreeWidget(this);
+    ListView_->setObjectName(QStringLiteral("ListView"));
+    ListView_->setGeometry(344, 56, 0, 0);
+    ListView_->setFocusPolicy(Qt::NoFocus);
+    ListView_->setRootIsDecorated(false);
+    ListView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListView_->setHeaderLabels({tr("Name"), tr("Type"), tr("Modified"), tr("Size"), tr("Ratio"),
+                                tr("Packed"), tr("Path")});
+    const int widths[] = {150, 100, 125, 80, -1, 60, 200};
+    for (int column = 0; column < 7; ++column) {
+        if (widths[column] > 0)
+            ListView_->setColumnWidth(column, widths[column]);
+    }
+    for (int column : {3, 4, 5})
+        ListView_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    ListView_->setSortingEnabled(true);
+    ListView_->sortByColumn(0, Qt::AscendingOrder);
+
+    setTabOrder(btnBackup_, btnRestore_);
+    setTabOrder(btnRestore_, btnRepair_);
+    setTabOrder(btnRepair_, btnCopy_);
+    setTabOrder(btnCopy_, btnExit_);
+    setTabOrder(btnExit_, btnAbout_);
+
+    FormCreate(mainProgramRunning);
+}
+
+QPushButton* TfrmMain::addButton(const char* name, const QString& caption, const QRect& place,
+                                 void (TfrmMain::*handler)()) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+void TfrmMain::FormCreate(const RunningCheck& mainProgramRunning) {
+    // The window is not shown yet: the warning stands on its own, in the middle of the screen.
+    if (mainProgramRunning && mainProgramRunning())
+        ui::prompts::plain(nullptr, kMainProgramRunning);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+        btnExit_->setFocus();
+    }
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    // Escape does not close the program; only Exit and the close box do.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmMain::setProgress(int percent) {
+    ProgressBar1_->setValue(percent);
+    QCoreApplication::processEvents();
+}
+
+void TfrmMain::ArchiverOverallProgress(double percent) {
+    QCoreApplication::processEvents();
+    ProgressBar1_->setValue(percent >= 100 ? 0 : int(percent));
+}
+
+void TfrmMain::clearArchiveDirectory() {
+    ListView_->clear();
+}
+
+void TfrmMain::showArchiveDirectory(const QString& archivePath) {
+    std::vector<archive::EntryInfo> entries;
+    try {
+        entries = archive::readDirectory(archivePath);
+    } catch (const archive::ArchiveError&) {
+        return; // nothing to list
+    }
+    const QLocale locale = QLocale::system();
+    ListView_->setSortingEnabled(false);
+    for (const archive::EntryInfo& entry : entries) {
+        auto* item = new QTreeWidgetItem(ListView_);
+        const int ratio =
+            entry.size > 0
+                ? int(std::lround(100.0 * (1.0 - double(entry.packed) / double(entry.size))))
+                : 0;
+        item->setText(0, entry.name);
+        item->setText(1, QString());
+        item->setText(2, locale.toString(entry.modified.date(), QLocale::ShortFormat) +
+                             QLatin1Char(' ') +
+                             locale.toString(entry.modified.time(), QLocale::ShortFormat));
+        item->setText(3, grouped(entry.size));
+        item->setText(4, QString::number(ratio) + QLatin1Char('%'));
+        item->setText(5, grouped(entry.packed));
+        item->setText(6, entry.folder);
+        for (int column : {3, 4, 5})
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    ListView_->setSortingEnabled(true);
+    ListView_->sortByColumn(0, Qt::AscendingOrder);
+}
+
+std::optional<QString> TfrmMain::browseForFolder(const QString& startFolder) {
+    if (!startFolder.isEmpty())
+        lastFolder_ = startFolder;
+    std::optional<QString> chosen =
+        ui::prompts::existingFolder(this, kFolderDialogTitle, startFolder);
+    if (chosen)
+        lastFolder_ = *chosen;
+    return chosen;
+}
+
+bool TfrmMain::dataFilesPresent() {
+    if (!dataTables(dataFolder_).isEmpty())
+        return true;
+    ui::prompts::error(this, missingDataMessage(dataFolder_));
+    emit programEnding();
+    close();
+    return false;
+}
+
+QString TfrmMain::aboutText() {
+    return QStringLiteral("Tidewell for Fenmoor\rVersion 3.00\r\rThe Fenmoor developers\r"
+                          "https://fenmoor.example.org/\r\r");
+}
+
+void TfrmMain::btnBackupClick() {
+    backupData(*this);
+}
+void TfrmMain::btnRestoreClick() {
+    restoreData(*this);
+}
+void TfrmMain::btnRepairClick() {
+    repairData(*this);
+}
+void TfrmMain::btnCopyClick() {
+    copyData(*this);
+}
+void TfrmMain::btnAboutClick() {
+    ui::prompts::information(this, aboutText());
+}
+void TfrmMain::btnExitClick() {
+    close();
+}
+
+} // namespace fenmoor::tidewell

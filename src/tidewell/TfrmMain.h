@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace fenmoor::tidewell {
+
+// Tidewell's one window: four command buttons, a progress bar, Exit and About, and a list of
+// the last archive's entries that has no visible area. A fixed 419 by 140 layout that does not
+// follow the desktop's text size. Enter presses Exit unless another button has the focus.
+class TfrmMain : public QDialog {
+    Q_OBJECT
+public:
+    using RunningCheck = std::function<bool()>;
+
+    // Runs the check for a running main program at once: its warning comes before the window
+    // is shown.
+    TfrmMain(QString programFolder, QString dataFolder, const RunningCheck& mainProgramRunning,
+             QWidget* parent = nullptr);
+
+    const QString& programFolder() const { return programFolder_; }
+    const QString& dataFolder() const { return dataFolder_; }
+
+    // The date archive names are made with; the system's date unless a test sets another.
+    void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+    QDate today() const { return today_(); }
+
+    // What the operations use of the window.
+
+    // Sets the progress bar, letting pending window messages through.
+    void setProgress(int percent);
+    // The archive's overall progress: the bar follows it and drops back to 0 at 100.
+    void ArchiverOverallProgress(double percent);
+    // Fills the list with the entries of an archive; it stays empty when the archive cannot
+    // be read.
+    void showArchiveDirectory(const QString& archivePath);
+    void clearArchiveDirectory();
+    // The folder dialog, started in `startFolder` (empty: the dialog's own default); null when
+    // cancelled. It remembers the folder it offered or the user chose, for lastFolder().
+    std::optional<QString> browseForFolder(const QString& startFolder);
+    const QString& lastFolder() const { return lastFolder_; }
+    // The check that the data folder holds tables. When it holds none, says so and ends the
+    // program: the window closes and false is returned.
+    bool dataFilesPresent();
+
+    static QString aboutText();
+
+public slots:
+    void btnBackupClick();
+    void btnRestoreClick();
+    void btnRepairClick();
+    void btnCopyClick();
+    void btnAboutClick();
+    void btnExitClick();
+
+signals:
+    // The program is about to end because its data is missing.
+    void programEnding();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* addButton(const char* name, const QString& caption, const QRect& place,
+                           void (TfrmMain::*handler)());
+    void FormCreate(const RunningCheck& mainProgramRunning);
+
+    QString programFolder_;
+    QString dataFolder_;
+    std::function<QDate()> today_;
+    QString lastFolder_;
+    QPushButton* btnBackup_;
+    QPushButton* btnRestore_;
+    QPushButton* btnRepair_;
+    QPushButton* btnCopy_;
+    QPushButton* btnExit_;
+    QPushButton* btnAbout_;
+    QProgressBar* ProgressBar1_;
+    QTreeWidget* ListView_;
+};
+
+} // namespace fenmoor::tidewell

@@ -1,0 +1,25 @@
+#include "common/Folders.h"
+#include "common/Settings.h"
+#include "tidewell/DataFolder.h"
+#include "tidewell/RunningCheck.h"
+#include "tidewell/TfrmMain.h"
+#include "ui/Prompts.h"
+#include "ui/Style.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    using namespace fenmoor;
+    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QApplication app(argc, argv);
+    const QString program = programFolder();
+    const QString data = tidewell::tidewellDataFolder(argument, *openSettings(), program);
+    app.setApplicationName(QStringLiteral("Tidewell"));
+    app.setApplicationDisplayName(QStringLiteral("Tidewell"));
+    if (!ui::applyStyle(app, ui::Look::Tidewell))
+        ui::prompts::error(nullptr, QStringLiteral("The Fusion style could not be applied; "
+                                                   "Tidewell goes on with the default look."));
+    tidewell::TfrmMain window(program, data, tidewell::mainProgramRunning);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,527 @@
+#include "archive/BackupArchive.h"
+
+#include "TempStore.h"
+#include "engine/BudgetCommands.h"
+#include "engine/ItemCommands.h"
+#include "store/BudgetTable.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <zip.h>
+
+using namespace fenmoor;
+using namespace fenmoor::archive;
+
+namespace {
+
+const QDate kDay(2024, 3, 5);
+
+QDate fixedDay() {
+    return kDay;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every file below `folder`, hidden ones included, with its bytes and modification time (in
+// milliseconds, or 0 when `withTimes` is false).
+std::map<QString, std::pair<QByteArray, qint64>> snapshot(const QString& folder,
+                                                          bool withTimes = true) {
+    std::map<QString, std::pair<QByteArray, qint64>> files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        files[QDir(folder).relativeFilePath(path)] = {
+            info.isDir() ? QByteArray("<folder>") : readFile(path),
+            withTimes ? info.lastModified().toMSecsSinceEpoch() : 0};
+    }
+    return files;
+}
+
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// An archive with exactly these entries, names stored as given.
+void writeRawZip(const QString& path,
+                 const std::vector<std::pair<QByteArray, QByteArray>>& entries) {
+    int code = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        void* copy = malloc(static_cast<size_t>(bytes.size()));
+        memcpy(copy, bytes.constData(), static_cast<size_t>(bytes.size()));
+        zip_source_t* source =
+            zip_source_buffer(zip, copy, static_cast<zip_uint64_t>(bytes.size()), 1);
+        ASSERT_GE(zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_RAW), 0)
+            << name.toStdString();
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct UnzipEntry {
+    QString method;
+    QString name;
+};
+
+// The entries as `unzip -lv` lists them.
+std::vector<UnzipEntry> unzipListing(const QString& archive) {
+    static const QRegularExpression row(
+        QStringLiteral(R"(^\s*\d+\s+(\S+)\s+\d+\s+\S+\s+\S+\s+\S+\s+[0-9a-f]{8}\s+(.+)$)"));
+    std::vector<UnzipEntry> entries;
+    for (const QString& line :
+         run(QStringLiteral("unzip"), {QStringLiteral("-lv"), archive}).split(QLatin1Char('\n'))) {
+        const auto match = row.match(line);
+        if (match.hasMatch())
+            entries.push_back({match.captured(1), match.captured(2).trimmed()});
+    }
+    return entries;
+}
+
+void setModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+// --- Names ---------------------------------------------------------------------------------------
+
+struct NameCase {
+    const char* what;
+    const char* prefix;
+    QStringList existing;
+    const char* expected;
+};
+
+class SuggestedName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(SuggestedName, TakesTheSmallestFreeCounter) {
+    const NameCase& c = GetParam();
+    QTemporaryDir folder;
+    for (const QString& name : c.existing)
+        writeFile(folder.filePath(name), "x");
+    EXPECT_EQ(suggestedArchiveName(folder.path(), QString::fromLatin1(c.prefix), fixedDay),
+              QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, SuggestedName,
+    testing::Values(NameCase{"empty folder", kFenmoorPrefix, {}, "fenmoor3backup03052024_1.zip"},
+                    NameCase{"first two taken",
+                             kFenmoorPrefix,
+                             {"fenmoor3backup03052024_1.zip", "fenmoor3backup03052024_2.zip"},
+                             "fenmoor3backup03052024_3.zip"},
+                    NameCase{"a gap is filled",
+                             kFenmoorPrefix,
+                             {"fenmoor3backup03052024_2.zip"},
+                             "fenmoor3backup03052024_1.zip"},
+                    NameCase{"other days and patterns do not count",
+                             kFenmoorPrefix,
+                             {"fenmoor3backup03042024_1.zip", "data03052024_1.zip"},
+                             "fenmoor3backup03052024_1.zip"},
+                    NameCase{
+                        "Tidewell", kTidewellPrefix, {"data03052024_1.zip"}, "data03052024_2.zip"},
+                    NameCase{"Tidewell, day and month stay apart",
+                             kTidewellPrefix,
+                             {"data05032024_1.zip"},
+                             "data03052024_1.zip"}),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.what);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+        return name.toStdString();
+    });
+
+TEST(SuggestedNameDate, IsAskedAfreshForEveryTry) {
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("data03052024_1.zip")), "x");
+    int calls = 0;
+    // Midnight passes between the first and the second try.
+    const auto today = [&] { return ++calls == 1 ? QDate(2024, 3, 5) : QDate(2024, 3, 6); };
+    EXPECT_EQ(suggestedArchiveName(folder.path(), kTidewellPrefix, today),
+              QStringLiteral("data03062024_2.zip"));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(
+        suggestedArchiveName(folder.path() + QStringLiteral("/missing"), kTidewellPrefix, fixedDay),
+        QStringLiteral("data03052024_1.zip"));
+}
+
+TEST(TableFiles, NamesTheEightFilesInBackupOrder) {
+    EXPECT_EQ(archive::tableFileNames(),
+              QStringList({"file.dat", "file.idx", "income.dat", "income.idx", "expense.dat",
+                           "expense.idx", "budget.dat", "budget.idx"}));
+}
+
+TEST(DataFilesBelow, TakesTableAndBlobFilesOfEveryFolderOwnFilesFirst) {
+    QTemporaryDir data;
+    for (const char* name : {"budget.dat", "budget.idx", "notes.blb", "OLD.DAT", "readme.txt",
+                             "a/budget.dat", "a/deeper/x.blb", "b/y.idx", "temp/z.tmp"})
+        writeFile(data.filePath(QString::fromLatin1(name)), "x");
+    QStringList relative;
+    for (const QString& file : dataFilesBelow(data.path()))
+        relative << QDir(data.path()).relativeFilePath(file);
+    EXPECT_EQ(relative, QStringList({"budget.dat", "budget.idx", "notes.blb", "OLD.DAT",
+                                     "a/budget.dat", "b/y.idx", "a/deeper/x.blb"}));
+}
+
+// --- Writing -------------------------------------------------------------------------------------
+
+class WriteArchive : public testing::Test {
+protected:
+    QTemporaryDir data;
+    QTemporaryDir target;
+    QStringList files;
+
+    void SetUp() override {
+        int n = 0;
+        for (const QString& name : archive::tableFileNames()) {
+            // Compressible contents of different sizes, one file empty.
+            writeFile(data.filePath(name), QByteArray(n * 3000, char('a' + n)));
+            files << data.filePath(name);
+            ++n;
+        }
+    }
+    QString archive(const QString& name = QStringLiteral("backup.zip")) const {
+        return target.filePath(name);
+    }
+};
+
+TEST_F(WriteArchive, StoresEachFileUnderItsPlainNameAtTheFastestDeflate) {
+    std::vector<double> reported;
+    writeArchive(archive(), files, [&](double percent) { reported.push_back(percent); });
+
+    const std::vector<UnzipEntry> listed = unzipListing(archive());
+    QStringList names;
+    for (const UnzipEntry& entry : listed) {
+        names << entry.name;
+        // "Defl:F" is unzip's word for deflate at the fastest level; an empty file is stored.
+        if (entry.name != QStringLiteral("file.dat")) {
+            EXPECT_EQ(entry.method, QStringLiteral("Defl:F")) << entry.name.toStdString();
+        }
+    }
+    EXPECT_EQ(names, archive::tableFileNames());
+    EXPECT_TRUE(run(QStringLiteral("unzip"), {QStringLiteral("-tq"), archive()})
+                    .contains(QStringLiteral("No errors")));
+    for (const QString& name : archive::tableFileNames())
+        EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-p"), archive(), name}).toUtf8(),
+                  readFile(data.filePath(name)))
+            << name.toStdString();
+
+    ASSERT_FALSE(reported.empty());
+    EXPECT_DOUBLE_EQ(reported.back(), 100.0);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_EQ(namesIn(target.path()), QStringList{"backup.zip"}) << "no temporary file is left";
+}
+
+TEST_F(WriteArchive, EntryTimesAreTheFilesModificationTimes) {
+    const QDateTime first(QDate(2023, 11, 30), QTime(23, 59, 58));
+    const QDateTime second(QDate(2024, 2, 29), QTime(6, 7, 8));
+    setModified(files[0], first);
+    setModified(files[1], second);
+    writeArchive(archive(), files);
+
+    const std::vector<EntryInfo> entries = readDirectory(archive());
+    ASSERT_EQ(entries.size(), 8u);
+    EXPECT_EQ(entries[0].modified, first);
+    EXPECT_EQ(entries[1].modified, second);
+    for (const EntryInfo& entry : entries) {
+        EXPECT_TRUE(entry.folder.isEmpty());
+        EXPECT_EQ(entry.size, QFileInfo(data.filePath(entry.name)).size());
+        if (entry.size > 0) {
+            EXPECT_LT(entry.packed, entry.size) << entry.name.toStdString();
+        }
+    }
+}
+
+TEST_F(WriteArchive, ANameMetTwiceKeepsTheFileMetFirst) {
+    writeFile(data.filePath(QStringLiteral("old/budget.dat")), "older copy");
+    writeFile(data.filePath(QStringLiteral("old/notes.blb")), "notes");
+    writeArchive(archive(), dataFilesBelow(data.path()));
+
+    QStringList names;
+    for (const EntryInfo& entry : readDirectory(archive()))
+        names << entry.name;
+    EXPECT_EQ(names.count(QStringLiteral("budget.dat")), 1);
+    EXPECT_TRUE(names.contains(QStringLiteral("notes.blb")));
+    EXPECT_EQ(names.size(), 9);
+    EXPECT_EQ(
+        run(QStringLiteral("unzip"), {QStringLiteral("-p"), archive(), "budget.dat"}).toUtf8(),
+        readFile(data.filePath(QStringLiteral("budget.dat"))));
+}
+
+TEST_F(WriteArchive, AFailureLeavesAnExistingArchiveUntouchedAndNoTemporaryFile) {
+    writeFile(archive(), "the previous backup");
+    const auto before = snapshot(target.path());
+
+    // A file missing from the start.
+    QStringList missing = files;
+    missing << data.filePath(QStringLiteral("gone.blb"));
+    try {
+        writeArchive(archive(), missing);
+        ADD_FAILURE() << "a missing file was not reported";
+    } catch (const ArchiveError& error) {
+        EXPECT_TRUE(error.message.contains(QStringLiteral("gone.blb")))
+            << error.message.toStdString();
+    }
+    EXPECT_EQ(snapshot(target.path()), before);
+
+    // A file that vanishes while the archive is being written: the files are read only then.
+    bool removed = false;
+    EXPECT_THROW(writeArchive(archive(), files,
+                              [&](double) {
+                                  if (!removed)
+                                      removed = QFile::remove(files.last());
+                              }),
+                 ArchiveError);
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(snapshot(target.path()), before);
+
+    // Nothing to write, and a folder that does not exist.
+    EXPECT_THROW(writeArchive(archive(), {}), ArchiveError);
+    EXPECT_THROW(writeArchive(target.filePath(QStringLiteral("no/such/folder.zip")), files),
+                 ArchiveError);
+    EXPECT_EQ(snapshot(target.path()), before);
+}
+
+// --- Restoring -----------------------------------------------------------------------------------
+
+namespace {
+
+// Every budget's name and the counts of its items and ledger entries.
+QStringList storeContents(const QString& folder) {
+    auto store = Store::open(folder);
+    QStringList lines;
+    sqlite::Statement statement(
+        store->db().handle(),
+        "SELECT FileDescription, (SELECT count(*) FROM Income i WHERE i.FileID = f.FileID), "
+        "(SELECT count(*) FROM Budget b WHERE b.FileID = f.FileID) FROM File f "
+        "ORDER BY FileDescription");
+    while (statement.step())
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(statement.text(0))
+                     .arg(statement.integer(1))
+                     .arg(statement.integer(2));
+    return lines;
+}
+
+} // namespace
+
+class RestoreArchive : public testing::Test {
+protected:
+    test::TempStore store;
+    QTemporaryDir archives;
+
+    void SetUp() override {
+        const QString id =
+            createBudget(*store.session, {QStringLiteral("Home"), Date::fromYmd(2024, 1, 1),
+                                          Date::fromYmd(2024, 12, 31), Money::fromDouble(100)});
+        store.session->setCurrentBudget(id);
+        addItem(*store.session, ItemKind::Income,
+                {QStringLiteral("Pay"), Date::fromYmd(2024, 1, 15), Date::fromYmd(2024, 12, 31),
+                 QStringLiteral("Monthly"), Money::fromDouble(1500)});
+    }
+    void closeStore() {
+        store.session.reset();
+        store.store.reset();
+    }
+    QStringList tableFiles() const {
+        QStringList paths;
+        for (const QString& name : archive::tableFileNames())
+            paths << store.path(name);
+        return paths;
+    }
+    QString archive(const QString& name) const { return archives.filePath(name); }
+};
+
+TEST_F(RestoreArchive, AFenmoorBackupGivesBackExactlyTheDataAsItWas) {
+    closeStore();
+    const QStringList expected = storeContents(store.dir.path());
+    const auto before = snapshot(store.dir.path(), false);
+    std::vector<qint64> times;
+    for (const QString& file : tableFiles())
+        times.push_back(QFileInfo(file).lastModified().toSecsSinceEpoch());
+    writeArchive(archive(QStringLiteral("fenmoor3backup03052024_1.zip")), tableFiles());
+
+    store.reopen();
+    createBudget(*store.session, {QStringLiteral("Later"), Date::fromYmd(2025, 1, 1),
+                                  Date::fromYmd(2025, 12, 31), Money::fromDouble(5)});
+    closeStore();
+    ASSERT_NE(storeContents(store.dir.path()), expected);
+
+    std::vector<double> reported;
+    const QStringList placed =
+        restoreArchive(archive(QStringLiteral("fenmoor3backup03052024_1.zip")), store.dir.path(),
+                       {}, [&](double percent) { reported.push_back(percent); });
+    EXPECT_EQ(placed, archive::tableFileNames());
+    EXPECT_EQ(snapshot(store.dir.path(), false), before);
+    // The files keep their times, to the archive's two seconds.
+    for (size_t i = 0; i < times.size(); ++i)
+        EXPECT_NEAR(QFileInfo(tableFiles()[i]).lastModified().toSecsSinceEpoch(), times[i], 2);
+    EXPECT_EQ(storeContents(store.dir.path()), expected);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_DOUBLE_EQ(reported.back(), 100.0);
+}
+
+TEST_F(RestoreArchive, ATidewellArchiveLandsWholeInAFolderThatDidNotExist) {
+    closeStore();
+    writeFile(store.path(QStringLiteral("memo.blb")), "large object");
+    writeFile(store.path(QStringLiteral("old/extra.idx")), "extra");
+    const QString path = archive(QStringLiteral("data03052024_1.zip"));
+    writeArchive(path, dataFilesBelow(store.dir.path()));
+    // Entries other than data files are unpacked too.
+    writeRawZip(archive(QStringLiteral("other.zip")), {{"readme.txt", "hello"}});
+
+    const QString fresh = archives.filePath(QStringLiteral("fresh"));
+    restoreArchive(path, fresh);
+    restoreArchive(archive(QStringLiteral("other.zip")), fresh);
+
+    QStringList expected = archive::tableFileNames();
+    expected << "memo.blb"
+             << "extra.idx"
+             << "readme.txt";
+    expected.sort();
+    EXPECT_EQ(namesIn(fresh), expected) << "no staging folder is left";
+    EXPECT_EQ(readFile(fresh + QStringLiteral("/memo.blb")), QByteArray("large object"));
+    EXPECT_EQ(storeContents(fresh), storeContents(store.dir.path()));
+}
+
+TEST_F(RestoreArchive, TheAnswerPerExistingFileDecidesWhatIsReplaced) {
+    closeStore();
+    const QString path = archive(QStringLiteral("a.zip"));
+    writeArchive(path, tableFiles());
+    const QByteArray keptBudget = "kept";
+    writeFile(store.path(QStringLiteral("budget.dat")), keptBudget);
+    QFile::remove(store.path(QStringLiteral("income.idx")));
+    // A journal left beside a replaced table belongs to the old file and would spoil the new one.
+    writeFile(store.path(QStringLiteral("file.dat-journal")), "stale");
+
+    QStringList asked;
+    const QStringList placed = restoreArchive(path, store.dir.path(), [&](const QString& name) {
+        asked << name;
+        return name != QStringLiteral("budget.dat");
+    });
+
+    QStringList existing = archive::tableFileNames();
+    existing.removeAll(QStringLiteral("income.idx"));
+    EXPECT_EQ(asked, existing) << "a file that is not there is not asked about";
+    QStringList expectedPlaced = archive::tableFileNames();
+    expectedPlaced.removeAll(QStringLiteral("budget.dat"));
+    EXPECT_EQ(placed, expectedPlaced);
+    EXPECT_EQ(readFile(store.path(QStringLiteral("budget.dat"))), keptBudget);
+    EXPECT_TRUE(QFileInfo::exists(store.path(QStringLiteral("income.idx"))));
+    EXPECT_FALSE(QFileInfo::exists(store.path(QStringLiteral("file.dat-journal"))));
+}
+
+struct Refusal {
+    const char* what;
+    const char* messagePart;
+};
+
+class RestoreRefusal : public RestoreArchive, public testing::WithParamInterface<Refusal> {
+protected:
+    // Builds the bad archive of each case.
+    QString badArchive(const QString& what) {
+        const QString good = archive(QStringLiteral("good.zip"));
+        writeArchive(good, tableFiles());
+        const QByteArray goodBytes = readFile(good);
+        const QString path = archive(QStringLiteral("bad.zip"));
+        const QByteArray sound = readFile(store.path(QStringLiteral("file.dat")));
+        if (what == QStringLiteral("truncated")) {
+            writeFile(path, goodBytes.left(goodBytes.size() * 2 / 3));
+        } else if (what == QStringLiteral("damaged entry")) {
+            // The first entry's data begins after its 30-byte header and its name.
+            QByteArray bytes = goodBytes;
+            const qsizetype at = 30 + qsizetype(strlen("file.dat")) + 40;
+            for (qsizetype i = at; i < at + 16; ++i)
+                bytes[i] = char(bytes[i] ^ 0x5a);
+            writeFile(path, bytes);
+        } else if (what == QStringLiteral("not a zip")) {
+            writeFile(path, "This is a plain text file, not an archive.\n");
+        } else if (what == QStringLiteral("parent entry")) {
+            writeRawZip(path, {{"file.dat", sound}, {"../budget.dat", sound}});
+        } else if (what == QStringLiteral("parent entry inside")) {
+            writeRawZip(path, {{"file.dat", sound}, {"old/../../budget.idx", "x"}});
+        } else if (what == QStringLiteral("absolute entry")) {
+            writeRawZip(path, {{"file.dat", sound}, {"/tmp/budget.dat", sound}});
+        } else if (what == QStringLiteral("drive entry")) {
+            writeRawZip(path, {{"file.dat", sound}, {"C:\\data\\budget.dat", sound}});
+        } else if (what == QStringLiteral("garbage table")) {
+            writeRawZip(path, {{"file.dat", sound}, {"budget.dat", QByteArray(4096, '\x7f')}});
+        } else if (what == QStringLiteral("empty table")) {
+            writeRawZip(path, {{"budget.dat", QByteArray()}});
+        } else if (what == QStringLiteral("wrong table")) {
+            // A sound database, but the income table's file where the ledger's belongs.
+            writeRawZip(path, {{"budget.dat", readFile(store.path(QStringLiteral("income.dat")))}});
+        } else if (what == QStringLiteral("garbage extra database")) {
+            writeRawZip(path, {{"file.dat", sound}, {"notes.dat", "not a database at all"}});
+        } else if (what == QStringLiteral("missing")) {
+            return archive(QStringLiteral("missing.zip"));
+        }
+        return path;
+    }
+};
+
+TEST_P(RestoreRefusal, LeavesTheDataFolderByteForByteUnchanged) {
+    const Refusal& c = GetParam();
+    closeStore();
+    const QString path = badArchive(QString::fromLatin1(c.what));
+    writeFile(store.path(QStringLiteral("memo.blb")), "only here");
+    const auto before = snapshot(store.dir.path());
+    bool asked = false;
+    try {
+        restoreArchive(path, store.dir.path(), [&](const QString&) { return asked = true; });
+        ADD_FAILURE() << "the archive was restored";
+    } catch (const ArchiveError& error) {
+        EXPECT_TRUE(error.message.contains(QString::fromLatin1(c.messagePart)))
+            << error.message.toStdString();
+        EXPECT_TRUE(error.message.endsWith(QStringLiteral("Nothing was restored.")));
+    }
+    EXPECT_FALSE(asked) << "nothing is asked before the whole archive has passed";
+    EXPECT_EQ(snapshot(store.dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, RestoreRefusal,
+    testing::Values(Refusal{"truncated", "Cannot open the archive"},
+                    Refusal{"damaged entry", "Cannot read file.dat from the archive"},
+                    Refusal{"not a zip", "Not a zip archive"},
+                    Refusal{"parent entry", "\"../budget.dat\" points outside the data folder"},
+                    Refusal{"parent entry inside", "points outside the data folder"},
+                    Refusal{"absolute entry", "\"/tmp/budget.dat\" points outside"},
+                    Refusal{"drive entry", "points outside the data folder"},
+                    Refusal{"garbage table", "budget.dat in the archive is not a sound database"},
+                    Refusal{"empty table", "holds no table Budget"},
+                    Refusal{"wrong table", "holds no table Budget"},
+                    Refusal{"garbage extra database", "notes.dat in the archive is not a sound"},
+                    Refusal{"missing", "does not exist"}),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.what);
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        return name.toStdString();
+    });

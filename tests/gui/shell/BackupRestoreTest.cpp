@@ -1,0 +1,481 @@
+#include "GuiTestMain.h"
+#include "ModalDriver.h"
+#include "ScriptedPrompts.h"
+#include "archive/BackupArchive.h"
+#include "common/Folders.h"
+#include "common/Settings.h"
+#include "shell/TfrmMain.h"
+#include "store/BudgetTable.h"
+#include "support/BudgetFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace fenmoor;
+using namespace fenmoor::test;
+
+namespace {
+
+const QString kExitQuestion = QStringLiteral("Are you sure you want to exit Fenmoor?");
+const QString kBackupQuestion = QStringLiteral("Close Budget and proceed with data backup?");
+
+// A data folder with budgets made through the engine, closed again before a window opens it.
+struct DataFolder : BudgetFixture {
+    DataFolder() { clock.setDate(2024, 3, 5); }
+    void release() {
+        session.reset();
+        store.reset();
+    }
+    QString folder() const { return dir.path() + QLatin1Char('/'); }
+    // Home (balance 100, income Pay 30) and Car (balance 7, expense Fuel 12).
+    void homeAndCar() {
+        budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 2, 1), ymd(2024, 2, 1),
+             QStringLiteral("Once"), 30);
+        budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 7, QStringLiteral("Car"));
+        item(ItemKind::Expense, QStringLiteral("Fuel"), ymd(2024, 2, 1), ymd(2024, 2, 1),
+             QStringLiteral("Once"), 12);
+        release();
+    }
+    QStringList tableFiles() const {
+        QStringList files;
+        for (const QString& name : archive::tableFileNames())
+            files << dir.filePath(name);
+        return files;
+    }
+    // The bytes of the eight table files.
+    QList<QByteArray> bytes() const {
+        QList<QByteArray> all;
+        for (const QString& file : tableFiles()) {
+            QFile f(file);
+            all << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+        return all;
+    }
+};
+
+QString cell(QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
+}
+
+template <typename T> T* child(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+QString label(TfrmMain& window, const char* name) {
+    return child<QLabel>(&window, name)->text();
+}
+
+void chooseInList(const QString& description) {
+    whenModal(QStringLiteral("TfrmFiles"), [description](QWidget* dialog) {
+        auto* grid = dialog->findChild<QTableView*>(QStringLiteral("FileGrid"));
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (cell(grid, row, 0) == description)
+                grid->selectRow(row);
+        }
+        clickChild(dialog, QStringLiteral("btnClose"));
+    });
+}
+
+// Closes the budget list without choosing.
+void closeList(QStringList* listed = nullptr) {
+    whenModal(QStringLiteral("TfrmFiles"), [listed](QWidget* dialog) {
+        auto* grid = dialog->findChild<QTableView*>(QStringLiteral("FileGrid"));
+        if (listed) {
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                *listed << cell(grid, row, 0);
+        }
+        dialog->close();
+    });
+}
+
+ui::PromptAnswer pathAnswer(std::optional<QString> path) {
+    ui::PromptAnswer answer;
+    answer.path = std::move(path);
+    return answer;
+}
+
+QString rememberedFolder() {
+    return settingText(*openSettings(), QStringLiteral("Settings/Backup"), QString());
+}
+
+void setRememberedFolder(const QString& folder) {
+    openSettings()->setValue(QStringLiteral("Settings/Backup"), folder);
+}
+
+QStringList entryNames(const QString& archivePath) {
+    QStringList names;
+    for (const archive::EntryInfo& entry : archive::readDirectory(archivePath))
+        names << entry.name;
+    return names;
+}
+
+void trigger(TfrmMain& window, const char* command) {
+    child<QAction>(&window, command)->trigger();
+}
+
+} // namespace
+
+class BackupRestoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { openSettings()->clear(); }
+
+    void backupWritesTheSuggestedArchiveAndReopensTheBudget() {
+        DataFolder data;
+        data.homeAndCar();
+        QTemporaryDir backups;
+        for (const char* taken : {"fenmoor3backup03052024_1.zip", "fenmoor3backup03052024_2.zip"})
+            QFile(backups.filePath(QLatin1String(taken))).open(QIODevice::WriteOnly);
+        setRememberedFolder(backups.path());
+        const QString suggested = backups.filePath(QStringLiteral("fenmoor3backup03052024_3.zip"));
+
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Car"));
+        TfrmMain window(data.folder(), data.clock);
+        window.showAndChooseBudget();
+        child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(1);
+
+        // No to the question: nothing is closed.
+        prompts.expectConfirm(kBackupQuestion, false);
+        Session* before = window.session();
+        trigger(window, "miBackup");
+        QCOMPARE(window.session(), before);
+
+        prompts.expectConfirm(kBackupQuestion, true)
+            .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
+                    pathAnswer(suggested))
+            .expect(ScriptedPrompts::Kind::Plain,
+                    QStringLiteral("Finished backing up ") + QDir::toNativeSeparators(suggested));
+        trigger(window, "miBackup");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        const ui::Prompt& save = prompts.asked().at(2);
+        QCOMPARE(save.startPath, suggested);
+        QCOMPARE(save.filters, QStringLiteral("Zip Files (*.zip)"));
+
+        QCOMPARE(entryNames(suggested), archive::tableFileNames());
+        QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
+        // The store is open again on the budget that was open, its grids filled.
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
+        QCOMPARE(window.session()->currentBudget()->description, QStringLiteral("Car"));
+        auto* expenses = child<QTableView>(&window, "ExpenseGrid");
+        QCOMPARE(expenses->model()->rowCount(), 1);
+        QCOMPARE(cell(expenses, 0, 0), QStringLiteral("Fuel"));
+        QCOMPARE(child<QTableView>(&window, "BudgetGrid")->model()->rowCount(), 2);
+
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void cancelledBackupWritesNothingButReopensTheBudget() {
+        DataFolder data;
+        data.homeAndCar();
+        QTemporaryDir backups;
+        setRememberedFolder(backups.path());
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Car"));
+        TfrmMain window(data.folder(), data.clock);
+        window.showAndChooseBudget();
+
+        prompts.expectConfirm(kBackupQuestion, true)
+            .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
+                    pathAnswer(std::nullopt));
+        trigger(window, "miBackup");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QVERIFY(QDir(backups.path()).isEmpty());
+        QCOMPARE(rememberedFolder(), backups.path());
+        QCOMPARE(window.session()->currentBudget()->description, QStringLiteral("Car"));
+        QCOMPARE(child<QTableView>(&window, "ExpenseGrid")->model()->rowCount(), 1);
+
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void anotherTypedNameIsWrittenAndItsFolderRemembered() {
+        DataFolder data;
+        data.homeAndCar();
+        QTemporaryDir elsewhere;
+        const QString typed = elsewhere.filePath(QStringLiteral("sub/my backup.zip"));
+        QDir().mkpath(elsewhere.filePath(QStringLiteral("sub")));
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.folder(), data.clock);
+        window.showAndChooseBudget();
+
+        prompts.expectConfirm(kBackupQuestion, true)
+            .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
+                    pathAnswer(typed))
+            .expect(ScriptedPrompts::Kind::Plain,
+                    QStringLiteral("Finished backing up ") + QDir::toNativeSeparators(typed));
+        trigger(window, "miBackup");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QCOMPARE(entryNames(typed), archive::tableFileNames());
+        QCOMPARE(rememberedFolder(), elsewhere.filePath(QStringLiteral("sub/")));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
+
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void aFailedBackupIsReportedAfterTheStoreIsOpenAgain() {
+        DataFolder data;
+        data.homeAndCar();
+        QTemporaryDir backups;
+        const QString target = backups.filePath(QStringLiteral("keep.zip"));
+        {
+            QFile existing(target);
+            QVERIFY(existing.open(QIODevice::WriteOnly));
+            existing.write("an older backup");
+        }
+        // The ledger's definition file is gone: the backup cannot be complete.
+        QFile::remove(data.dir.filePath(QStringLiteral("budget.idx")));
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.folder(), data.clock);
+        window.showAndChooseBudget();
+        // Opening the store writes the definition file again; take it away once more.
+        QFile::remove(data.dir.filePath(QStringLiteral("budget.idx")));
+
+        prompts.expectConfirm(kBackupQuestion, true)
+            .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
+                    pathAnswer(target))
+            .expect(ScriptedPrompts::Kind::Error);
+        trigger(window, "miBackup");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QVERIFY2(prompts.asked().last().text.contains(QStringLiteral("budget.idx")),
+                 qPrintable(prompts.asked().last().text));
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("an older backup"));
+        QCOMPARE(QDir(backups.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"keep.zip"});
+        QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
+        QCOMPARE(child<QTableView>(&window, "IncomeGrid")->model()->rowCount(), 1);
+
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void dialogsStartInTheRememberedFolderWhileItExists_data() {
+        QTest::addColumn<QString>("remembered"); // "temp": a folder that exists
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("nothing remembered") << QString() << false;
+        QTest::newRow("existing folder") << QStringLiteral("temp") << false;
+        QTest::newRow("deleted folder") << QStringLiteral("temp") << true;
+        QTest::newRow("blank value") << QStringLiteral("   ") << false;
+    }
+
+    void dialogsStartInTheRememberedFolderWhileItExists() {
+        QFETCH(QString, remembered);
+        QFETCH(bool, deleted);
+        DataFolder data;
+        data.homeAndCar();
+        QTemporaryDir folder;
+        const QString value = remembered == QStringLiteral("temp") ? folder.path() : remembered;
+        setRememberedFolder(value);
+        if (deleted)
+            folder.remove();
+        const QString start = remembered == QStringLiteral("temp") && !deleted
+                                  ? folder.path() + QLatin1Char('/')
+                                  : programFolder();
+
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        TfrmMain window(data.folder(), data.clock);
+        window.showAndChooseBudget();
+        prompts.expectConfirm(kBackupQuestion, true)
+            .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
+                    pathAnswer(std::nullopt))
+            .expect(ScriptedPrompts::Kind::OpenFile, QStringLiteral("Restore Data"),
+                    pathAnswer(std::nullopt));
+        trigger(window, "miBackup");
+        trigger(window, "miRestore");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QCOMPARE(prompts.asked().at(1).startPath,
+                 start + QStringLiteral("fenmoor3backup03052024_1.zip"));
+        QCOMPARE(prompts.asked().at(2).startPath, start);
+        QCOMPARE(prompts.asked().at(2).filters, QStringLiteral("Zip files (*.zip);;All files (*)"));
+        QCOMPARE(rememberedFolder(), value); // cancelled dialogs store nothing
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
+
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void aBackupWithoutBudgetsHoldsAllEightFiles() {
+        DataFolder data;
+        data.release();
+        QTemporaryDir backups;
+        const QString target = backups.filePath(QStringLiteral("empty.zip"));
+        ScriptedPrompts prompts;
+        TfrmMain window(data.folder(), data.clock);
+        prompts.expectConfirm(kBackupQuestion, true)
+            .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
+                    pathAnswer(target))
+            .expect(ScriptedPrompts::Kind::Plain,
+                    QStringLiteral("Finished backing up ") + QDir::toNativeSeparators(target));
+        trigger(window, "miBackup");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QCOMPARE(entryNames(target), archive::tableFileNames());
+        QVERIFY(window.session()->currentBudgetId().isEmpty());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor"));
+    }
+
+    void restoreLetsTheUserChooseFromTheRestoredBudgets_data() {
+        QTest::addColumn<QString>("choice"); // empty: the list is closed without a choice
+        QTest::addColumn<bool>("emptyArchive");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("incomeLine");
+        QTest::addColumn<QString>("expenseLine");
+        QTest::addColumn<QString>("ledgerLine");
+        QTest::newRow("Car chosen")
+            << QStringLiteral("Car") << false << QStringLiteral("Fenmoor - Car")
+            << QStringLiteral(" Beginning Balance: $7.00     Total Income: $0.00")
+            << QStringLiteral("Beginning Balance: $7.00     Total Expense: $12.00")
+            << QStringLiteral("Ending Balance: ($5.00)");
+        // Closed without a choice: the first budget's totals, no rebuild.
+        QTest::newRow("list closed")
+            << QString() << false << QStringLiteral("Fenmoor")
+            << QStringLiteral(" Beginning Balance: $100.00     Total Income: $30.00")
+            << QStringLiteral("Beginning Balance: $100.00     Total Expense: $0.00")
+            << QStringLiteral("Ending Balance: $1.00");
+        QTest::newRow("no budgets restored")
+            << QString() << true << QStringLiteral("Fenmoor")
+            << QStringLiteral(" Beginning Balance: $0.00     Total Income: $0.00")
+            << QStringLiteral("Beginning Balance: $0.00     Total Expense: $0.00")
+            << QStringLiteral("Ending Balance: $1.00");
+    }
+
+    void restoreLetsTheUserChooseFromTheRestoredBudgets() {
+        QFETCH(QString, choice);
+        QFETCH(bool, emptyArchive);
+        QFETCH(QString, caption);
+        QFETCH(QString, incomeLine);
+        QFETCH(QString, expenseLine);
+        QFETCH(QString, ledgerLine);
+
+        // The archive: Home and Car, or a store without budgets.
+        DataFolder saved;
+        if (!emptyArchive)
+            saved.homeAndCar();
+        else
+            saved.release();
+        QTemporaryDir backups;
+        const QString archivePath = backups.filePath(QStringLiteral("data03052024_1.zip"));
+        archive::writeArchive(archivePath, saved.tableFiles());
+
+        // The window works on another store with one budget, Other.
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1, QStringLiteral("Other"));
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Other"));
+        TfrmMain window(data.folder(), data.clock);
+        window.showAndChooseBudget();
+        child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(2);
+        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $1.00"));
+
+        prompts
+            .expect(ScriptedPrompts::Kind::OpenFile, QStringLiteral("Restore Data"),
+                    pathAnswer(archivePath))
+            .expect(ScriptedPrompts::Kind::Plain, QStringLiteral("Finished restoring to ") +
+                                                      QDir::toNativeSeparators(data.folder()));
+        QStringList listed;
+        QString captionDuringList;
+        QString incomeDuringList;
+        if (choice.isEmpty()) {
+            closeList(&listed);
+        } else {
+            whenModal(QStringLiteral("TfrmFiles"), [&](QWidget* dialog) {
+                captionDuringList = window.windowTitle();
+                incomeDuringList = label(window, "lblIncomeTotal");
+                auto* grid = dialog->findChild<QTableView*>(QStringLiteral("FileGrid"));
+                for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                    listed << cell(grid, row, 0);
+                    if (cell(grid, row, 0) == choice)
+                        grid->selectRow(row);
+                }
+                clickChild(dialog, QStringLiteral("btnClose"));
+            });
+        }
+        trigger(window, "miRestore");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+
+        listed.sort();
+        QCOMPARE(listed, emptyArchive ? QStringList() : QStringList({"Car", "Home"}));
+        if (!choice.isEmpty()) {
+            // While the list is open the window shows no budget and zero totals.
+            QCOMPARE(captionDuringList, QStringLiteral("Fenmoor"));
+            QCOMPARE(incomeDuringList,
+                     QStringLiteral(" Beginning Balance: $0.00     Total Income: $0.00"));
+        }
+        QCOMPARE(window.windowTitle(), caption);
+        QCOMPARE(label(window, "lblIncomeTotal"), incomeLine);
+        QCOMPARE(label(window, "lblExpenseTotal"), expenseLine);
+        QCOMPARE(label(window, "lblBudgetTotal"), ledgerLine);
+        QCOMPARE(child<QTabWidget>(&window, "PageControl1")->currentIndex(), 0);
+        QVERIFY(child<QTableView>(&window, "IncomeGrid")->isVisible());
+        QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
+        QCOMPARE(BudgetTable(window.session()->db()).all().size(), emptyArchive ? 0u : 2u);
+
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+
+    void aDamagedArchiveIsReportedAndTheDataStaysAsItWas_data() {
+        QTest::addColumn<QByteArray>("archiveBytes");
+        QTest::addColumn<QString>("messagePart");
+        QTest::newRow("not a zip") << QByteArray("just some text") << QStringLiteral("Not a zip");
+        QTest::newRow("truncated") << QByteArray("PK\x03\x04\x14\x00\x00\x00", 8)
+                                   << QStringLiteral("Cannot open the archive");
+    }
+
+    void aDamagedArchiveIsReportedAndTheDataStaysAsItWas() {
+        QFETCH(QByteArray, archiveBytes);
+        QFETCH(QString, messagePart);
+        DataFolder data;
+        data.homeAndCar();
+        QTemporaryDir backups;
+        const QString archivePath = backups.filePath(QStringLiteral("bad.zip"));
+        {
+            QFile bad(archivePath);
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write(archiveBytes);
+        }
+
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Car"));
+        TfrmMain window(data.folder(), data.clock);
+        window.showAndChooseBudget();
+        const QList<QByteArray> before = data.bytes();
+        prompts
+            .expect(ScriptedPrompts::Kind::OpenFile, QStringLiteral("Restore Data"),
+                    pathAnswer(archivePath))
+            .expect(ScriptedPrompts::Kind::Error);
+        trigger(window, "miRestore");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        const QString message = prompts.asked().last().text;
+        QVERIFY2(message.contains(messagePart), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Nothing was restored")), qPrintable(message));
+        QCOMPARE(data.bytes(), before);
+        QCOMPARE(rememberedFolder(), QString());
+        // The window is back on the budget it showed.
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
+        QCOMPARE(child<QTableView>(&window, "ExpenseGrid")->model()->rowCount(), 1);
+
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+    }
+};
+
+FENMOOR_GUI_TEST_MAIN(BackupRestoreTest)
+#include "BackupRestoreTest.moc"

@@ -1,0 +1,621 @@
+#include "GuiTestMain.h"
+#include "ModalDriver.h"
+#include "ScriptedPrompts.h"
+#include "archive/BackupArchive.h"
+#include "common/Settings.h"
+#include "store/Store.h"
+#include "tidewell/DataFolder.h"
+#include "tidewell/DataTables.h"
+#include "tidewell/Operations.h"
+#include "tidewell/RunningCheck.h"
+#include "tidewell/TfrmMain.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <map>
+#include <memory>
+
+using fenmoor::test::ScriptedPrompts;
+using fenmoor::tidewell::TfrmMain;
+using fenmoor::ui::PromptAnswer;
+using fenmoor::ui::ReplaceAnswer;
+using Kind = fenmoor::ui::Prompt::Kind;
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+std::map<QString, QByteArray> filesOf(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        files[name] = bytesOf(dir.filePath(name));
+    return files;
+}
+
+PromptAnswer path(const QString& chosen) {
+    PromptAnswer answer;
+    answer.path = chosen;
+    return answer;
+}
+
+PromptAnswer cancelled() {
+    return {};
+}
+
+QString shownText(const QAbstractButton* button) {
+    return button->text().remove(QLatin1Char('&'));
+}
+
+const QDate kFifthOfMarch(2024, 3, 5);
+
+// A program folder, a data folder holding a store the main program made, and a window on them.
+struct Tidewell {
+    QTemporaryDir program;
+    QTemporaryDir data;
+    std::unique_ptr<TfrmMain> window;
+
+    explicit Tidewell(bool withStore = true) {
+        if (withStore)
+            fenmoor::Store::create(data.path());
+        open();
+    }
+    void open(bool mainProgramRunning = false) {
+        window = std::make_unique<TfrmMain>(program.path() + QLatin1Char('/'), dataFolder(),
+                                            [mainProgramRunning] { return mainProgramRunning; });
+        window->setToday([] { return kFifthOfMarch; });
+    }
+    QString dataFolder() const { return data.path() + QLatin1Char('/'); }
+    template <typename T = QPushButton> T* child(const char* name) const {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+    void click(const char* name) const {
+        QPushButton* button = child(name);
+        QVERIFY2(button, name);
+        button->click();
+    }
+    QStringList listed() const {
+        QStringList names;
+        auto* list = child<QTreeWidget>("ListView");
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            names << list->topLevelItem(row)->text(0);
+        return names;
+    }
+};
+
+QString remembered() {
+    return fenmoor::settingText(*fenmoor::openSettings(), fenmoor::tidewell::kBackupSetting,
+                                QStringLiteral("<none>"));
+}
+
+} // namespace
+
+class TidewellWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fenmoor::openSettings()->remove(fenmoor::tidewell::kBackupSetting); }
+
+    void layoutIsFixed_data();
+    void layoutIsFixed();
+    void theArchiveListHasItsColumnsAndNoArea();
+    void enterPressesExitUnlessAnotherButtonHasTheFocus();
+    void escapeDoesNotClose();
+    void theRunningMainProgramIsWarnedAboutOnceBeforeTheWindowShows();
+    void aboutNamesTheVersion();
+
+    void backupWritesTheNextFreeNameAndListsIt();
+    void backupStartsInTheRememberedFolderAndCopyStartsWhereBackupWas();
+    void backupCancelledWritesAndRemembersNothing();
+    void backupOrRepairWithoutDataSaysSoAndEndsTheProgram_data();
+    void backupOrRepairWithoutDataSaysSoAndEndsTheProgram();
+
+    void restoreAsksForEachExistingFile_data();
+    void restoreAsksForEachExistingFile();
+    void restoreStopsWhenNotConfirmedOrNoArchiveChosen_data();
+    void restoreStopsWhenNotConfirmedOrNoArchiveChosen();
+    void restoreOfADamagedArchiveChangesNothing();
+    void theReplaceQuestionOffersFourAnswers_data();
+    void theReplaceQuestionOffersFourAnswers();
+
+    void repairMovesTheBarTableByTable();
+
+    void copyBringsInTheEightFiles();
+    void copyWithAMissingFileReplacesNothing();
+    void copyStopsUnlessOk();
+
+    void screenshots();
+};
+
+void TidewellWindowTest::layoutIsFixed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("backup") << "btnBackup" << QRect(8, 16, 74, 25) << "Backup Data";
+    QTest::newRow("restore") << "btnRestore" << QRect(90, 16, 74, 25) << "Restore Data";
+    QTest::newRow("repair") << "btnRepair" << QRect(174, 16, 74, 25) << "Repair Data";
+    QTest::newRow("copy") << "btnCopy" << QRect(256, 16, 74, 25) << "Copy Data";
+    QTest::newRow("progress") << "ProgressBar1" << QRect(8, 56, 401, 25) << QString();
+    QTest::newRow("exit") << "btnExit" << QRect(8, 96, 74, 25) << "Exit";
+    QTest::newRow("about") << "btnAbout" << QRect(90, 96, 74, 25) << "About";
+}
+
+void TidewellWindowTest::layoutIsFixed() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    Tidewell tidewell;
+    TfrmMain& window = *tidewell.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.objectName(), QStringLiteral("TfrmMain"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor Tidewell"));
+    QCOMPARE(window.size(), QSize(419, 140));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+    auto* widget = window.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), place);
+    QVERIFY(widget->isVisible());
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(shownText(button), caption);
+        QCOMPARE(button->isDefault(), name == QLatin1String("btnExit"));
+        // The caption fits its button with room on both sides.
+        QVERIFY(button->fontMetrics().horizontalAdvance(caption) + 6 <= place.width());
+    } else {
+        auto* bar = qobject_cast<QProgressBar*>(widget);
+        QVERIFY(bar);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 0);
+    }
+}
+
+void TidewellWindowTest::theArchiveListHasItsColumnsAndNoArea() {
+    Tidewell tidewell;
+    auto* list = tidewell.child<QTreeWidget>("ListView");
+    QVERIFY(list);
+    QCOMPARE(list->geometry(), QRect(344, 56, 0, 0));
+    QCOMPARE(list->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(list->columnCount(), 7);
+    const QStringList titles{"Name", "Type", "Modified", "Size", "Ratio", "Packed", "Path"};
+    const int widths[] = {150, 100, 125, 80, -1, 60, 200};
+    for (int column = 0; column < 7; ++column) {
+        QCOMPARE(list->headerItem()->text(column), titles[column]);
+        if (widths[column] > 0)
+            QCOMPARE(list->columnWidth(column), widths[column]);
+        const bool right = column >= 3 && column <= 5;
+        QCOMPARE(bool(list->headerItem()->textAlignment(column) & Qt::AlignRight), right);
+    }
+    QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(list->isSortingEnabled());
+    QCOMPARE(list->header()->sortIndicatorSection(), 0);
+}
+
+void TidewellWindowTest::enterPressesExitUnlessAnotherButtonHasTheFocus() {
+    Tidewell tidewell;
+    TfrmMain& window = *tidewell.window;
+    {
+        ScriptedPrompts prompts;
+        prompts.expect(Kind::Information, TfrmMain::aboutText());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        tidewell.child("btnAbout")->setFocus();
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+    ScriptedPrompts none;
+    QSignalSpy finished(&window, &QDialog::finished);
+    window.setFocus();
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTRY_VERIFY(!window.isVisible());
+    FENMOOR_VERIFY_PROMPTS(none);
+
+    // Shown again, Exit has the focus and Enter presses it at once.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(tidewell.child("btnExit")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void TidewellWindowTest::escapeDoesNotClose() {
+    Tidewell tidewell;
+    tidewell.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tidewell.window.get()));
+    QTest::keyClick(tidewell.window.get(), Qt::Key_Escape);
+    QVERIFY(tidewell.window->isVisible());
+}
+
+void TidewellWindowTest::theRunningMainProgramIsWarnedAboutOnceBeforeTheWindowShows() {
+    Tidewell tidewell;
+    {
+        ScriptedPrompts prompts;
+        prompts.expect(Kind::Plain, fenmoor::tidewell::kMainProgramRunning);
+        tidewell.open(true);
+        QVERIFY(!tidewell.window->isVisible());
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+    QCOMPARE(fenmoor::tidewell::kMainProgramRunning,
+             QStringLiteral("It appears that Fenmoor is also running.\n\nMake sure Fenmoor is "
+                            "closed before using the command buttons."));
+    // The buttons work all the same.
+    ScriptedPrompts prompts;
+    prompts.expect(Kind::Information, TfrmMain::aboutText());
+    tidewell.window->show();
+    tidewell.click("btnAbout");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+
+    ScriptedPrompts quiet;
+    tidewell.open(false);
+    FENMOOR_VERIFY_PROMPTS(quiet);
+}
+
+void TidewellWindowTest::aboutNamesTheVersion() {
+    QVERIFY(
+        TfrmMain::aboutText().startsWith(QStringLiteral("Tidewell for Fenmoor\rVersion 3.00\r\r")));
+    QVERIFY(TfrmMain::aboutText().endsWith(QStringLiteral("\r\r")));
+    QCOMPARE(TfrmMain::aboutText().count(QLatin1Char('\r')), 6);
+}
+
+void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
+    Tidewell tidewell;
+    // A file of a table's name further down is not taken; a ".blb" file is.
+    QDir(tidewell.data.path()).mkpath(QStringLiteral("older/deeper"));
+    write(tidewell.data.filePath(QStringLiteral("older/file.dat")), "an older copy");
+    write(tidewell.data.filePath(QStringLiteral("older/deeper/notes.blb")), "blob");
+    write(tidewell.data.filePath(QStringLiteral("readme.txt")), "not a table");
+    QTemporaryDir target;
+    write(target.filePath(QStringLiteral("data03052024_1.zip")), "taken");
+
+    auto* bar = tidewell.child<QProgressBar>("ProgressBar1");
+    QSignalSpy moved(bar, &QProgressBar::valueChanged);
+    const QString archive = target.filePath(QStringLiteral("data03052024_2.zip"));
+    ScriptedPrompts prompts;
+    prompts.expect(Kind::Folder, fenmoor::tidewell::kFolderDialogTitle, path(target.path()))
+        .expect(Kind::Plain, QStringLiteral("Finished backing up ") + archive);
+    tidewell.click("btnBackup");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QCOMPARE(prompts.asked().first().startPath, tidewell.window->programFolder());
+
+    const QStringList entries{"budget.dat", "budget.idx", "expense.dat", "expense.idx", "file.dat",
+                              "file.idx",   "income.dat", "income.idx",  "notes.blb"};
+    QCOMPARE(tidewell.listed(), entries);
+    QStringList stored;
+    for (const auto& entry : fenmoor::archive::readDirectory(archive)) {
+        stored << entry.name;
+        QVERIFY(entry.folder.isEmpty());
+    }
+    stored.sort();
+    QCOMPARE(stored, entries);
+    QCOMPARE(bytesOf(target.filePath(QStringLiteral("data03052024_1.zip"))), QByteArray("taken"));
+    // The table file of the data folder itself went in, not the older copy.
+    QTemporaryDir restored;
+    fenmoor::archive::restoreArchive(archive, restored.path());
+    QCOMPARE(bytesOf(restored.filePath(QStringLiteral("file.dat"))),
+             bytesOf(tidewell.data.filePath(QStringLiteral("file.dat"))));
+
+    auto* list = tidewell.child<QTreeWidget>("ListView");
+    QTreeWidgetItem* first = list->topLevelItem(0);
+    const qint64 size = QFileInfo(tidewell.data.filePath(QStringLiteral("budget.dat"))).size();
+    QCOMPARE(first->text(1), QString());
+    QCOMPARE(first->text(3).remove(QLatin1Char(' ')), QString::number(size));
+    QVERIFY(first->text(4).endsWith(QLatin1Char('%')));
+    QVERIFY(!first->text(2).isEmpty());
+    QCOMPARE(first->text(6), QString());
+
+    QCOMPARE(remembered(), QDir::toNativeSeparators(target.path()));
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(!moved.isEmpty());
+}
+
+void TidewellWindowTest::backupStartsInTheRememberedFolderAndCopyStartsWhereBackupWas() {
+    Tidewell tidewell;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    fenmoor::openSettings()->setValue(fenmoor::tidewell::kBackupSetting, first.path());
+    ScriptedPrompts prompts;
+    prompts.expect(Kind::Folder, std::nullopt, path(second.path()))
+        .expect(Kind::Plain)
+        .expectOkCancel(fenmoor::tidewell::kCopyQuestion, true)
+        .expect(Kind::Folder, std::nullopt, cancelled());
+    tidewell.click("btnBackup");
+    tidewell.click("btnCopy");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QCOMPARE(prompts.asked()[0].startPath, first.path());
+    QCOMPARE(prompts.asked()[3].startPath, second.path());
+    QCOMPARE(remembered(), second.path());
+
+    // A remembered folder that is gone: the program folder.
+    fenmoor::openSettings()->setValue(fenmoor::tidewell::kBackupSetting,
+                                      first.filePath(QStringLiteral("gone")));
+    ScriptedPrompts again;
+    again.expect(Kind::Folder, std::nullopt, cancelled());
+    tidewell.click("btnBackup");
+    FENMOOR_VERIFY_PROMPTS(again);
+    QCOMPARE(again.asked()[0].startPath, tidewell.window->programFolder());
+}
+
+void TidewellWindowTest::backupCancelledWritesAndRemembersNothing() {
+    Tidewell tidewell;
+    ScriptedPrompts prompts;
+    prompts.expect(Kind::Folder, std::nullopt, cancelled());
+    tidewell.click("btnBackup");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QCOMPARE(remembered(), QStringLiteral("<none>"));
+    QVERIFY(tidewell.listed().isEmpty());
+    QCOMPARE(tidewell.child<QProgressBar>("ProgressBar1")->value(), 0);
+}
+
+void TidewellWindowTest::backupOrRepairWithoutDataSaysSoAndEndsTheProgram_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("backup") << "btnBackup";
+    QTest::newRow("repair") << "btnRepair";
+}
+
+void TidewellWindowTest::backupOrRepairWithoutDataSaysSoAndEndsTheProgram() {
+    QFETCH(QString, button);
+    Tidewell tidewell(false);
+    // Definition files alone are no tables.
+    write(tidewell.data.filePath(QStringLiteral("file.idx")), "-- definition");
+    tidewell.window->show();
+    QSignalSpy ending(tidewell.window.get(), &TfrmMain::programEnding);
+    ScriptedPrompts prompts;
+    prompts.expectError(QStringLiteral("The data files in \n\n") + tidewell.dataFolder() +
+                        QStringLiteral("\n\nare missing.  Reinstall  the program or \r\n"
+                                       "Restore the data from a backup and try again."));
+    tidewell.click(button.toLatin1().constData());
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QCOMPARE(ending.size(), 1);
+    QVERIFY(!tidewell.window->isVisible());
+}
+
+void TidewellWindowTest::restoreAsksForEachExistingFile_data() {
+    QTest::addColumn<QList<int>>("answers");   // ReplaceAnswer values, in the order asked
+    QTest::addColumn<QList<bool>>("replaced"); // for each of the eight files, in archive order
+    using A = ReplaceAnswer;
+    const auto answers = [](std::initializer_list<A> list) {
+        QList<int> values;
+        for (A answer : list)
+            values << int(answer);
+        return values;
+    };
+    QTest::newRow("yes to all at once")
+        << answers({A::YesToAll}) << QList<bool>{true, true, true, true, true, true, true, true};
+    QTest::newRow("no to all at once")
+        << answers({A::NoToAll})
+        << QList<bool>{false, false, false, false, false, false, false, false};
+    QTest::newRow("one by one, then no to all")
+        << answers({A::Yes, A::No, A::Yes, A::NoToAll})
+        << QList<bool>{true, false, true, false, false, false, false, false};
+    QTest::newRow("one by one, then yes to all")
+        << answers({A::No, A::No, A::YesToAll})
+        << QList<bool>{false, false, true, true, true, true, true, true};
+    QTest::newRow("no to every file")
+        << answers({A::No, A::No, A::No, A::No, A::No, A::No, A::No, A::No})
+        << QList<bool>{false, false, false, false, false, false, false, false};
+}
+
+void TidewellWindowTest::restoreAsksForEachExistingFile() {
+    QFETCH(QList<int>, answers);
+    QFETCH(QList<bool>, replaced);
+    // A main-program archive of another store.
+    QTemporaryDir other;
+    fenmoor::Store::create(other.path());
+    QTemporaryDir backups;
+    const QString archive = backups.filePath(QStringLiteral("fenmoor3backup03052024_1.zip"));
+    QStringList files;
+    for (const QString& name : fenmoor::archive::tableFileNames())
+        files << other.filePath(name);
+    fenmoor::archive::writeArchive(archive, files);
+
+    Tidewell tidewell(false);
+    for (const QString& name : fenmoor::archive::tableFileNames())
+        write(tidewell.data.filePath(name), "old " + name.toUtf8());
+    const auto before = filesOf(tidewell.data.path());
+
+    ScriptedPrompts prompts;
+    prompts.expectConfirm(fenmoor::tidewell::kRestoreQuestion, true)
+        .expect(Kind::OpenFile, std::nullopt, path(archive));
+    const QStringList names = fenmoor::archive::tableFileNames();
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        prompts.expectReplace(fenmoor::tidewell::replaceQuestionText(names[i]),
+                              ReplaceAnswer(answers[i]));
+    prompts.expect(Kind::Plain, QStringLiteral("Finished restoring to ") + tidewell.dataFolder());
+    tidewell.click("btnRestore");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QCOMPARE(prompts.asked()[1].filters, fenmoor::tidewell::kArchiveFilters);
+    QCOMPARE(prompts.asked()[1].startPath, tidewell.window->programFolder());
+
+    const auto after = filesOf(tidewell.data.path());
+    QCOMPARE(after.size(), size_t(8)); // no staging left behind
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QByteArray expected =
+            replaced[i] ? bytesOf(other.filePath(names[i])) : before.at(names[i]);
+        QVERIFY2(after.at(names[i]) == expected, qPrintable(names[i]));
+    }
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(tidewell.listed(), sorted);
+    QCOMPARE(remembered(), QDir::toNativeSeparators(backups.path() + QLatin1Char('/')));
+    QCOMPARE(tidewell.child<QProgressBar>("ProgressBar1")->value(), 0);
+}
+
+void TidewellWindowTest::restoreStopsWhenNotConfirmedOrNoArchiveChosen_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<std::optional<QString>>("chosen");
+    QTest::newRow("not confirmed") << false << std::optional<QString>();
+    QTest::newRow("cancelled") << true << std::optional<QString>();
+    QTest::newRow("no such file") << true << std::optional<QString>("/nonexistent/data.zip");
+}
+
+void TidewellWindowTest::restoreStopsWhenNotConfirmedOrNoArchiveChosen() {
+    QFETCH(bool, confirmed);
+    QFETCH(std::optional<QString>, chosen);
+    Tidewell tidewell;
+    const auto before = filesOf(tidewell.data.path());
+    ScriptedPrompts prompts;
+    prompts.expectConfirm(fenmoor::tidewell::kRestoreQuestion, confirmed);
+    if (confirmed) {
+        PromptAnswer answer;
+        answer.path = chosen;
+        prompts.expect(Kind::OpenFile, std::nullopt, answer);
+    }
+    tidewell.click("btnRestore");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QVERIFY(filesOf(tidewell.data.path()) == before);
+    QCOMPARE(remembered(), QStringLiteral("<none>"));
+}
+
+void TidewellWindowTest::restoreOfADamagedArchiveChangesNothing() {
+    Tidewell tidewell;
+    QTemporaryDir backups;
+    const QString archive = backups.filePath(QStringLiteral("data03052024_1.zip"));
+    write(archive, QByteArray("PK\x03\x04 this is no archive", 25));
+    const auto before = filesOf(tidewell.data.path());
+    ScriptedPrompts prompts;
+    prompts.expectConfirm(fenmoor::tidewell::kRestoreQuestion, true)
+        .expect(Kind::OpenFile, std::nullopt, path(archive))
+        .expect(Kind::Error);
+    tidewell.click("btnRestore");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QVERIFY(filesOf(tidewell.data.path()) == before);
+    QVERIFY(QDir(tidewell.data.path())
+                .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)
+                .isEmpty());
+    QCOMPARE(remembered(), QStringLiteral("<none>"));
+}
+
+void TidewellWindowTest::theReplaceQuestionOffersFourAnswers_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << int(ReplaceAnswer::Yes);
+    QTest::newRow("no") << int(QMessageBox::No) << int(ReplaceAnswer::No);
+    QTest::newRow("yes to all") << int(QMessageBox::YesToAll) << int(ReplaceAnswer::YesToAll);
+    QTest::newRow("no to all") << int(QMessageBox::NoToAll) << int(ReplaceAnswer::NoToAll);
+}
+
+void TidewellWindowTest::theReplaceQuestionOffersFourAnswers() {
+    QFETCH(int, button);
+    QFETCH(int, answer);
+    QString text;
+    int buttons = 0;
+    fenmoor::test::whenModal(QStringLiteral("QMessageBox"), [&](QWidget* dialog) {
+        auto* box = static_cast<QMessageBox*>(dialog);
+        text = box->text();
+        buttons = int(box->buttons().size());
+        box->button(QMessageBox::StandardButton(button))->click();
+    });
+    const ReplaceAnswer given = fenmoor::ui::prompts::replaceQuestion(
+        nullptr, fenmoor::tidewell::replaceQuestionText(QStringLiteral("budget.dat")));
+    QCOMPARE(int(given), answer);
+    QCOMPARE(buttons, 4);
+    QVERIFY(text.contains(QStringLiteral("\"budget.dat\"")));
+}
+
+void TidewellWindowTest::repairMovesTheBarTableByTable() {
+    Tidewell tidewell;
+    auto* bar = tidewell.child<QProgressBar>("ProgressBar1");
+    QSignalSpy moved(bar, &QProgressBar::valueChanged);
+    ScriptedPrompts prompts;
+    prompts.expect(Kind::Information, fenmoor::tidewell::kFinishedRepairing);
+    tidewell.click("btnRepair");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QList<int> positions;
+    for (const QList<QVariant>& signal : moved)
+        positions << signal.first().toInt();
+    QCOMPARE(positions, (QList<int>{25, 50, 75, 100, 0}));
+    QCOMPARE(fenmoor::tidewell::kFinishedRepairing,
+             QStringLiteral("Finished Repairing Data Files."));
+
+    // A table that cannot be repaired is reported in a plain box and the rest go on.
+    write(tidewell.data.filePath(QStringLiteral("income.dat")), QByteArray(5000, '\x07'));
+    QVERIFY(QFile::remove(tidewell.data.filePath(QStringLiteral("income.idx"))));
+    moved.clear();
+    ScriptedPrompts failing;
+    failing.expect(Kind::Plain).expect(Kind::Information, fenmoor::tidewell::kFinishedRepairing);
+    tidewell.click("btnRepair");
+    FENMOOR_VERIFY_PROMPTS(failing);
+    QVERIFY(failing.asked()[0].text.contains(QStringLiteral("income.dat")));
+    positions.clear();
+    for (const QList<QVariant>& signal : moved)
+        positions << signal.first().toInt();
+    QCOMPARE(positions, (QList<int>{25, 50, 75, 100, 0}));
+}
+
+void TidewellWindowTest::copyBringsInTheEightFiles() {
+    QTemporaryDir source;
+    fenmoor::Store::create(source.path());
+    Tidewell tidewell(false);
+    ScriptedPrompts prompts;
+    prompts.expectOkCancel(fenmoor::tidewell::kCopyQuestion, true)
+        .expect(Kind::Folder, fenmoor::tidewell::kFolderDialogTitle, path(source.path()))
+        .expect(Kind::Plain, QStringLiteral("Finished copying files from \n\n") + source.path() +
+                                 QStringLiteral("\n\n to \n\n") + tidewell.dataFolder());
+    tidewell.click("btnCopy");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QCOMPARE(prompts.asked()[1].startPath, QString()); // the dialog's own place
+    QVERIFY(filesOf(tidewell.data.path()) == filesOf(source.path()));
+    QCOMPARE(fenmoor::tidewell::kCopyQuestion,
+             QStringLiteral("This copies files from the directory that you select\r\rto your "
+                            "existing data folder.\r\rThis can replace your existing data.  "
+                            "Continue?"));
+}
+
+void TidewellWindowTest::copyWithAMissingFileReplacesNothing() {
+    QTemporaryDir source;
+    fenmoor::Store::create(source.path());
+    QVERIFY(QFile::remove(source.filePath(QStringLiteral("budget.idx"))));
+    Tidewell tidewell;
+    const auto before = filesOf(tidewell.data.path());
+    ScriptedPrompts prompts;
+    prompts.expectOkCancel(fenmoor::tidewell::kCopyQuestion, true)
+        .expect(Kind::Folder, std::nullopt, path(source.path()))
+        .expectError(QStringLiteral("Cannot open file ") +
+                     source.filePath(QStringLiteral("budget.idx")));
+    tidewell.click("btnCopy");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    QVERIFY(filesOf(tidewell.data.path()) == before);
+}
+
+void TidewellWindowTest::copyStopsUnlessOk() {
+    Tidewell tidewell;
+    ScriptedPrompts prompts;
+    prompts.expectOkCancel(fenmoor::tidewell::kCopyQuestion, false);
+    tidewell.click("btnCopy");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+}
+
+// Pictures of the window for the people who look at it; written only when asked for.
+void TidewellWindowTest::screenshots() {
+    const QByteArray folder = qgetenv("TIDEWELL_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("set TIDEWELL_SHOTS to a folder to get pictures of the window");
+    Tidewell tidewell;
+    tidewell.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tidewell.window.get()));
+    QVERIFY(tidewell.window->grab().save(QString::fromLocal8Bit(folder) + "/window.png"));
+    tidewell.child<QProgressBar>("ProgressBar1")->setValue(67);
+    QVERIFY(tidewell.window->grab().save(QString::fromLocal8Bit(folder) + "/repairing.png"));
+}
+
+FENMOOR_GUI_TEST_MAIN(TidewellWindowTest)
+
+#include "TidewellWindowTest.moc"

@@ -1,0 +1,176 @@
+#include "tidewell/Copy.h"
+
+#include "support/Sql.h"
+#include "tidewell/Failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace fenmoor::tidewell {
+namespace {
+
+using test::fileBytes;
+using test::writeFile;
+
+const QStringList kTableFiles = {QStringLiteral("file.dat"),    QStringLiteral("file.idx"),
+                                 QStringLiteral("income.dat"),  QStringLiteral("income.idx"),
+                                 QStringLiteral("expense.dat"), QStringLiteral("expense.idx"),
+                                 QStringLiteral("budget.dat"),  QStringLiteral("budget.idx")};
+
+QByteArray randomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+// Every file of a folder with its bytes.
+std::map<QString, QByteArray> contents(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        files[name] = fileBytes(dir.filePath(name));
+    return files;
+}
+
+Failure failureOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Failure& failure) {
+        return failure;
+    }
+    ADD_FAILURE() << "no failure";
+    return Failure(QString());
+}
+
+TEST(CopyFile, CopiesEveryByteWhateverTheSizeAgainstItsPieces) {
+    QTemporaryDir dir;
+    for (const qsizetype size : {0, 1, 8191, 8192, 8193, 16384, 3 * 8192 + 5}) {
+        SCOPED_TRACE(size);
+        const QString source = dir.filePath(QStringLiteral("source"));
+        const QString target = dir.filePath(QStringLiteral("target"));
+        const QByteArray bytes = randomBytes(size);
+        writeFile(source, bytes);
+        writeFile(target, QByteArray(20000, 'x')); // replaced, not overwritten in place
+        copyFile(source, target);
+        EXPECT_EQ(fileBytes(target), bytes);
+    }
+}
+
+TEST(CopyFile, AFolderAsDestinationTakesTheSourcesName) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("into"));
+    const QString source = dir.filePath(QStringLiteral("budget.dat"));
+    writeFile(source, "ledger");
+    copyFile(source, dir.filePath(QStringLiteral("into")));
+    copyFile(source, dir.filePath(QStringLiteral("into/")));
+    EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("into/budget.dat"))), "ledger");
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("into"))).entryList(QDir::Files).size(), 1);
+}
+
+TEST(CopyFile, NamesTheFileItCannotOpenOrCreate) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.dat"));
+    EXPECT_EQ(failureOf([&] { copyFile(missing, dir.filePath(QStringLiteral("x"))); }).message(),
+              QStringLiteral("Cannot open file ") + missing);
+
+    const QString source = dir.filePath(QStringLiteral("file.dat"));
+    writeFile(source, "x");
+    const QString target = dir.filePath(QStringLiteral("no/such/folder/file.dat"));
+    EXPECT_EQ(failureOf([&] { copyFile(source, target); }).message(),
+              QStringLiteral("Cannot create file ") + target);
+}
+
+struct Folders {
+    QTemporaryDir source;
+    QTemporaryDir data;
+    Folders() {
+        for (const QString& name : kTableFiles) {
+            writeFile(source.filePath(name), randomBytes(9000) + name.toUtf8());
+            writeFile(data.filePath(name), "old " + name.toUtf8());
+        }
+    }
+};
+
+TEST(CopyData, BringsInTheEightFilesOverTheOldOnes) {
+    Folders folders;
+    writeFile(folders.source.filePath(QStringLiteral("notes.txt")), "not a table file");
+    copyDataFiles(folders.source.path(), folders.data.path());
+    std::map<QString, QByteArray> expected = contents(folders.source.path());
+    expected.erase(QStringLiteral("notes.txt"));
+    EXPECT_EQ(contents(folders.data.path()), expected);
+}
+
+TEST(CopyData, MakesAMissingDataFolderOneLevelDeep) {
+    Folders folders;
+    const QString data = folders.data.filePath(QStringLiteral("new"));
+    copyDataFiles(folders.source.path(), data);
+    EXPECT_EQ(contents(data), contents(folders.source.path()));
+
+    const QString deeper = folders.data.filePath(QStringLiteral("two/levels"));
+    EXPECT_TRUE(failureOf([&] { copyDataFiles(folders.source.path(), deeper); })
+                    .message()
+                    .startsWith(QStringLiteral("Cannot create folder ")));
+}
+
+TEST(CopyData, AMissingOrUnreadableSourceFileStopsItBeforeAnythingIsReplaced) {
+    for (const QString& absent :
+         {QStringLiteral("file.dat"), QStringLiteral("income.idx"), QStringLiteral("budget.idx")}) {
+        SCOPED_TRACE(absent.toStdString());
+        Folders folders;
+        ASSERT_TRUE(QFile::remove(folders.source.filePath(absent)));
+        if (absent == QLatin1String("income.idx")) // a folder of that name cannot be read
+            QDir(folders.source.path()).mkdir(absent);
+        const auto before = contents(folders.data.path());
+        EXPECT_EQ(
+            failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); }).message(),
+            QStringLiteral("Cannot open file ") + folders.source.filePath(absent));
+        EXPECT_EQ(contents(folders.data.path()), before);
+    }
+}
+
+TEST(CopyData, ATargetThatIsAFolderIsNamedAndNothingIsReplaced) {
+    Folders folders;
+    const QString target = folders.data.filePath(QStringLiteral("budget.idx"));
+    ASSERT_TRUE(QFile::remove(target));
+    ASSERT_TRUE(QDir(folders.data.path()).mkdir(QStringLiteral("budget.idx")));
+    const auto before = contents(folders.data.path());
+    EXPECT_EQ(
+        failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); }).message(),
+        QStringLiteral("Cannot create file ") + target);
+    EXPECT_EQ(contents(folders.data.path()), before);
+}
+
+TEST(CopyData, ADataFolderThatCannotBeWrittenIsNamedAndKeepsItsFiles) {
+#ifdef Q_OS_UNIX
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not hold for root";
+#else
+    GTEST_SKIP() << "folder permissions are POSIX ones";
+#endif
+    Folders folders;
+    const auto before = contents(folders.data.path());
+    QFile::setPermissions(folders.data.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const Failure failure =
+        failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); });
+    QFile::setPermissions(folders.data.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(failure.message(),
+              QStringLiteral("Cannot create file ") + folders.data.filePath("file.dat"));
+    EXPECT_EQ(contents(folders.data.path()), before);
+}
+
+TEST(CopyData, TheFinishedMessageNamesBothFolders) {
+    EXPECT_EQ(
+        finishedCopyingMessage(QStringLiteral("/media/old"), QStringLiteral("/home/u/data/")),
+        QStringLiteral("Finished copying files from \n\n/media/old\n\n to \n\n/home/u/data/"));
+}
+
+} // namespace
+} // namespace fenmoor::tidewell

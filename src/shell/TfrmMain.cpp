@@ -210,7 +210,7 @@ void TfrmMain::createActions() {
     // The commands of the report, export, backup, roll-forward and item dialogs come with
     // those dialogs.
     for (QAction* later :
-         {miPreview_, miSave_, miExport_, miBackup_, miRestore_, addIncome_, editIncome_,
+         {miSave_, miExport_, miBackup_, miRestore_, addIncome_, editIncome_,
           deleteIncome_, addExpense_, editExpense_, deleteExpense_, update_})
         later->setEnabled(false);
 
@@ -229,6 +229,7 @@ void TfrmMain::createActions() {
 
     connect(miNew_, &QAction::triggered, this, &TfrmMain::NewBudget);
     connect(miOpen_, &QAction::triggered, this, &TfrmMain::OpenBudget);
+    connect(miPreview_, &QAction::triggered, this, &TfrmMain::Preview);
     connect(miExit_, &QAction::triggered, this, &QWidget::close);
     connect(miHelp_, &QAction::triggered, this, [this] { ui::help::showContents(this); });
     connect(miCheckForUpdate_, &QAction::triggered, this, [this] { runUpdateCheck(this); });

@@ -46,6 +46,8 @@ public:
     void OpenBudget();
     void NewBudget();
     void CopyGridToClipboard();
+    // Lays the current budget's ledger out as the report and shows it in the preview window.
+    void Preview();
 
     // Reads the current budget's items and ledger again into the grids.
     void reloadGrids();

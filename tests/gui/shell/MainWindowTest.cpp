@@ -628,7 +628,7 @@ private slots:
         QTest::newRow("miPreview") << "miPreview"
                                    << "&Preview..."
                                    << "Ctrl+P"
-                                   << "Preview Report" << false;
+                                   << "Preview Report" << true;
         QTest::newRow("miSave") << "miSave"
                                 << "&Save Budget As..."
                                 << "Ctrl+S"

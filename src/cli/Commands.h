@@ -18,5 +18,7 @@ int runItemEdit(CliContext& cli, const Arguments& args);
 int runItemDelete(CliContext& cli, const Arguments& args);
 int runItemList(CliContext& cli, const Arguments& args);
 int runLedger(CliContext& cli, const Arguments& args);
+int runExport(CliContext& cli, const Arguments& args);
+int runReport(CliContext& cli, const Arguments& args);
 
 } // namespace fenmoor::cli

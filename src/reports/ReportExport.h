@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace fenmoor::report {
@@ -18,11 +17,14 @@ enum class ExportFormat { Pdf, Xml, Xls, Htm, Wmf, Csv, Txt, Rtf };
 // fenmoor::Error with the file's error text when a file cannot be written.
 void exportReport(const ReportDocument& document, ExportFormat format, const QString& path);
 
-// The preview's save dialog filter, entries in ExportFormat order.
+// The preview's save dialog filters, in ExportFormat order, in the file dialog's form (entries
+// separated by ";;", "Adobe Document (*.PDF)" first).
 QString reportExportFilter();
 
 // The format of the n-th entry (0-based) of reportExportFilter(); nullopt when out of range.
 std::optional<ExportFormat> exportFormatFromFilterIndex(int index);
+// The format of one entry of reportExportFilter(), as the dialog returns the chosen one.
+std::optional<ExportFormat> exportFormatFromFilter(const QString& filter);
 
 // The command-line word of each format ("pdf", "xml", "xls", "htm", "wmf", "csv", "txt", "rtf"),
 // compared without regard to case; nullopt for any other word.

@@ -210,7 +210,7 @@ void TfrmMain::createActions() {
     // The commands of the report, export, backup, roll-forward and item dialogs come with
     // those dialogs.
     for (QAction* later :
-         {miSave_, miExport_, miBackup_, miRestore_, addIncome_, editIncome_,
+         {miSave_, miBackup_, miRestore_, addIncome_, editIncome_,
           deleteIncome_, addExpense_, editExpense_, deleteExpense_, update_})
         later->setEnabled(false);
 
@@ -228,6 +228,7 @@ void TfrmMain::createActions() {
             [this] { setDateFormat(DateFormat::kDayMonthNameYear); });
 
     connect(miNew_, &QAction::triggered, this, &TfrmMain::NewBudget);
+    connect(miExport_, &QAction::triggered, this, &TfrmMain::miExportExecute);
     connect(miOpen_, &QAction::triggered, this, &TfrmMain::OpenBudget);
     connect(miPreview_, &QAction::triggered, this, &TfrmMain::Preview);
     connect(miExit_, &QAction::triggered, this, &QWidget::close);

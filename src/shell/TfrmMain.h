@@ -48,6 +48,7 @@ public:
     void CopyGridToClipboard();
     // Lays the current budget's ledger out as the report and shows it in the preview window.
     void Preview();
+    void miExportExecute();
 
     // Reads the current budget's items and ledger again into the grids.
     void reloadGrids();

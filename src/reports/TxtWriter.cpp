@@ -58,7 +58,9 @@ QByteArray txtBytes(const ReportDocument& document) {
                 const int length = int(cell.text.size());
                 int start = cell.align == Align::Right ? columnAt(column.anchor) - length
                                                        : columnAt(column.anchor);
-                const int earliest = line.isEmpty() ? 0 : int(line.size()) + 1;
+                // Two blanks at least, so that the gap between texts stays unlike the blank
+                // inside a text.
+                const int earliest = line.isEmpty() ? 0 : int(line.size()) + 2;
                 start = std::max(start, earliest);
                 line += QString(start - int(line.size()), QLatin1Char(' '));
                 line += cell.text;

@@ -503,6 +503,27 @@ private slots:
         prompts.expectConfirm(QStringLiteral("Are you sure you want to exit Fenmoor?"), true);
         window.close();
     }
+
+    void withoutABudgetThePreviewShowsOneEmptyPage() {
+        BudgetFixture data; // a store without budgets
+        data.session.reset();
+        data.store.reset();
+        ScriptedPrompts prompts;
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        QStringList seen;
+        whenModal(QStringLiteral("TQRStandardPreview"), [&seen](QWidget* dialog) {
+            auto* preview = static_cast<TQRStandardPreview*>(dialog);
+            for (const report::ReportPage& page : preview->document().pages)
+                for (const report::TextBox& box : page.texts)
+                    seen << box.text;
+            seen << pageText(preview);
+            clickChild(dialog, QStringLiteral("btnClose"));
+        });
+        child<QAction>(&window, "miPreview")->trigger();
+        QCOMPARE(seen, (QStringList{"Fenmoor Report", "Date", "Name", "Amount", "Total",
+                                    "Ending Balance:", "", " Page 1 of 1"}));
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
 };
 
 FENMOOR_GUI_TEST_MAIN(PreviewTest)

@@ -636,7 +636,7 @@ private slots:
         QTest::newRow("miExport") << "miExport"
                                   << "&Export..."
                                   << "Ctrl+E"
-                                  << "Export Data" << false;
+                                  << "Export Data" << true;
         QTest::newRow("miBackup") << "miBackup"
                                   << "&Backup Data..."
                                   << "Ctrl+B"

@@ -22,5 +22,7 @@ int runUpdate(CliContext& cli, const Arguments& args);
 int runSaveAs(CliContext& cli, const Arguments& args);
 int runBackup(CliContext& cli, const Arguments& args);
 int runRestore(CliContext& cli, const Arguments& args);
+int runExport(CliContext& cli, const Arguments& args);
+int runReport(CliContext& cli, const Arguments& args);
 
 } // namespace fenmoor::cli

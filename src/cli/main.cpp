@@ -5,8 +5,12 @@
 #include "store/Error.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 using namespace fenmoor;
 using namespace fenmoor::cli;
@@ -52,6 +56,10 @@ const CommandEntry kCommands[] = {
      runSaveAs},
     {{"backup"}, "backup [--to FOLDER|FILE]", runBackup},
     {{"restore"}, "restore ARCHIVE", runRestore},
+    {{"export"}, "export --budget KEY --format tlw|html FILE [--password PW]", runExport},
+    {{"report"},
+     "report --budget KEY --format pdf|xml|xls|htm|wmf|csv|txt|rtf FILE [--password PW]",
+     runReport},
 };
 
 void printError(const QString& text) {
@@ -83,7 +91,18 @@ const CommandEntry* commandFor(const QStringList& words) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Painting a report needs the fonts of a GUI application; the command line shows no window,
+    // so it asks for no display either.
+    std::unique_ptr<QCoreApplication> application;
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* a) { return !std::strcmp(a, "report"); })) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *application;
     const CommandEntry* command = nullptr;
     try {
         const Arguments args = Arguments::parse(app.arguments().mid(1));

@@ -208,10 +208,6 @@ void TfrmMain::createActions() {
     for (const auto& [made, picture] : pictures)
         made->setIcon(ui::icon(QLatin1String(picture)));
 
-    // The commands of the report and export dialogs come with those dialogs.
-    for (QAction* later : {miPreview_, miExport_})
-        later->setEnabled(false);
-
     dateFormats_ = new QActionGroup(this);
     for (QAction* format : {mi_mmddyyyy_, mi_ddmmyyyy_, mi_ddmmmyy_}) {
         format->setCheckable(true);
@@ -226,9 +222,11 @@ void TfrmMain::createActions() {
             [this] { setDateFormat(DateFormat::kDayMonthNameYear); });
 
     connect(miNew_, &QAction::triggered, this, &TfrmMain::NewBudget);
+    connect(miExport_, &QAction::triggered, this, &TfrmMain::miExportExecute);
     connect(miOpen_, &QAction::triggered, this, &TfrmMain::OpenBudget);
     connect(miBackup_, &QAction::triggered, this, &TfrmMain::BackupData);
     connect(miRestore_, &QAction::triggered, this, &TfrmMain::RestoreData);
+    connect(miPreview_, &QAction::triggered, this, &TfrmMain::Preview);
     connect(miExit_, &QAction::triggered, this, &QWidget::close);
     connect(miHelp_, &QAction::triggered, this, [this] { ui::help::showContents(this); });
     connect(miCheckForUpdate_, &QAction::triggered, this, [this] { runUpdateCheck(this); });

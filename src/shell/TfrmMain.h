@@ -60,6 +60,9 @@ public:
     // The data folder's table files into a ZIP archive, and an archive's files back into it.
     void BackupData();
     void RestoreData();
+    // Lays the current budget's ledger out as the report and shows it in the preview window.
+    void Preview();
+    void miExportExecute();
 
     // Reads the current budget's items and ledger again into the grids.
     void reloadGrids();

@@ -127,6 +127,18 @@ void restoreGridLayout(QTableView& grid, const QString& section,
     }
 }
 
+QList<int> storedColumnOrder(const QString& section, const QList<GridColumn>& designed) {
+    std::unique_ptr<QSettings> settings = openSettings();
+    settings->beginGroup(section);
+    QList<int> order;
+    for (const StoredColumn& column : readStored(*settings, designed))
+        order.append(column.column);
+    for (int i = 0; i < designed.size(); ++i)
+        if (!order.contains(i))
+            order.append(i);
+    return order;
+}
+
 void saveGridLayout(const QTableView& grid, const QString& section,
                     const QList<GridColumn>& designed) {
     const QHeaderView* header = grid.horizontalHeader();

@@ -23,6 +23,10 @@ struct GridColumn {
 // value that cannot be read leaves the design in its place.
 void restoreGridLayout(QTableView& grid, const QString& section, const QList<GridColumn>& designed);
 
+// The columns restoreGridLayout shows, in its order: the stored layout's, then the designed
+// columns it lacks. Reads the settings only, for front ends without the grid.
+QList<int> storedColumnOrder(const QString& section, const QList<GridColumn>& designed);
+
 // Writes the grid's shown columns, in the order the user sees them, with their widths.
 void saveGridLayout(const QTableView& grid, const QString& section,
                     const QList<GridColumn>& designed);

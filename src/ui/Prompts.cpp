@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 
 namespace fenmoor::ui {
 namespace {
@@ -118,10 +119,15 @@ std::optional<QFont> font(QWidget* parent, const QFont& initial) {
     return ok ? std::optional(chosen) : std::nullopt;
 }
 
-bool print(QWidget* parent, QPrinter& printer) {
+bool print(QWidget* parent, QPrinter& printer, int lastPage) {
     if (responder)
-        return ask({Prompt::Kind::Print, {}, {}, {}}).yes;
+        return ask({Prompt::Kind::Print, printer.docName(), {}, {}, &printer}).yes;
     QPrintDialog dialog(&printer, parent);
+    if (lastPage > 0) {
+        dialog.setMinMax(1, lastPage);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+        dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

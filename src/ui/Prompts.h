@@ -38,8 +38,10 @@ std::optional<QString> openFileName(QWidget* parent, const QString& caption,
 std::optional<QString> existingFolder(QWidget* parent, const QString& caption,
                                       const QString& startFolder);
 std::optional<QFont> font(QWidget* parent, const QFont& initial);
-// The print dialog on `printer`; true when the user chose to print.
-bool print(QWidget* parent, QPrinter& printer);
+// The print dialog on `printer`; true when the user chose to print. With `lastPage` above 0 the
+// dialog offers the page range 1 to `lastPage`; the printer's from and to pages preset it. The
+// choices (range, copies, collation) come back in `printer`.
+bool print(QWidget* parent, QPrinter& printer, int lastPage = 0);
 
 } // namespace prompts
 
@@ -62,6 +64,9 @@ struct Prompt {
     QString text;      // the message, or the dialog's caption
     QString startPath; // file and folder dialogs: where they start
     QString filters;   // file dialogs: their filters
+    // The print dialog: its printer, preset as the dialog shows it; a test answering the prompt
+    // makes the user's choices on it. Its job name is the prompt's text.
+    QPrinter* printer = nullptr;
 };
 
 // The answer a test gives. For message boxes only `yes` counts (confirmations and OK/Cancel

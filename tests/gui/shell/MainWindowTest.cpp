@@ -628,7 +628,7 @@ private slots:
         QTest::newRow("miPreview") << "miPreview"
                                    << "&Preview..."
                                    << "Ctrl+P"
-                                   << "Preview Report" << false;
+                                   << "Preview Report" << true;
         QTest::newRow("miSave") << "miSave"
                                 << "&Save Budget As..."
                                 << "Ctrl+S"
@@ -636,7 +636,7 @@ private slots:
         QTest::newRow("miExport") << "miExport"
                                   << "&Export..."
                                   << "Ctrl+E"
-                                  << "Export Data" << false;
+                                  << "Export Data" << true;
         QTest::newRow("miBackup") << "miBackup"
                                   << "&Backup Data..."
                                   << "Ctrl+B"

@@ -1,0 +1,370 @@
+#include "preview/TQRStandardPreview.h"
+
+#include "common/Settings.h"
+#include "preview/PreviewIcons.h"
+#include "preview/PreviewPage.h"
+#include "reports/PagePainter.h"
+#include "reports/ReportExport.h"
+#include "store/Error.h"
+#include "ui/Prompts.h"
+#include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace fenmoor {
+
+namespace {
+
+const QString kPreviewHeight = QStringLiteral("Settings/Preview Height");
+const QString kPreviewWidth = QStringLiteral("Settings/Preview Width");
+constexpr int kDefaultHeight = 600;
+constexpr int kDefaultWidth = 800;
+constexpr int kZoomStep = 10;
+
+int storedSize(const QSettings& settings, const QString& key, int fallback) {
+    bool ok = false;
+    const int value = settingText(settings, key, QString()).trimmed().toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+} // namespace
+
+TQRStandardPreview::TQRStandardPreview(report::ReportDocument document, QWidget* parent)
+    : QDialog(parent), document_(std::move(document)) {
+    setObjectName(QStringLiteral("TQRStandardPreview"));
+    setWindowTitle(tr("Print Preview"));
+    setSizeGripEnabled(false);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+
+    panel_ = new QToolBar(this);
+    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setFixedHeight(60);
+    panel_->setIconSize(QSize(32, 32));
+    panel_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    panel_->setMovable(false);
+    addButton("btnPrint", tr("Print"), tr("Print|Print Report"), "print",
+              &TQRStandardPreview::Print);
+    addButton("btnExport", tr("Export"), tr("Export|Export Report"), "export",
+              &TQRStandardPreview::Export);
+    panel_->addSeparator();
+    addButton("btnFirst", tr("First"), tr("First|First Page"), "first", &TQRStandardPreview::First);
+    btnPrior_ = addButton("btnPrior", tr("Previous"), tr("Previous|Previous Page"), "previous",
+                          &TQRStandardPreview::Prior);
+    btnNext_ =
+        addButton("btnNext", tr("Next"), tr("Next|Next Page"), "next", &TQRStandardPreview::Next);
+    addButton("btnLast", tr("Last"), tr("Last|Last Page"), "last", &TQRStandardPreview::Last);
+    panel_->addSeparator();
+    addButton("btnZoomIn", tr("Zoom In"), tr("Zoom In|Zoom In"), "zoom-in",
+              &TQRStandardPreview::ZoomIn);
+    addButton("btnZoomOut", tr("Zoom Out"), tr("Zoom Out|Zoom Out"), "zoom-out",
+              &TQRStandardPreview::ZoomOut);
+    panel_->addSeparator();
+    addButton("btnClose", tr("Close"), tr("Close|Close Preview"), "close", nullptr);
+    connect(findChild<QToolButton*>(QStringLiteral("btnClose")), &QToolButton::clicked, this,
+            &QDialog::accept);
+
+    page_ = new PreviewPage(this);
+    page_->setDocument(&document_);
+
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->setSizeGripEnabled(true);
+    const int widths[3] = {200, 200, 50};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(statusBar_);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        panel->setFixedWidth(widths[i]);
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFrameShadow(QFrame::Sunken);
+        if (i == 1)
+            panel->setAlignment(Qt::AlignCenter);
+        statusBar_->addWidget(panel);
+        statusPanels_[i] = panel;
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(panel_);
+    layout->addWidget(page_, 1);
+    layout->addWidget(statusBar_);
+
+    // Keys reach the window before the page area or a button sees them.
+    page_->installEventFilter(this);
+    page_->viewport()->installEventFilter(this);
+    for (QToolButton* button : panel_->findChildren<QToolButton*>())
+        button->installEventFilter(this);
+    page_->setFocus();
+
+    readSize();
+    centreOnParent();
+
+    // Every page is made before the window opens: take the report's title, show page 1 and
+    // the page count, and fit the page's width (again once the window has its real size).
+    setWindowTitle(document_.title);
+    zoomToPageWidth();
+    updateButtons();
+}
+
+TQRStandardPreview::~TQRStandardPreview() = default;
+
+QToolButton* TQRStandardPreview::addButton(const QString& name, const QString& caption,
+                                           const QString& hint, const QString& picture,
+                                           void (TQRStandardPreview::*command)()) {
+    auto* button = new QToolButton(panel_);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setIcon(previewIcon(picture));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setMinimumWidth(55);
+    button->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+    button->setStatusTip(hint.section(QLatin1Char('|'), 1));
+    // Reachable with Tab and pressed with the space bar.
+    button->setFocusPolicy(Qt::TabFocus);
+    if (command)
+        connect(button, &QToolButton::clicked, this, command);
+    panel_->addWidget(button);
+    return button;
+}
+
+int TQRStandardPreview::currentPage() const {
+    return page_->pageIndex() + 1;
+}
+
+int TQRStandardPreview::pageCount() const {
+    return static_cast<int>(document_.pages.size());
+}
+
+int TQRStandardPreview::zoom() const {
+    return page_->zoom();
+}
+
+void TQRStandardPreview::goTo(int page) {
+    page_->showPage(std::clamp(page, 1, std::max(1, pageCount())) - 1);
+}
+
+void TQRStandardPreview::First() {
+    QApplication::processEvents();
+    goTo(1);
+    updateButtons();
+}
+
+void TQRStandardPreview::Prior() {
+    QApplication::processEvents();
+    if (currentPage() > 1)
+        goTo(currentPage() - 1);
+    updateButtons();
+}
+
+void TQRStandardPreview::Next() {
+    QApplication::processEvents();
+    if (currentPage() < pageCount())
+        goTo(currentPage() + 1);
+    updateButtons();
+}
+
+void TQRStandardPreview::Last() {
+    QApplication::processEvents();
+    goTo(pageCount());
+    updateButtons();
+}
+
+void TQRStandardPreview::ZoomIn() {
+    page_->setZoom(page_->zoom() + kZoomStep);
+}
+
+void TQRStandardPreview::ZoomOut() {
+    if (page_->zoom() > kZoomStep)
+        page_->setZoom(page_->zoom() - kZoomStep);
+}
+
+void TQRStandardPreview::updateButtons() {
+    btnPrior_->setEnabled(currentPage() > 1);
+    btnNext_->setEnabled(currentPage() < pageCount());
+    updatePageText();
+}
+
+void TQRStandardPreview::updatePageText() {
+    statusPanels_[1]->setText(QStringLiteral(" Page %1 of %2").arg(currentPage()).arg(pageCount()));
+}
+
+void TQRStandardPreview::zoomToPageWidth() {
+    page_->setZoom(page_->pageWidthZoom());
+}
+
+bool TQRStandardPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TQRStandardPreview::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event))
+        QDialog::keyPressEvent(event);
+}
+
+bool TQRStandardPreview::handleKey(QKeyEvent* event) {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    // Paging by key refreshes the page text only; the buttons keep their states until a button
+    // is used.
+    const auto pageTo = [this](int page) {
+        goTo(page);
+        updatePageText();
+        return true;
+    };
+    const auto scroll = [](QScrollBar* bar, int steps) {
+        bar->setValue(bar->value() + steps * bar->singleStep());
+        return true;
+    };
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        return pageTo(control ? 1 : currentPage() - 1);
+    case Qt::Key_PageDown:
+        return pageTo(control ? pageCount() : currentPage() + 1);
+    case Qt::Key_Home:
+        return pageTo(1);
+    case Qt::Key_End:
+        return pageTo(pageCount());
+    case Qt::Key_Left:
+        return scroll(page_->horizontalScrollBar(), -1);
+    case Qt::Key_Right:
+        return scroll(page_->horizontalScrollBar(), 1);
+    case Qt::Key_Up:
+        return scroll(page_->verticalScrollBar(), -1);
+    case Qt::Key_Down:
+        return scroll(page_->verticalScrollBar(), 1);
+    default:
+        return false;
+    }
+}
+
+void TQRStandardPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!zoomedOnShow_) {
+        zoomedOnShow_ = true;
+        zoomToPageWidth();
+    }
+}
+
+void TQRStandardPreview::done(int result) {
+    writeSize();
+    QDialog::done(result);
+}
+
+void TQRStandardPreview::readSize() {
+    const std::unique_ptr<QSettings> settings = openSettings();
+    resize(storedSize(*settings, kPreviewWidth, kDefaultWidth),
+           storedSize(*settings, kPreviewHeight, kDefaultHeight));
+}
+
+void TQRStandardPreview::writeSize() {
+    const std::unique_ptr<QSettings> settings = openSettings();
+    settings->setValue(kPreviewHeight, QString::number(height()));
+    settings->setValue(kPreviewWidth, QString::number(width()));
+}
+
+void TQRStandardPreview::centreOnParent() {
+    QRect area;
+    if (QWidget* owner = parentWidget())
+        area = owner->window()->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TQRStandardPreview::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    const int pages = std::max(1, pageCount());
+    printer.setFromTo(1, pages);
+    printer.setDuplex(QPrinter::DuplexNone);
+    printer.setPaperSource(QPrinter::Auto);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    // Positions are measured from the paper's edge.
+    printer.setFullPage(true);
+    printer.setDocName(document_.title);
+    printer.setCopyCount(1);
+    printer.setCollateCopies(false);
+
+    if (!ui::prompts::print(this, printer, pages))
+        return;
+    int from = 1;
+    int to = pages;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = printer.fromPage();
+        to = std::max(from, printer.toPage());
+    }
+    try {
+        ui::WaitCursor wait;
+        printPages(printer, from, to, printer.copyCount(), printer.collateCopies());
+    } catch (const Error& error) {
+        ui::prompts::error(this, error.message());
+    }
+}
+
+void TQRStandardPreview::printPages(QPrinter& printer, int from, int to, int copies, bool collate) {
+    from = std::max(1, from);
+    to = std::min(to, pageCount());
+    if (from > to)
+        return;
+    // A printer that makes the copies itself gets each page once.
+    const int made = printer.supportsMultipleCopies() ? 1 : std::max(1, copies);
+    std::vector<int> order;
+    if (collate) {
+        for (int copy = 0; copy < made; ++copy)
+            for (int page = from; page <= to; ++page)
+                order.push_back(page);
+    } else {
+        for (int page = from; page <= to; ++page)
+            order.insert(order.end(), made, page);
+    }
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Error(tr("The printer could not be started."));
+    const double dotsPerMm = printer.resolution() / 25.4;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && !printer.newPage())
+            throw Error(tr("The printer could not start a new page."));
+        report::paintPage(painter, document_.pages[static_cast<size_t>(order[i] - 1)], dotsPerMm);
+    }
+    if (!painter.end())
+        throw Error(tr("The printer could not finish the document."));
+}
+
+void TQRStandardPreview::Export() {
+    const QString filters = report::reportExportFilter();
+    const QStringList entries = filters.split(QStringLiteral(";;"));
+    QString selected = entries.value(0);
+    const std::optional<QString> path =
+        ui::prompts::saveFileName(this, tr("Export Report"), QString(), filters, &selected);
+    if (!path)
+        return;
+    const std::optional<report::ExportFormat> format =
+        report::exportFormatFromFilterIndex(std::max(0, int(entries.indexOf(selected))));
+    if (!format)
+        return;
+    try {
+        ui::WaitCursor wait;
+        report::exportReport(document_, *format, *path);
+    } catch (const Error& error) {
+        ui::prompts::error(this, error.message());
+    }
+}
+
+} // namespace fenmoor

@@ -1,0 +1,34 @@
+#include "shell/BudgetExport.h"
+
+#include "reports/GridHtmlExport.h"
+#include "reports/TallowbyExport.h"
+#include "shell/LedgerGridModel.h"
+#include "store/BudgetTable.h"
+#include "store/LedgerTable.h"
+#include "ui/GridLayout.h"
+
+namespace fenmoor {
+
+void exportBudget(Session& session, const QString& fileId, BudgetExportType type,
+                  const DateFormat& format, const QList<int>& gridColumns, const QString& path) {
+    switch (type) {
+    case BudgetExportType::Tallowby:
+        report::writeTallowby(LedgerTable(session.db()).all(fileId), format, path);
+        return;
+    case BudgetExportType::Html: {
+        LedgerGridModel model(format);
+        model.load(session.db(), fileId);
+        QString title;
+        if (const std::optional<BudgetRow> budget = BudgetTable(session.db()).find(fileId))
+            title = budget->description;
+        report::writeGridHtml(model, gridColumns, title, path);
+        return;
+    }
+    }
+}
+
+QList<int> storedLedgerGridColumns() {
+    return ui::storedColumnOrder(kLedgerGridSection, LedgerGridModel::designedColumns());
+}
+
+} // namespace fenmoor

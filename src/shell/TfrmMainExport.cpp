@@ -1,0 +1,106 @@
+// The main window's Export command: the current budget's ledger as a Tallowby import file or as
+// the HTML table of the ledger grid.
+
+#include "common/Folders.h"
+#include "common/Settings.h"
+#include "shell/BudgetExport.h"
+#include "shell/LedgerGridModel.h"
+#include "shell/TfrmMain.h"
+#include "store/Error.h"
+#include "ui/Prompts.h"
+#include "ui/WaitCursor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace fenmoor {
+namespace {
+
+const QString kExportFolder = QStringLiteral("Settings/Export");
+
+struct ExportFileType {
+    BudgetExportType type;
+    QString filter;
+    QString extension;
+};
+
+const ExportFileType kFileTypes[] = {
+    {BudgetExportType::Tallowby, QStringLiteral("Tallowby Files (*.tlw)"), QStringLiteral("tlw")},
+    {BudgetExportType::Html, QStringLiteral("HTML Files (*.htm)"), QStringLiteral("htm")},
+};
+
+QString withTrailingDelimiter(const QString& folder) {
+    const QString native = QDir::toNativeSeparators(folder);
+    return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
+}
+
+} // namespace
+
+void TfrmMain::miExportExecute() {
+    if (!session_)
+        return;
+    try {
+        const std::optional<BudgetRow> budget = session_->currentBudget();
+        if (!budget) {
+            ui::prompts::error(this, QStringLiteral("You must create a Budget first!"));
+            return;
+        }
+
+        // A stored folder is offered even when it no longer exists; the dialog copes.
+        const QString startFolder = settingText(*openSettings(), kExportFolder, programFolder());
+        QStringList filters;
+        for (const ExportFileType& fileType : kFileTypes)
+            filters += fileType.filter;
+        QString chosenFilter = kFileTypes[0].filter;
+        std::optional<QString> chosen =
+            ui::prompts::saveFileName(this, QStringLiteral("Export Budget"), startFolder,
+                                      filters.join(QStringLiteral(";;")), &chosenFilter);
+        if (!chosen || chosen->isEmpty())
+            return;
+
+        // The file type chosen decides the form; a name typed without an extension gets the
+        // chosen type's.
+        const ExportFileType* fileType = &kFileTypes[0];
+        for (const ExportFileType& candidate : kFileTypes)
+            if (candidate.filter == chosenFilter)
+                fileType = &candidate;
+        QString path = *chosen;
+        if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.')))
+            path += QLatin1Char('.') + fileType->extension;
+        const QFileInfo file(path);
+
+        openSettings()->setValue(kExportFolder, withTrailingDelimiter(file.absolutePath()));
+
+        if (fileType->type == BudgetExportType::Tallowby) {
+            {
+                ui::WaitCursor wait;
+                exportBudget(*session_, budget->id, BudgetExportType::Tallowby, dateFormat_, {},
+                             path);
+            }
+            // The export walked the ledger to its end, and the grid shows where it stopped.
+            if (ledgerModel_->rowCount() > 0)
+                budgetGrid_->selectRow(ledgerModel_->rowCount() - 1);
+            ui::prompts::plain(this, QStringLiteral("Export to ") +
+                                         QDir::toNativeSeparators(file.absoluteFilePath()) +
+                                         QStringLiteral(" is complete."));
+            return;
+        }
+
+        // The grid's columns as the user sees them now: moved, hidden or not.
+        const QHeaderView* header = budgetGrid_->horizontalHeader();
+        QList<int> columns;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int column = header->logicalIndex(visual);
+            if (column >= 0 && !header->isSectionHidden(column))
+                columns.append(column);
+        }
+        ui::WaitCursor wait;
+        exportBudget(*session_, budget->id, BudgetExportType::Html, dateFormat_, columns, path);
+    } catch (const Error& error) {
+        ui::prompts::error(this, error.message());
+    }
+}
+
+} // namespace fenmoor

@@ -1,0 +1,30 @@
+// The main window's Preview command.
+
+#include "preview/TQRStandardPreview.h"
+#include "reports/BudgetReport.h"
+#include "shell/TfrmMain.h"
+#include "store/Error.h"
+#include "ui/Prompts.h"
+#include "ui/WaitCursor.h"
+
+#include <optional>
+
+namespace fenmoor {
+
+void TfrmMain::Preview() {
+    try {
+        std::optional<report::ReportDocument> document;
+        {
+            ui::WaitCursor wait;
+            // Without a budget (or a store) the report still has its one page.
+            document = session_ ? report::budgetReportFor(*session_, dateFormat_)
+                                : report::layOutBudgetReport({});
+        }
+        TQRStandardPreview preview(std::move(*document), this);
+        preview.exec();
+    } catch (const Error& error) {
+        ui::prompts::error(this, error.message());
+    }
+}
+
+} // namespace fenmoor

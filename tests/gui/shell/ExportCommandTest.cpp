@@ -1,0 +1,209 @@
+// The main window's Export command, driven through its menu action with scripted dialogs.
+
+#include "GuiTestMain.h"
+#include "ModalDriver.h"
+#include "ScriptedPrompts.h"
+#include "common/Folders.h"
+#include "common/Settings.h"
+#include "reports/TallowbyExport.h"
+#include "shell/TfrmMain.h"
+#include "store/LedgerTable.h"
+#include "support/BudgetFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTableView>
+
+using namespace fenmoor;
+using namespace fenmoor::test;
+
+namespace {
+
+using Kind = ui::Prompt::Kind;
+
+const QString kTallowbyFilter = QStringLiteral("Tallowby Files (*.tlw)");
+const QString kHtmlFilter = QStringLiteral("HTML Files (*.htm)");
+const QString kNoBudget = QStringLiteral("You must create a Budget first!");
+const QByteArray kHeader = "Date\aPay Type\aPayee\aMemo\aDeposit\aWithdraw\aBalance\aCleared\a\r\n";
+
+struct DataFolder : BudgetFixture {
+    void release() {
+        session.reset();
+        store.reset();
+    }
+};
+
+// A budget with an income, an expense and an entry of 0, opened in the window.
+struct OpenBudget {
+    DataFolder data;
+    QTemporaryDir out;
+    std::unique_ptr<TfrmMain> window;
+
+    OpenBudget() {
+        data.budget(ymd(2024, 3, 1), ymd(2024, 12, 31), 250, QStringLiteral("Home"));
+        data.item(ItemKind::Income, QStringLiteral("Salary"), ymd(2024, 3, 5), ymd(2024, 3, 5),
+                  QStringLiteral("Once"), 1500);
+        data.item(ItemKind::Expense, QStringLiteral("Groceries"), ymd(2024, 3, 9), ymd(2024, 3, 9),
+                  QStringLiteral("Once"), 45.10);
+        data.item(ItemKind::Expense, QStringLiteral("Nothing"), ymd(2024, 3, 12), ymd(2024, 3, 12),
+                  QStringLiteral("Once"), 0);
+        data.release();
+        whenModal(QStringLiteral("TfrmFiles"),
+                  [](QWidget* dialog) { clickChild(dialog, QStringLiteral("btnClose")); });
+        window = std::make_unique<TfrmMain>(data.dir.path() + QLatin1Char('/'), data.clock);
+        window->showAndChooseBudget();
+    }
+
+    QAction* action(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
+    QTableView* ledgerGrid() {
+        return window->findChild<QTableView*>(QStringLiteral("BudgetGrid"));
+    }
+    QString file(const QString& name) const { return out.filePath(name); }
+};
+
+ui::PromptAnswer saveAs(const QString& path, const QString& filter) {
+    ui::PromptAnswer answer;
+    answer.path = path;
+    answer.selectedFilter = filter;
+    return answer;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString storedFolder() {
+    return openSettings()->value(QStringLiteral("Settings/Export")).toString();
+}
+
+QString withDelimiter(const QString& folder) {
+    return QDir::toNativeSeparators(folder) + QDir::separator();
+}
+
+} // namespace
+
+class ExportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { openSettings()->clear(); }
+
+    void withoutABudgetNothingIsAskedOrWritten() {
+        DataFolder data;
+        data.release();
+        ScriptedPrompts prompts;
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        QAction* exportAction = window.findChild<QAction*>(QStringLiteral("miExport"));
+        QVERIFY(exportAction->isEnabled());
+        QCOMPARE(exportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        prompts.expectError(kNoBudget);
+        exportAction->trigger();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QVERIFY(!openSettings()->contains(QStringLiteral("Settings/Export")));
+    }
+
+    void tallowbyFileOfTheLedgerAndTheCompletionMessage() {
+        OpenBudget open;
+        ScriptedPrompts prompts;
+        // Typed without an extension: the chosen file type's is added.
+        const QString typed = open.file(QStringLiteral("household"));
+        const QString written = typed + QStringLiteral(".tlw");
+        prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"),
+                       saveAs(typed, kTallowbyFilter));
+        prompts.expect(Kind::Plain, QStringLiteral("Export to ") +
+                                        QDir::toNativeSeparators(written) +
+                                        QStringLiteral(" is complete."));
+        open.action("miExport")->trigger();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+
+        // The dialog starts in the program folder, with the two file types, Tallowby first.
+        QCOMPARE(prompts.asked().first().startPath, programFolder());
+        QCOMPARE(prompts.asked().first().filters,
+                 kTallowbyFilter + QStringLiteral(";;") + kHtmlFilter);
+        QCOMPARE(contents(written), kHeader +
+                                        "03/01/2024\a\aBeginning Balance\a\a$250.00\a\a\a\xfe\a\r\n"
+                                        "03/05/2024\a\aSalary\a\a$1,500.00\a\a\a\xfe\a\r\n"
+                                        "03/09/2024\aImport\aGroceries\a\a\a$45.10\a\a\xfe\a\r\n"
+                                        "03/12/2024\a\aNothing\a\a$0.00\a\a\a\xfe\a\r\n");
+        QCOMPARE(storedFolder(), withDelimiter(open.out.path()));
+        // The export walked the ledger to its end; the grid shows where it stopped.
+        QCOMPARE(open.ledgerGrid()->currentIndex().row(), 3);
+    }
+
+    void theChosenDateFormatAndTheStoredFolderApplyToTheNextExport() {
+        OpenBudget open;
+        openSettings()->setValue(QStringLiteral("Settings/Export"),
+                                 QStringLiteral("/no/longer/there/"));
+        open.action("mi_ddmmyyyy")->trigger();
+        ScriptedPrompts prompts;
+        const QString path = open.file(QStringLiteral("again.tlw"));
+        prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"),
+                       saveAs(path, kTallowbyFilter));
+        prompts.expect(Kind::Plain);
+        open.action("miExport")->trigger();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        // A stored folder is offered even when it is gone.
+        QCOMPARE(prompts.asked().first().startPath, QStringLiteral("/no/longer/there/"));
+        QVERIFY(contents(path).contains("\r\n05/03/2024\a\aSalary\a"));
+        QCOMPARE(storedFolder(), withDelimiter(open.out.path()));
+    }
+
+    void htmlFileIsTheGridAsShownWithoutAMessage() {
+        OpenBudget open;
+        // The user has moved Name to the front and hidden Total.
+        QHeaderView* header = open.ledgerGrid()->horizontalHeader();
+        header->moveSection(header->visualIndex(1), 0);
+        header->hideSection(3);
+        ScriptedPrompts prompts;
+        const QString path = open.file(QStringLiteral("grid.htm"));
+        prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"), saveAs(path, kHtmlFilter));
+        open.action("miExport")->trigger();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+
+        const QString html = QString::fromUtf8(contents(path));
+        QStringList titles;
+        const QRegularExpression th(QStringLiteral("<th>([^<]*)</th>"));
+        for (auto m = th.globalMatch(html); m.hasNext();)
+            titles << m.next().captured(1);
+        QCOMPARE(titles, (QStringList{"Name", "Date", "Amount"}));
+        QVERIFY(html.contains(QStringLiteral("<td>Groceries</td><td>03/09/2024</td>"
+                                             "<td align=\"right\">($45.10)</td>")));
+        QCOMPARE(html.count(QStringLiteral("<tr bgcolor")), 5); // the titles and four entries
+        QCOMPARE(storedFolder(), withDelimiter(open.out.path()));
+    }
+
+    void cancellingWritesNothingAndStoresNoFolder() {
+        OpenBudget open;
+        ScriptedPrompts prompts;
+        prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"), ui::PromptAnswer{});
+        open.action("miExport")->trigger();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QVERIFY(QDir(open.out.path()).isEmpty());
+        QVERIFY(!openSettings()->contains(QStringLiteral("Settings/Export")));
+    }
+
+    void aFileThatCannotBeCreatedIsAnErrorAfterTheFolderWasStored() {
+        OpenBudget open;
+        const QString folder = open.file(QStringLiteral("missing"));
+        const QString path = folder + QStringLiteral("/budget.tlw");
+        for (const QString& filter : {kTallowbyFilter, kHtmlFilter}) {
+            openSettings()->clear();
+            ScriptedPrompts prompts;
+            prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"), saveAs(path, filter));
+            prompts.expectError(
+                QStringLiteral("Cannot create file \"%1\". No such file or directory")
+                    .arg(QDir::toNativeSeparators(path)));
+            open.action("miExport")->trigger();
+            FENMOOR_VERIFY_PROMPTS(prompts);
+            QCOMPARE(storedFolder(), withDelimiter(folder));
+        }
+    }
+};
+
+FENMOOR_GUI_TEST_MAIN(ExportCommandTest)
+#include "ExportCommandTest.moc"

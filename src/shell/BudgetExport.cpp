@@ -28,7 +28,7 @@ void exportBudget(Session& session, const QString& fileId, BudgetExportType type
 }
 
 QList<int> storedLedgerGridColumns() {
-    return ui::storedColumnOrder(kLedgerGridSection, LedgerGridModel::designedColumns());
+    return ui::storedColumnOrder(LedgerGridModel::kLayoutSection, LedgerGridModel::designedColumns());
 }
 
 } // namespace fenmoor

@@ -21,7 +21,4 @@ void exportBudget(Session& session, const QString& fileId, BudgetExportType type
 // The ledger grid's columns as its layout in the settings shows them.
 QList<int> storedLedgerGridColumns();
 
-// The settings section of the ledger grid's layout.
-inline const QString kLedgerGridSection = QStringLiteral("Budget Grid");
-
 } // namespace fenmoor

@@ -23,6 +23,8 @@ public:
 
     // The grid's columns as designed; column i of the model is designed column i.
     static const QList<ui::GridColumn>& designedColumns();
+    // The settings section that keeps the grid's layout.
+    static inline const QString kLayoutSection = QStringLiteral("Budget Grid");
 
     // Reads the ledger of a budget again; an empty key empties the grid.
     void load(sqlite::Database& db, const QString& fileId);

@@ -49,7 +49,6 @@ namespace {
 
 const QString kIncomeGridSection = QStringLiteral("Income Grid");
 const QString kExpenseGridSection = QStringLiteral("Expense Grid");
-const QString kBudgetGridSection = QStringLiteral("Budget Grid");
 const QString kFontSection = QStringLiteral("Font");
 constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
@@ -144,7 +143,7 @@ void TfrmMain::readSettings() {
 
     ui::restoreGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
     ui::restoreGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
-    ui::restoreGridLayout(*budgetGrid_, kBudgetGridSection, LedgerGridModel::designedColumns());
+    ui::restoreGridLayout(*budgetGrid_, LedgerGridModel::kLayoutSection, LedgerGridModel::designedColumns());
 }
 
 void TfrmMain::writeSettings() {
@@ -158,7 +157,7 @@ void TfrmMain::writeSettings() {
     settings.reset();
     ui::saveGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
     ui::saveGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
-    ui::saveGridLayout(*budgetGrid_, kBudgetGridSection, LedgerGridModel::designedColumns());
+    ui::saveGridLayout(*budgetGrid_, LedgerGridModel::kLayoutSection, LedgerGridModel::designedColumns());
 }
 
 void TfrmMain::createActions() {

@@ -36,6 +36,11 @@ QString withTrailingDelimiter(const QString& folder) {
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
 
+QString replaceQuestionText(const QString& path) {
+    return QStringLiteral("%1 already exists.\rDo you want to replace it?")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
 } // namespace
 
 void TfrmMain::miExportExecute() {
@@ -67,8 +72,14 @@ void TfrmMain::miExportExecute() {
             if (candidate.filter == chosenFilter)
                 fileType = &candidate;
         QString path = *chosen;
-        if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.')))
+        if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.'))) {
             path += QLatin1Char('.') + fileType->extension;
+            // The dialog asked about the name as typed; the file actually written is asked
+            // about here, so no export replaces a file unasked.
+            if (QFileInfo::exists(path) &&
+                !ui::prompts::confirm(this, replaceQuestionText(path)))
+                return;
+        }
         const QFileInfo file(path);
 
         openSettings()->setValue(kExportFolder, withTrailingDelimiter(file.absolutePath()));

@@ -268,8 +268,9 @@ TEST(SpreadsheetExport, AReportLongerThanASheetGoesOnInFurtherSheets) {
     for (const char* word : {"xls", "xml"}) {
         const QString path = dir.filePath(QStringLiteral("long.") + QLatin1String(word));
         exportReport(doc, *exportFormatFromWord(QLatin1String(word)), path);
-        if (QLatin1String(word) == QLatin1String("xls")) // large enough to need extra FAT lists
+        if (QLatin1String(word) == QLatin1String("xls")) { // large enough to need extra FAT lists
             EXPECT_GT(QFileInfo(path).size(), 109 * 128 * 512);
+        }
         const ReadBack read = readBack(QLatin1String(word), path);
         EXPECT_EQ(read.pages, 2) << word;
         ASSERT_EQ(read.rows.size(), kLines) << word;

@@ -89,9 +89,11 @@ TEST(TallowbyFile, HoldsEveryEntryInTheGivenOrderAndNothingForNone) {
     EXPECT_EQ(bytes, kHeader + "03/01/2024\a\aBeginning Balance\a\a$250.00\a\a\a\xfe\a\r\n"
                                "03/01/2024\aImport\aRent\a\a\a$845.10\a\a\xfe\a\r\n"
                                "03/05/2024\a\aSalary\a\a$1,500.00\a\a\a\xfe\a\r\n");
-    for (const QByteArray& line : bytes.split('\n'))
-        if (!line.isEmpty())
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (!line.isEmpty()) {
             EXPECT_EQ(line.count('\a'), 8) << line.toStdString();
+        }
+    }
     EXPECT_EQ(tallowbyBytes({}, DateFormat(), kUnitedStates), kHeader);
 }
 

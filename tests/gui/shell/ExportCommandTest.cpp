@@ -177,6 +177,33 @@ private slots:
         QCOMPARE(storedFolder(), withDelimiter(open.out.path()));
     }
 
+    // The dialog asked about the name as typed; the file with the added extension is asked
+    // about before it is replaced.
+    void anExistingFileUnderTheAddedExtensionIsReplacedOnlyOnYes() {
+        for (const bool replace : {false, true}) {
+            OpenBudget open;
+            const QString typed = open.file(QStringLiteral("household"));
+            const QString written = typed + QStringLiteral(".tlw");
+            {
+                QFile old(written);
+                QVERIFY(old.open(QIODevice::WriteOnly));
+                old.write("older export");
+            }
+            ScriptedPrompts prompts;
+            prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"),
+                           saveAs(typed, kTallowbyFilter));
+            prompts.expectConfirm(QDir::toNativeSeparators(written) +
+                                      QStringLiteral(" already exists.\rDo you want to replace it?"),
+                                  replace);
+            if (replace)
+                prompts.expect(Kind::Plain);
+            open.action("miExport")->trigger();
+            FENMOOR_VERIFY_PROMPTS(prompts);
+            QCOMPARE(contents(written).startsWith(kHeader), replace);
+            QCOMPARE(openSettings()->contains(QStringLiteral("Settings/Export")), replace);
+        }
+    }
+
     void cancellingWritesNothingAndStoresNoFolder() {
         OpenBudget open;
         ScriptedPrompts prompts;

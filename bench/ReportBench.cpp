@@ -145,21 +145,21 @@ void registerBenchmarks() {
         else
             b->UseRealTime();
     };
-    timed(benchmark::RegisterBenchmark("r/fenmoor_report_to_pdf", reportToPdf), 1, 7);
-    timed(benchmark::RegisterBenchmark("r/sqlite_read_report_rows", sqliteReadRows), 3, 7);
-    timed(benchmark::RegisterBenchmark("p/fenmoor_preview_first_page", previewFirstPage), 1, 7,
+    timed(benchmark::RegisterBenchmark("k/fenmoor_report_to_pdf", reportToPdf), 1, 7);
+    timed(benchmark::RegisterBenchmark("k/sqlite_read_report_rows", sqliteReadRows), 3, 7);
+    timed(benchmark::RegisterBenchmark("l/fenmoor_preview_first_page", previewFirstPage), 1, 7,
           true);
-    timed(benchmark::RegisterBenchmark("p/sqlite_read_report_rows", sqliteReadRows), 3, 7);
+    timed(benchmark::RegisterBenchmark("l/sqlite_read_report_rows", sqliteReadRows), 3, 7);
 }
 
 std::vector<SummaryLine> summaryLines() {
     const std::string pages =
         std::to_string(kPages) + " pages, " + std::to_string(kLedgerEntries) + " entries";
     return {
-        {"(r) report laid out and written as PDF, " + pages, "r/fenmoor_report_to_pdf",
-         "r/sqlite_read_report_rows", "", "ms", SummaryLine::Target::ValueBelow, 1000.0},
-        {"(p) preview until page 1 shows, " + pages, "p/fenmoor_preview_first_page",
-         "p/sqlite_read_report_rows", "", "ms", SummaryLine::Target::ValueBelow, 300.0},
+        {"(k) report laid out as PDF, " + pages, "k/fenmoor_report_to_pdf",
+         "k/sqlite_read_report_rows", "", "ms", SummaryLine::Target::ValueBelow, 1000.0},
+        {"(l) preview showing page 1, " + pages, "l/fenmoor_preview_first_page",
+         "l/sqlite_read_report_rows", "", "ms", SummaryLine::Target::ValueBelow, 300.0},
     };
 }
 

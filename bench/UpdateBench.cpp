@@ -401,10 +401,10 @@ int main(int argc, char** argv) {
         b->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
             benchmark::kMillisecond);
     };
-    timed(benchmark::RegisterBenchmark("e/fenmoor_update_finish", fenmoorFinish));
-    timed(benchmark::RegisterBenchmark("e/sqlite_update_finish", sqliteFinish));
-    timed(benchmark::RegisterBenchmark("f/fenmoor_save_as", fenmoorSaveAs));
-    timed(benchmark::RegisterBenchmark("f/sqlite_save_as", sqliteSaveAs));
+    timed(benchmark::RegisterBenchmark("i/fenmoor_update_finish", fenmoorFinish));
+    timed(benchmark::RegisterBenchmark("i/sqlite_update_finish", sqliteFinish));
+    timed(benchmark::RegisterBenchmark("j/fenmoor_save_as", fenmoorSaveAs));
+    timed(benchmark::RegisterBenchmark("j/sqlite_save_as", sqliteSaveAs));
 
     SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                                    : benchmark::ConsoleReporter::OO_Tabular);
@@ -413,14 +413,14 @@ int main(int argc, char** argv) {
     if (!reporter.anyRan())
         return 0;
     const std::vector<SummaryLine> summary{
-        {"(e) Update Budget Finish, 30 items rolled forward 1 year", "e/fenmoor_update_finish",
-         "e/sqlite_update_finish", "", "ms", SummaryLine::Target::ValueBelow, 1000.0},
-        {"(f) Save Budget As of that budget", "f/fenmoor_save_as", "f/sqlite_save_as", "", "ms",
+        {"(i) Update Budget Finish, 30 items, one year forward", "i/fenmoor_update_finish",
+         "i/sqlite_update_finish", "", "ms", SummaryLine::Target::ValueBelow, 1000.0},
+        {"(j) Save Budget As of that budget", "j/fenmoor_save_as", "j/sqlite_save_as", "", "ms",
          SummaryLine::Target::ValueBelow, 1000.0},
     };
     bool passed = printSummary(reporter, summary);
-    passed = sameResult(reporter, "e/fenmoor_update_finish", "e/sqlite_update_finish") && passed;
-    passed = sameResult(reporter, "f/fenmoor_save_as", "f/sqlite_save_as") && passed;
+    passed = sameResult(reporter, "i/fenmoor_update_finish", "i/sqlite_update_finish") && passed;
+    passed = sameResult(reporter, "j/fenmoor_save_as", "j/sqlite_save_as") && passed;
     pristine.reset();
     return passed ? 0 : 1;
 }

@@ -19,12 +19,13 @@ QString newStoreQuestion(const QString& dataFolder) {
 
 std::unique_ptr<TfrmMain> startFenmoor(QApplication& app, const InstanceGuard& guard,
                                        const QString& dataFolder, const Clock& clock) {
+    // The name captions the message boxes. It is not set as the display name, which Qt would
+    // append to every window's own title ("Fenmoor - Household — Fenmoor").
+    app.setApplicationName(QStringLiteral("Fenmoor"));
     if (!guard.taken()) {
         ui::prompts::information(nullptr, QStringLiteral("Fenmoor is already running."));
         return nullptr;
     }
-    app.setApplicationName(QStringLiteral("Fenmoor"));
-    app.setApplicationDisplayName(QStringLiteral("Fenmoor"));
     if (!ui::applyStyle(app, ui::Look::Fenmoor))
         ui::prompts::error(nullptr, QStringLiteral("The Fusion style could not be applied; Fenmoor "
                                                    "goes on with the default look."));

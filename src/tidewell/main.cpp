@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString program = programFolder();
     const QString data = tidewell::tidewellDataFolder(argument, *openSettings(), program);
+    // Captions the message boxes; as a display name Qt would append it to the window's title.
     app.setApplicationName(QStringLiteral("Tidewell"));
-    app.setApplicationDisplayName(QStringLiteral("Tidewell"));
     if (!ui::applyStyle(app, ui::Look::Tidewell))
         ui::prompts::error(nullptr, QStringLiteral("The Fusion style could not be applied; "
                                                    "Tidewell goes on with the default look."));

@@ -150,6 +150,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(),
                  child<ui::DateBox>(&wizard, QStringLiteral("edtDate"))->lineEdit());
         shot(&wizard, QStringLiteral("1-welcome"));
+        // On a list page the same letter is Back's.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(currentPage(&wizard), QStringLiteral("tabIncome"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(currentPage(&wizard), QStringLiteral("tabWelcome"));
     }
 
     void theDateIsCheckedOnNext_data() {

@@ -56,6 +56,9 @@ DateBox::DateBox(QWidget* parent)
     button_->setFixedWidth(button_->sizeHint().width());
     button_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setFocusProxy(edit_);
+    // A label's mnemonic focuses its buddy only when the buddy takes focus; the box then
+    // hands it to its edit. Click focus keeps the box itself out of the Tab order.
+    setFocusPolicy(Qt::ClickFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     popup_->setObjectName(QStringLiteral("calendarPopup"));

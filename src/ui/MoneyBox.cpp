@@ -268,6 +268,9 @@ MoneyBox::MoneyBox(QWidget* parent)
     layout->addWidget(button_);
     button_->setFixedWidth(button_->sizeHint().width());
     setFocusProxy(edit_);
+    // A label's mnemonic focuses its buddy only when the buddy takes focus; the box then
+    // hands it to its edit. Click focus keeps the box itself out of the Tab order.
+    setFocusPolicy(Qt::ClickFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     connect(button_, &QToolButton::clicked, this, &MoneyBox::showCalculator);

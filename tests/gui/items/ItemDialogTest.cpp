@@ -490,6 +490,16 @@ private slots:
             QApplication::setActiveWindow(dialog.get());
             QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
             QTest::keyClicks(nameBox(*dialog), QStringLiteral("Car"));
+            // Alt and a label's letter reach its box, whichever box has the focus.
+            const std::pair<Qt::Key, QWidget*> mnemonics[] = {{Qt::Key_A, amountBox(*dialog)},
+                                                              {Qt::Key_E, endBox(*dialog)},
+                                                              {Qt::Key_I, intervalBox(*dialog)},
+                                                              {Qt::Key_B, beginBox(*dialog)},
+                                                              {Qt::Key_N, nameBox(*dialog)}};
+            for (const auto& [key, box] : mnemonics) {
+                QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+                QCOMPARE(QApplication::focusWidget(), box);
+            }
             choose(intervalBox(*dialog), QStringLiteral("Annually"));
             retype(amountBox(*dialog), QStringLiteral("310"));
             QTest::keyClick(amountBox(*dialog), Qt::Key_Return);

@@ -140,7 +140,21 @@ private slots:
         QCOMPARE(child<ui::MoneyBox>(&wizard, QStringLiteral("edtBalance"))->text(),
                  QStringLiteral("1000.00"));
         QVERIFY(child<QPushButton>(&wizard, QStringLiteral("btnNext_Welcome"))->isDefault());
+        // Alt and a label's letter reach its box.
+        QApplication::setActiveWindow(&wizard);
+        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(),
+                 child<ui::MoneyBox>(&wizard, QStringLiteral("edtBalance"))->lineEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(),
+                 child<ui::DateBox>(&wizard, QStringLiteral("edtDate"))->lineEdit());
         shot(&wizard, QStringLiteral("1-welcome"));
+        // On a list page the same letter is Back's.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(currentPage(&wizard), QStringLiteral("tabIncome"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(currentPage(&wizard), QStringLiteral("tabWelcome"));
     }
 
     void theDateIsCheckedOnNext_data() {

@@ -12,13 +12,9 @@ namespace {
 
 Responder* responder = nullptr;
 
-PromptAnswer ask(Prompt prompt) {
-    return responder->answer(prompt);
-}
+PromptAnswer ask(Prompt prompt) { return responder->answer(prompt); }
 
-QString caption() {
-    return QApplication::applicationDisplayName();
-}
+QString caption() { return QApplication::applicationDisplayName(); }
 
 // Message boxes break lines at "\n"; the messages use "\r".
 QString shown(const QString& text) {
@@ -56,9 +52,7 @@ QMessageBox::StandardButton showBox(QWidget* parent, QMessageBox::Icon icon, con
 
 } // namespace
 
-void setResponder(Responder* next) {
-    responder = next;
-}
+void setResponder(Responder* next) { responder = next; }
 
 namespace prompts {
 
@@ -100,14 +94,10 @@ ReplaceAnswer replaceQuestion(QWidget* parent, const QString& text) {
     switch (showBox(parent, QMessageBox::Question, QObject::tr("Confirm"), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll |
                         QMessageBox::NoToAll)) {
-    case QMessageBox::Yes:
-        return ReplaceAnswer::Yes;
-    case QMessageBox::YesToAll:
-        return ReplaceAnswer::YesToAll;
-    case QMessageBox::NoToAll:
-        return ReplaceAnswer::NoToAll;
-    default:
-        return ReplaceAnswer::No; // also when the box is closed
+    case QMessageBox::Yes: return ReplaceAnswer::Yes;
+    case QMessageBox::YesToAll: return ReplaceAnswer::YesToAll;
+    case QMessageBox::NoToAll: return ReplaceAnswer::NoToAll;
+    default: return ReplaceAnswer::No; // also when the box is closed
     }
 }
 

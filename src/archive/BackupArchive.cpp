@@ -133,11 +133,14 @@ void writeArchive(const QString& archivePath, const QStringList& files, const Pr
                  .arg(QDir::toNativeSeparators(archivePath), temporary.errorString()));
     const QString temporaryPath = temporary.fileName();
     temporary.close();
+    // The name is reserved; the archive library creates the file itself, with the permissions a
+    // new file gets (the temporary file's own are for its owner only). `temporary` still removes
+    // whatever is left at that name on failure.
+    QFile::remove(temporaryPath);
 
     int code = 0;
-    // The empty temporary file counts as an empty archive.
     ArchiveHandle archive(
-        zip_open(QFile::encodeName(temporaryPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+        zip_open(QFile::encodeName(temporaryPath).constData(), ZIP_CREATE | ZIP_EXCL, &code));
     if (!archive)
         fail(QStringLiteral("Cannot create the archive %1: %2.")
                  .arg(QDir::toNativeSeparators(archivePath), libzipText(code)));
@@ -407,6 +410,11 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
         if (written != entry.size)
             fail(QStringLiteral("Cannot read %1 from the archive: it is cut short.")
                      .arg(entry.name));
+        // Written out first: data still buffered would be written at close and take the time
+        // of the restore.
+        if (!target.flush())
+            fail(QStringLiteral("Cannot write %1: %2.")
+                     .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
         target.setFileTime(QDateTime::fromSecsSinceEpoch(entry.modified),
                            QFileDevice::FileModificationTime);
         target.close();

@@ -104,6 +104,13 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
     sources.clear();
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString target = data.absoluteFilePath(names[i]);
+        // A journal left beside the old table file by a program that stopped half way belongs to
+        // that file: played back into the new one, it would ruin it.
+        const QString journal = target + QStringLiteral("-journal");
+        if (QFileInfo::exists(journal) && !QFile::remove(journal)) {
+            discard();
+            throw cannotCreate(target);
+        }
         std::error_code failed;
         std::filesystem::rename(QFile::encodeName(staged[i]).toStdString(),
                                 QFile::encodeName(target).toStdString(), failed);

@@ -24,8 +24,28 @@ QString shown(const QString& text) {
     return lines;
 }
 
+// While a command shows the hourglass, a dialog it opens shows the normal pointer: the user is
+// being asked something, and the program waits for the answer.
+class NormalPointer {
+public:
+    NormalPointer() : busy_(QApplication::overrideCursor() != nullptr) {
+        if (busy_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalPointer() {
+        if (busy_)
+            QApplication::restoreOverrideCursor();
+    }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+
+private:
+    bool busy_;
+};
+
 QMessageBox::StandardButton showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                     const QString& text, QMessageBox::StandardButtons buttons) {
+    const NormalPointer pointer;
     QMessageBox box(icon, title, shown(text), buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -90,6 +110,7 @@ std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
             *selectedFilter = answer.selectedFilter;
         return answer.path;
     }
+    const NormalPointer pointer;
     const QString path =
         QFileDialog::getSaveFileName(parent, caption, startPath, filters, selectedFilter);
     return path.isEmpty() ? std::nullopt : std::optional(path);
@@ -99,6 +120,7 @@ std::optional<QString> openFileName(QWidget* parent, const QString& caption,
                                     const QString& startPath, const QString& filters) {
     if (responder)
         return ask({Prompt::Kind::OpenFile, caption, startPath, filters}).path;
+    const NormalPointer pointer;
     const QString path = QFileDialog::getOpenFileName(parent, caption, startPath, filters);
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
@@ -107,6 +129,7 @@ std::optional<QString> existingFolder(QWidget* parent, const QString& caption,
                                       const QString& startFolder) {
     if (responder)
         return ask({Prompt::Kind::Folder, caption, startFolder, {}}).path;
+    const NormalPointer pointer;
     const QString path = QFileDialog::getExistingDirectory(parent, caption, startFolder);
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
@@ -114,6 +137,7 @@ std::optional<QString> existingFolder(QWidget* parent, const QString& caption,
 std::optional<QFont> font(QWidget* parent, const QFont& initial) {
     if (responder)
         return ask({Prompt::Kind::Font, {}, {}, {}}).font;
+    const NormalPointer pointer;
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
     return ok ? std::optional(chosen) : std::nullopt;
@@ -122,6 +146,7 @@ std::optional<QFont> font(QWidget* parent, const QFont& initial) {
 bool print(QWidget* parent, QPrinter& printer, int lastPage) {
     if (responder)
         return ask({Prompt::Kind::Print, printer.docName(), {}, {}, &printer}).yes;
+    const NormalPointer pointer;
     QPrintDialog dialog(&printer, parent);
     if (lastPage > 0) {
         dialog.setMinMax(1, lastPage);

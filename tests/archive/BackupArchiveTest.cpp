@@ -237,6 +237,11 @@ TEST_F(WriteArchive, StoresEachFileUnderItsPlainNameAtTheFastestDeflate) {
     EXPECT_DOUBLE_EQ(reported.back(), 100.0);
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     EXPECT_EQ(namesIn(target.path()), QStringList{"backup.zip"}) << "no temporary file is left";
+
+    // The archive is a file like any other the user makes, not one for its owner's eyes only.
+    writeFile(target.filePath(QStringLiteral("plain.txt")), "x");
+    EXPECT_EQ(QFileInfo(archive()).permissions(),
+              QFileInfo(target.filePath(QStringLiteral("plain.txt"))).permissions());
 }
 
 TEST_F(WriteArchive, EntryTimesAreTheFilesModificationTimes) {
@@ -363,9 +368,15 @@ TEST_F(RestoreArchive, AFenmoorBackupGivesBackExactlyTheDataAsItWas) {
     closeStore();
     const QStringList expected = storeContents(store.dir.path());
     const auto before = snapshot(store.dir.path(), false);
+    // Times well apart from the time of the restore, so that a restored file cannot keep its
+    // time by chance.
     std::vector<qint64> times;
-    for (const QString& file : tableFiles())
-        times.push_back(QFileInfo(file).lastModified().toSecsSinceEpoch());
+    QDateTime time(QDate(2023, 5, 6), QTime(7, 8, 10));
+    for (const QString& file : tableFiles()) {
+        setModified(file, time);
+        times.push_back(time.toSecsSinceEpoch());
+        time = time.addSecs(3600);
+    }
     writeArchive(archive(QStringLiteral("fenmoor3backup03052024_1.zip")), tableFiles());
 
     store.reopen();

@@ -166,6 +166,45 @@ TEST(CopyData, ADataFolderThatCannotBeWrittenIsNamedAndKeepsItsFiles) {
     EXPECT_EQ(contents(folders.data.path()), before);
 }
 
+// A table file with `rows` rows of table T, each text starting with `prefix`.
+void makeTable(const QString& path, const char* prefix, int rows) {
+    sqlite::Database db = sqlite::Database::openOrCreate(path);
+    db.exec("CREATE TABLE T (x TEXT)");
+    db.exec("BEGIN");
+    for (int i = 0; i < rows; ++i)
+        db.exec(QStringLiteral("INSERT INTO T VALUES ('%1%2')").arg(QLatin1String(prefix)).arg(i));
+    db.exec("COMMIT");
+}
+
+TEST(CopyData, AJournalLeftBesideAnOldTableFileDoesNotSpoilTheCopy) {
+    Folders folders;
+    const QString old = folders.data.filePath(QStringLiteral("file.dat"));
+    const QString copied = folders.source.filePath(QStringLiteral("file.dat"));
+    QFile::remove(old);
+    QFile::remove(copied);
+    makeTable(old, "old", 2000);
+    makeTable(copied, "new", 1500);
+
+    // The journal of a change that never ended, as a program that stops half way leaves it.
+    QByteArray journal;
+    {
+        sqlite::Database db = sqlite::Database::openExisting(old);
+        db.exec("PRAGMA cache_size = 2");
+        db.exec("BEGIN");
+        db.exec("UPDATE T SET x = 'changed' || x");
+        journal = fileBytes(old + QStringLiteral("-journal"));
+        db.exec("ROLLBACK");
+    }
+    ASSERT_FALSE(journal.isEmpty());
+    writeFile(old + QStringLiteral("-journal"), journal);
+
+    copyDataFiles(folders.source.path(), folders.data.path());
+
+    sqlite::Database db = sqlite::Database::openExisting(old);
+    EXPECT_EQ(test::scalar(db, "SELECT count(*) FROM T WHERE x LIKE 'new%'"), 1500);
+    EXPECT_EQ(test::scalar(db, "SELECT count(*) FROM T"), 1500);
+}
+
 TEST(CopyData, TheFinishedMessageNamesBothFolders) {
     EXPECT_EQ(
         finishedCopyingMessage(QStringLiteral("/media/old"), QStringLiteral("/home/u/data/")),

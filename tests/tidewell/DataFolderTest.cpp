@@ -3,6 +3,7 @@
 #include "common/Folders.h"
 #include "tidewell/DataTables.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -45,6 +46,38 @@ TEST(DataFolder, ArgumentThenSettingThenTheMainProgramsDefault) {
     EXPECT_EQ(tidewellDataFolder(QString(), empty, programFolder),
               dataFolder(QString(), programFolder));
 }
+
+#ifndef Q_OS_WIN
+// On Linux the settings are an INI file that users edit by hand: Tidewell's values must be the
+// ones under "[General]", and what it writes must land there too.
+TEST(DataFolder, TheSectionGeneralOfAHandWrittenSettingsFileIsTidewells) {
+    QTemporaryDir program;
+    const QString path = program.filePath(QStringLiteral("Fenmoor.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nBackup=/srv/fenmoor-backups/\n\n[General]\nData=/srv/Budgets\n");
+    file.close();
+
+    QSettings settings(path, QSettings::IniFormat);
+    EXPECT_EQ(tidewellDataFolder(QString(), settings, program.path() + QLatin1Char('/')),
+              QStringLiteral("/srv/Budgets/"));
+
+    settings.setValue(kBackupSetting, QStringLiteral("/srv/tidewell-backups"));
+    settings.sync();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(written.contains(QStringLiteral("%General"))) << written.toStdString();
+    const qsizetype general = written.indexOf(QStringLiteral("[General]"));
+    ASSERT_GE(general, 0) << written.toStdString();
+    const qsizetype next = written.indexOf(QLatin1Char('['), general + 1);
+    const QString section = written.mid(general, next < 0 ? -1 : next - general);
+    EXPECT_TRUE(section.contains(QStringLiteral("Backup=/srv/tidewell-backups")))
+        << written.toStdString();
+    // The main program's value of the same name is another one.
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/Backup")).toString(),
+              QStringLiteral("/srv/fenmoor-backups/"));
+}
+#endif
 
 TEST(DataFolder, TheMissingDataMessageNamesTheFolder) {
     EXPECT_EQ(missingDataMessage(QStringLiteral("/home/u/data/")),

@@ -9,7 +9,12 @@
 #include "tidewell/Operations.h"
 #include "tidewell/RunningCheck.h"
 #include "tidewell/TfrmMain.h"
+#include "ui/Prompts.h"
+#include "ui/WaitCursor.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -19,6 +24,7 @@
 #include <QTreeWidget>
 #include <map>
 #include <memory>
+#include <optional>
 
 using fenmoor::test::ScriptedPrompts;
 using fenmoor::tidewell::TfrmMain;
@@ -130,6 +136,8 @@ private slots:
     void restoreOfADamagedArchiveChangesNothing();
     void theReplaceQuestionOffersFourAnswers_data();
     void theReplaceQuestionOffersFourAnswers();
+    void dialogsShowTheNormalPointerUnderTheHourglass_data();
+    void dialogsShowTheNormalPointerUnderTheHourglass();
 
     void repairMovesTheBarTableByTable();
 
@@ -528,6 +536,37 @@ void TidewellWindowTest::theReplaceQuestionOffersFourAnswers() {
     QCOMPARE(int(given), answer);
     QCOMPARE(buttons, 4);
     QVERIFY(text.contains(QStringLiteral("\"budget.dat\"")));
+}
+
+// Backup asks for its folder, and Repair reports a table, while the hourglass is on: the dialog
+// itself shows the normal pointer, and the hourglass is back once it is closed.
+void TidewellWindowTest::dialogsShowTheNormalPointerUnderTheHourglass_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("message box") << QStringLiteral("QMessageBox");
+    QTest::newRow("folder dialog") << QStringLiteral("QFileDialog");
+}
+
+void TidewellWindowTest::dialogsShowTheNormalPointerUnderTheHourglass() {
+    QFETCH(QString, dialog);
+    std::optional<Qt::CursorShape> during;
+    fenmoor::test::whenModal(dialog, [&](QWidget* shown) {
+        if (const QCursor* cursor = QApplication::overrideCursor())
+            during = cursor->shape();
+        static_cast<QDialog*>(shown)->reject();
+    });
+    {
+        const fenmoor::ui::WaitCursor hourglass;
+        if (dialog == QLatin1String("QMessageBox"))
+            fenmoor::ui::prompts::plain(nullptr, QStringLiteral("A table could not be repaired."));
+        else
+            fenmoor::ui::prompts::existingFolder(nullptr, fenmoor::tidewell::kFolderDialogTitle,
+                                                 QDir::tempPath());
+        QVERIFY(during.has_value());
+        QCOMPARE(*during, Qt::ArrowCursor);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TidewellWindowTest::repairMovesTheBarTableByTable() {

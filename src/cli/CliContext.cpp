@@ -10,11 +10,20 @@
 
 namespace fenmoor::cli {
 
-CliContext::CliContext(QString dataFolder)
-    : dataFolder_(std::move(dataFolder)),
-      dateFormat_(
-          openSettings()->value(settings::kShortDateFormat, DateFormat::kMonthDayYear).toString()) {
+namespace {
+
+// The short date format as the main window takes it from the settings: a stored format that
+// cannot show a whole date gives way to the default, so both front ends write the same dates.
+DateFormat storedDateFormat() {
+    const DateFormat stored(
+        settingText(*openSettings(), settings::kShortDateFormat, DateFormat::kMonthDayYear));
+    return stored.showsWholeDate() ? stored : DateFormat(DateFormat::kMonthDayYear);
 }
+
+} // namespace
+
+CliContext::CliContext(QString dataFolder)
+    : dataFolder_(std::move(dataFolder)), dateFormat_(storedDateFormat()) {}
 
 CliContext::~CliContext() = default;
 

@@ -3,6 +3,7 @@
 #include "reports/PagePainter.h"
 #include "store/Error.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -19,7 +20,8 @@ void writePdf(const ReportDocument& document, const QString& path) {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        throw Error(file.errorString());
+        throw Error(QStringLiteral("Cannot create file \"%1\". %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
 
     {
         QPdfWriter pdf(&file);
@@ -46,7 +48,8 @@ void writePdf(const ReportDocument& document, const QString& path) {
     }
 
     if (!file.commit())
-        throw Error(file.errorString());
+        throw Error(QStringLiteral("Cannot write file \"%1\". %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 } // namespace fenmoor::report

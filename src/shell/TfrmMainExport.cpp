@@ -44,10 +44,9 @@ QString replaceQuestionText(const QString& path) {
 } // namespace
 
 void TfrmMain::miExportExecute() {
-    if (!session_)
-        return;
     try {
-        const std::optional<BudgetRow> budget = session_->currentBudget();
+        // No open store (it failed to open) has no budget either.
+        const std::optional<BudgetRow> budget = session_ ? session_->currentBudget() : std::nullopt;
         if (!budget) {
             ui::prompts::error(this, QStringLiteral("You must create a Budget first!"));
             return;
@@ -76,8 +75,7 @@ void TfrmMain::miExportExecute() {
             path += QLatin1Char('.') + fileType->extension;
             // The dialog asked about the name as typed; the file actually written is asked
             // about here, so no export replaces a file unasked.
-            if (QFileInfo::exists(path) &&
-                !ui::prompts::confirm(this, replaceQuestionText(path)))
+            if (QFileInfo::exists(path) && !ui::prompts::confirm(this, replaceQuestionText(path)))
                 return;
         }
         const QFileInfo file(path);

@@ -2,11 +2,13 @@
 
 #include "preview/TQRStandardPreview.h"
 #include "reports/BudgetReport.h"
+#include "shell/LedgerGridModel.h"
 #include "shell/TfrmMain.h"
 #include "store/Error.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 
+#include <QTableView>
 #include <optional>
 
 namespace fenmoor {
@@ -22,6 +24,9 @@ void TfrmMain::Preview() {
         }
         TQRStandardPreview preview(std::move(*document), this);
         preview.exec();
+        // The report walked the ledger to its end, and the grid shows where it stopped.
+        if (ledgerModel_->rowCount() > 0)
+            budgetGrid_->selectRow(ledgerModel_->rowCount() - 1);
     } catch (const Error& error) {
         ui::prompts::error(this, error.message());
     }

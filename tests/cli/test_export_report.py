@@ -123,6 +123,20 @@ class ExportReportTest(CliTestCase):
         # The zero expense is a deposit of $0.00.
         self.assertIn(b"\a\aNothing due\a\a$0.00\a\a\a\xfe\a\r\n", path.read_bytes())
 
+    def test_a_stored_date_format_the_window_would_refuse_gives_its_default(self):
+        # The main window shows mm/dd/yyyy for a stored format without a whole date; so do the
+        # files written here.
+        lone = self.add_budget(name="Lone", begin="2024-03-05", end="2024-12-31", balance="10")
+        for fmt in ("yyyy", "dd/mm", ""):
+            with self.subTest(format=fmt):
+                self.cli.set_short_date_format(fmt)
+                path = self.out / "lone.tlw"
+                self.cli.ok("export", "--budget", lone, "--format", "tlw", path)
+                self.assertIn(b"\r\n03/05/2024\a\aBeginning Balance\a", path.read_bytes())
+                self.cli.ok("report", "--budget", lone, "--format", "csv", self.out / "lone.csv")
+                rows = [tuple(r) for r in read("csv", self.out / "lone.csv")["rows"]]
+                self.assertIn(("03/05/2024", "Beginning Balance", "$10.00", "$10.00"), rows)
+
     def test_tallowby_file_of_a_ledger_with_only_its_beginning_balance(self):
         lone = self.add_budget(name="Lone", begin="2024-03-05", end="2024-12-31", balance="-45.1")
         path = self.out / "lone.tlw"

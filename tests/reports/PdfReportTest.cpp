@@ -231,7 +231,13 @@ TEST_F(PdfReport, AFileThatCannotBeWrittenIsAnErrorWithTheFileSystemsText) {
         writePdf(layOutBudgetReport({}), missing);
         FAIL() << "no error";
     } catch (const Error& e) {
-        EXPECT_FALSE(e.message().isEmpty());
+        // Named as the other export files name theirs, with the file system's reason.
+        EXPECT_TRUE(e.message().startsWith(
+            QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(missing))))
+            << e.message().toStdString();
+        EXPECT_GT(e.message().size(), QStringLiteral("Cannot create file \"%1\". ")
+                                          .arg(QDir::toNativeSeparators(missing))
+                                          .size());
     }
     EXPECT_FALSE(QFile::exists(missing));
 

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -498,6 +499,10 @@ private slots:
         QCOMPARE(seen.at(seen.size() - 3), QStringLiteral("($7,500.00)"));
         QCOMPARE(seen.at(seen.size() - 2), QStringLiteral("Fenmoor Report"));
         QCOMPARE(seen.last(), QStringLiteral(" Page 1 of 1"));
+        // The report walked the ledger to its end: the ledger grid stands on the last entry.
+        auto* ledger = child<QTableView>(&window, "BudgetGrid");
+        QCOMPARE(ledger->currentIndex().row(), ledger->model()->rowCount() - 1);
+        QCOMPARE(ledger->model()->rowCount(), 11);
 
         FENMOOR_VERIFY_PROMPTS(prompts);
         prompts.expectConfirm(QStringLiteral("Are you sure you want to exit Fenmoor?"), true);

@@ -93,10 +93,22 @@ class ExportCommandTest : public QObject {
 private slots:
     void init() { openSettings()->clear(); }
 
+    void withoutABudgetNothingIsAskedOrWritten_data() {
+        QTest::addColumn<bool>("storeOpens");
+        QTest::newRow("a store without budgets") << true;
+        QTest::newRow("a store that failed to open") << false;
+    }
+
     void withoutABudgetNothingIsAskedOrWritten() {
+        QFETCH(bool, storeOpens);
         DataFolder data;
         data.release();
         ScriptedPrompts prompts;
+        if (!storeOpens) {
+            // A table file gone: the window reports it at start and has no store.
+            QVERIFY(QFile::remove(data.dir.filePath(QStringLiteral("budget.dat"))));
+            prompts.expect(Kind::Error);
+        }
         TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
         QAction* exportAction = window.findChild<QAction*>(QStringLiteral("miExport"));
         QVERIFY(exportAction->isEnabled());
@@ -192,9 +204,10 @@ private slots:
             ScriptedPrompts prompts;
             prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"),
                            saveAs(typed, kTallowbyFilter));
-            prompts.expectConfirm(QDir::toNativeSeparators(written) +
-                                      QStringLiteral(" already exists.\rDo you want to replace it?"),
-                                  replace);
+            prompts.expectConfirm(
+                QDir::toNativeSeparators(written) +
+                    QStringLiteral(" already exists.\rDo you want to replace it?"),
+                replace);
             if (replace)
                 prompts.expect(Kind::Plain);
             open.action("miExport")->trigger();

@@ -153,7 +153,9 @@ ReportDocument layOutBudgetReport(const std::vector<ReportRow>& rows, const QStr
         const double top = pages.place(kDetailHeight);
         auto& texts = pages.page().texts;
         texts.push_back(leftText(top, kDateLeft, kFieldTop, kDateWidth, row.date));
+        // A long name is cut off at the amount's column instead of running into it.
         texts.push_back(leftText(top, kNameLeft, kFieldTop, kNameWidth, row.name));
+        texts.back().clip = true;
         texts.push_back(rightText(top, kAmountRight, kFieldTop, kMoneyWidth, row.amount));
         texts.push_back(rightText(top, kTotalRight, kFieldTop, kMoneyWidth, row.total));
     }

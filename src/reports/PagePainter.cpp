@@ -53,8 +53,10 @@ void paintPage(QPainter& painter, const ReportPage& page, double dotsPerMm) {
         const QRectF rect(box.left * dotsPerMm, box.top * dotsPerMm, box.width * dotsPerMm,
                           box.height * dotsPerMm);
         const Qt::Alignment horizontal = box.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
-        // Labels grow with their text rather than cut it off, as the report's labels do.
-        painter.drawText(rect, int(horizontal | Qt::AlignTop) | Qt::TextDontClip, box.text);
+        // Labels grow with their text rather than cut it off, as the report's labels do; a
+        // clipped field stops at its box so that it cannot run into the next column.
+        const int flags = int(horizontal | Qt::AlignTop) | (box.clip ? 0 : Qt::TextDontClip);
+        painter.drawText(rect, flags, box.text);
     }
     painter.restore();
 }

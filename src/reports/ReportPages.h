@@ -18,7 +18,8 @@ struct ReportFont {
 };
 
 // One label or field. Its box is where the report engine places it; left-aligned text starts at
-// `left`, right-aligned text ends at `left + width`.
+// `left`, right-aligned text ends at `left + width`. Text runs past its box unless `clip` is set;
+// then the painted text is cut off at the box's edges (the text itself stays whole).
 struct TextBox {
     double left = 0;
     double top = 0;
@@ -27,6 +28,7 @@ struct TextBox {
     QString text;
     Align align = Align::Left;
     ReportFont font;
+    bool clip = false;
 };
 
 // A horizontal rule drawn through the middle of a strip.

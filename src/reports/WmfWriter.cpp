@@ -30,6 +30,8 @@ constexpr quint16 kMoveTo = 0x0214;
 constexpr quint16 kCreatePenIndirect = 0x02FA;
 constexpr quint16 kCreateFontIndirect = 0x02FB;
 constexpr quint16 kTextOut = 0x0521;
+constexpr quint16 kExtTextOut = 0x0A32;
+constexpr quint16 kExtTextOutClipped = 0x0004;
 
 constexpr quint16 kTransparent = 1;
 constexpr quint16 kAnisotropic = 8;
@@ -140,11 +142,26 @@ QByteArray pageBytes(const ReportDocument& document, const ReportPage& page) {
             align = wanted;
         }
         const QByteArray text = toCp1252(box.text).left(32767);
-        QByteArray params = Records::words({qint32(text.size())});
+        const qint16 x = units(right ? box.left + box.width : box.left);
+        const qint16 y = units(box.top);
+        QByteArray params;
+        if (box.clip) {
+            // Cut off at the box: position, length, options, then the box (left, top, right,
+            // bottom) before the text.
+            params = Records::words({y, x, qint32(text.size()), kExtTextOutClipped,
+                                     units(box.left), y, units(box.left + box.width),
+                                     units(box.top + box.height)});
+            params += text;
+            if (text.size() % 2)
+                params += '\0';
+            records.add(kExtTextOut, params);
+            continue;
+        }
+        params = Records::words({qint32(text.size())});
         params += text;
         if (text.size() % 2)
             params += '\0';
-        params += Records::words({units(box.top), units(right ? box.left + box.width : box.left)});
+        params += Records::words({y, x});
         records.add(kTextOut, params);
     }
     if (!page.rules.empty()) {

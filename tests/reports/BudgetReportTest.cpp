@@ -125,6 +125,12 @@ TEST(BudgetReport, DetailFieldsSitAtTheirColumnsOneBandApart) {
             EXPECT_EQ(box->font.family, "Arial");
             EXPECT_EQ(box->font.pointSize, 10);
         }
+        // Only the name is cut off at its box, and its box ends before the amount's begins, so
+        // a long name cannot run into the amount.
+        EXPECT_TRUE(name->clip);
+        for (const TextBox* box : {date, amount, total})
+            EXPECT_FALSE(box->clip);
+        EXPECT_LT(rightEdge(*name), amount->left);
         // Amount and total boxes do not reach into the column to their left.
         EXPECT_GT(amount->left, name->left);
         EXPECT_GT(total->left, rightEdge(*amount));

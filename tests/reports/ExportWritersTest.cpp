@@ -48,6 +48,7 @@ void addLine(ReportPage& page, double top, const QString& date, const QString& n
              const QString& amount, const QString& total) {
     page.texts.push_back(leftAt(top, 4.23, date));
     page.texts.push_back(leftAt(top, 38.10, name));
+    page.texts.back().clip = true; // as the report's name field is: written whole, drawn cut off
     page.texts.push_back(rightAt(top, 117.21, amount));
     page.texts.push_back(rightAt(top, 165.63, total));
 }

@@ -214,6 +214,28 @@ TEST_F(PdfReport, DrawsTheHeaderRuleOnPageOneAndTheFooterRuleOnEveryPage) {
     EXPECT_NEAR(to / 10.0, kMargin + 189.71, 0.3);
 }
 
+// A name too long for its column is drawn cut off where the column ends, so that it cannot run
+// into the amount; the PDF still holds the whole name as text.
+TEST_F(PdfReport, ALongNameStopsAtItsColumnButStaysWholeAsText) {
+    const QString name = QString(35, QLatin1Char('W'));
+    writePdf(layOutBudgetReport({{"03/01/2024", name, QString(), QString()}}), path);
+    EXPECT_EQ(readPdf(path).find(name).size(), 1u);
+
+    const QImage page = renderPage(path, 1, dir.path());
+    ASSERT_FALSE(page.isNull());
+    // The detail line's middle, from the name column's end to the amount column's right edge.
+    const int y = int((kMargin + 26.46 + 0.79 + 2.25) * 10);
+    int dark = 0;
+    for (int x = int((kMargin + 38.10 + 54.5) * 10); x < int((kMargin + 117.21) * 10); ++x)
+        dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_EQ(dark, 0);
+    // The name itself is drawn up to there.
+    int inColumn = 0;
+    for (int x = int((kMargin + 38.10) * 10); x < int((kMargin + 38.10 + 54) * 10); ++x)
+        inColumn += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(inColumn, 50);
+}
+
 TEST_F(PdfReport, AnEmptyLedgerIsOnePageWithTheEndingBalanceLabel) {
     writePdf(layOutBudgetReport({}), path);
     const PdfText pdf = readPdf(path);

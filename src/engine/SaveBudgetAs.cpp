@@ -2,7 +2,6 @@
 
 #include "engine/Ledger.h"
 #include "engine/Posting.h"
-#include "store/BudgetTable.h"
 #include "store/ItemTable.h"
 
 #include <algorithm>
@@ -26,14 +25,8 @@ QString saveBudgetAs(Session& session, const BudgetFields& fields) {
     Command command(session);
     storedBudget(session, oldId); // the source must still be there
 
-    BudgetRow budget;
-    budget.id = session.NewRecordId();
-    budget.description = fields.description;
-    budget.begin = fields.begin;
-    budget.end = fields.end;
-    budget.balance = fields.balance.toDouble();
-    BudgetTable(session.db()).insert(budget);
-    session.setCurrentBudget(budget.id);
+    const QString newId = storeNewBudget(session, fields);
+    session.setCurrentBudget(newId);
     try {
         for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
             ItemTable items(session.db(), kind);
@@ -42,7 +35,7 @@ QString saveBudgetAs(Session& session, const BudgetFields& fields) {
             std::ranges::sort(sources, {}, &ItemRow::id);
             for (ItemRow copy : sources) {
                 copy.id = session.NewRecordId();
-                copy.fileId = budget.id;
+                copy.fileId = newId;
                 copy.total = 0;
                 items.insert(copy);
                 PostItem(session, kind, copy.id);
@@ -55,7 +48,7 @@ QString saveBudgetAs(Session& session, const BudgetFields& fields) {
         session.setCurrentBudget(oldId);
         throw;
     }
-    return budget.id;
+    return newId;
 }
 
 } // namespace fenmoor

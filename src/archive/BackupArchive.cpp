@@ -1,12 +1,13 @@
 #include "archive/BackupArchive.h"
 
+#include "common/MoveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
@@ -19,10 +20,6 @@ namespace {
 
 [[noreturn]] void fail(const QString& message) {
     throw ArchiveError{message};
-}
-
-std::filesystem::path fsPath(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
 }
 
 QString libzipText(int code) {
@@ -179,9 +176,7 @@ void writeArchive(const QString& archivePath, const QStringList& files, const Pr
                       QString::fromUtf8(zip_strerror(archive.get()))));
     archive.release();
 
-    std::error_code error;
-    std::filesystem::rename(fsPath(temporaryPath), fsPath(archivePath), error);
-    if (error)
+    if (const std::error_code error = moveReplacing(temporaryPath, archivePath))
         fail(QStringLiteral("Cannot write the archive %1: %2.")
                  .arg(QDir::toNativeSeparators(archivePath),
                       QString::fromLocal8Bit(error.message())));
@@ -308,17 +303,14 @@ public:
     // Puts everything back as it was, newest move first.
     void undo() noexcept {
         for (auto it = moves_.rbegin(); it != moves_.rend(); ++it) {
-            std::error_code ignored;
-            std::filesystem::rename(fsPath(it->second), fsPath(it->first), ignored);
+            moveReplacing(it->second, it->first); // nothing more can be done on failure
         }
         moves_.clear();
     }
 
 private:
     void move(const QString& from, const QString& to) {
-        std::error_code error;
-        std::filesystem::rename(fsPath(from), fsPath(to), error);
-        if (error)
+        if (const std::error_code error = moveReplacing(from, to))
             fail(QStringLiteral("Cannot put %1 in place: %2.")
                      .arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(error.message())));
         moves_.emplace_back(from, to);

@@ -1,6 +1,7 @@
 #include "tidewell/Copy.h"
 
 #include "archive/BackupArchive.h"
+#include "common/MoveFile.h"
 #include "tidewell/Failure.h"
 #include "tidewell/Operations.h"
 #include "tidewell/TfrmMain.h"
@@ -9,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <array>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -111,10 +110,7 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
             discard();
             throw cannotCreate(target);
         }
-        std::error_code failed;
-        std::filesystem::rename(QFile::encodeName(staged[i]).toStdString(),
-                                QFile::encodeName(target).toStdString(), failed);
-        if (failed) {
+        if (moveReplacing(staged[i], target)) {
             discard();
             throw cannotCreate(target);
         }

@@ -1,5 +1,6 @@
 #include "tidewell/Repair.h"
 
+#include "common/MoveFile.h"
 #include "tidewell/DataTables.h"
 #include "tidewell/Failure.h"
 #include "tidewell/Operations.h"
@@ -13,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
@@ -447,10 +447,7 @@ void rebuild(Database& damaged, const QString& path, const Definition& definitio
         // Journals of the damaged file would be played back into the new one.
         for (const char* suffix : {"-journal", "-wal", "-shm"})
             removeIfPresent(path + QLatin1String(suffix));
-        std::error_code failed;
-        std::filesystem::rename(QFile::encodeName(building).toStdString(),
-                                QFile::encodeName(path).toStdString(), failed);
-        if (failed)
+        if (const std::error_code failed = moveReplacing(building, path))
             throw SqlError{SQLITE_CANTOPEN, QStringLiteral("cannot replace it: %1")
                                                 .arg(QString::fromLocal8Bit(failed.message()))};
     } catch (...) {

@@ -52,6 +52,17 @@ ArchiveHandle openForReading(const QString& archivePath) {
     return ArchiveHandle(archive);
 }
 
+// The directory record of entry `index` of the archive opened from `archivePath`.
+zip_stat_t entryStat(zip_t* archive, zip_int64_t index, const QString& archivePath) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
+        fail(QStringLiteral("Cannot read the archive %1: %2.")
+                 .arg(QDir::toNativeSeparators(archivePath),
+                      QString::fromUtf8(zip_strerror(archive))));
+    return stat;
+}
+
 void reportProgress(zip_t*, double fraction, void* state) {
     const auto* progress = static_cast<const Progress*>(state);
     (*progress)(fraction * 100.0);
@@ -143,28 +154,27 @@ void writeArchive(const QString& archivePath, const QStringList& files, const Pr
                  .arg(QDir::toNativeSeparators(archivePath), libzipText(code)));
 
     for (const QString& file : chosen) {
+        const auto cannotAdd = [&] {
+            fail(QStringLiteral("Cannot add the file %1: %2.")
+                     .arg(QDir::toNativeSeparators(file),
+                          QString::fromUtf8(zip_strerror(archive.get()))));
+        };
         const QByteArray name = plainName(file).toUtf8();
         zip_source_t* source =
             zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
         if (!source)
-            fail(QStringLiteral("Cannot add the file %1: %2.")
-                     .arg(QDir::toNativeSeparators(file),
-                          QString::fromUtf8(zip_strerror(archive.get()))));
+            cannotAdd();
         const zip_int64_t index =
             zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
-            fail(QStringLiteral("Cannot add the file %1: %2.")
-                     .arg(QDir::toNativeSeparators(file),
-                          QString::fromUtf8(zip_strerror(archive.get()))));
+            cannotAdd();
         }
         const auto index64 = static_cast<zip_uint64_t>(index);
         const time_t modified = QFileInfo(file).lastModified().toSecsSinceEpoch();
         if (zip_set_file_compression(archive.get(), index64, ZIP_CM_DEFLATE, 1) != 0 ||
             zip_file_set_mtime(archive.get(), index64, modified, 0) != 0)
-            fail(QStringLiteral("Cannot add the file %1: %2.")
-                     .arg(QDir::toNativeSeparators(file),
-                          QString::fromUtf8(zip_strerror(archive.get()))));
+            cannotAdd();
     }
 
     if (progress)
@@ -187,12 +197,7 @@ std::vector<EntryInfo> readDirectory(const QString& archivePath) {
     std::vector<EntryInfo> entries;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0)
-            fail(QStringLiteral("Cannot read the archive %1: %2.")
-                     .arg(QDir::toNativeSeparators(archivePath),
-                          QString::fromUtf8(zip_strerror(archive.get()))));
+        const zip_stat_t stat = entryStat(archive.get(), i, archivePath);
         QString stored = QString::fromUtf8(stat.name);
         stored.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const qsizetype slash = stored.lastIndexOf(QLatin1Char('/'));
@@ -339,12 +344,7 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
     zip_uint64_t totalSize = 0;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0)
-            fail(QStringLiteral("Cannot read the archive %1: %2.")
-                     .arg(QDir::toNativeSeparators(archivePath),
-                          QString::fromUtf8(zip_strerror(archive.get()))));
+        const zip_stat_t stat = entryStat(archive.get(), i, archivePath);
         const QString stored = QString::fromUtf8(stat.name);
         if (escapesFolder(stored))
             fail(QStringLiteral("The archive entry \"%1\" points outside the data folder.")

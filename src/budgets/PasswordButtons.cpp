@@ -1,5 +1,7 @@
 #include "budgets/PasswordButtons.h"
 
+#include "ui/FormLayout.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -7,15 +9,10 @@ namespace fenmoor {
 
 QHBoxLayout* passwordButtons(QPushButton* ok, QPushButton* cancel) {
     ok->setObjectName(QStringLiteral("OkBtn"));
-    ok->setDefault(true);
     ok->setToolTip(QObject::tr("Accept"));
     ok->setStatusTip(QObject::tr("Accept"));
     cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    return buttons;
+    return ui::okCancelRow(ok, cancel);
 }
 
 } // namespace fenmoor

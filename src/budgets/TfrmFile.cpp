@@ -3,31 +3,20 @@
 #include "engine/Checks.h"
 #include "store/Rows.h"
 #include "ui/DateBox.h"
+#include "ui/FormLayout.h"
 #include "ui/Help.h"
 #include "ui/MoneyBox.h"
 #include "ui/Prompts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace fenmoor {
 namespace {
 
 constexpr int kHelpTopic = 50;
-
-QLabel* addRow(QGridLayout& grid, int row, const QString& caption, QWidget* box) {
-    auto* label = new QLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setBuddy(box);
-    grid.addWidget(label, row, 0);
-    grid.addWidget(box, row, 1, Qt::AlignLeft);
-    return label;
-}
 
 } // namespace
 
@@ -59,24 +48,14 @@ TfrmFile::TfrmFile(const BudgetFields& values, const DateFormat& format, QWidget
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    addRow(*grid, 0, tr("Budget &Name"), edtFileDescription_);
-    addRow(*grid, 1, tr("&Begin Date"), edtBegin_);
-    addRow(*grid, 2, tr("&End Date"), edtEnd_);
-    addRow(*grid, 3, tr("Beginning Ba&lance"), edtBalance_);
+    ui::addFormRow(*grid, 0, tr("Budget &Name"), edtFileDescription_);
+    ui::addFormRow(*grid, 1, tr("&Begin Date"), edtBegin_);
+    ui::addFormRow(*grid, 2, tr("&End Date"), edtEnd_);
+    ui::addFormRow(*grid, 3, tr("Beginning Ba&lance"), edtBalance_);
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
-    btnOk_->setDefault(true);
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk_);
-    buttons->addWidget(btnCancel_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::setFormLayout(*this, grid, ui::okCancelRow(btnOk_, btnCancel_));
 
     setTabOrder(edtFileDescription_, edtBegin_);
     setTabOrder(edtBegin_, edtEnd_);

@@ -6,17 +6,16 @@
 #include "engine/Session.h"
 #include "store/BudgetTable.h"
 #include "store/Error.h"
+#include "ui/FormLayout.h"
 #include "ui/Help.h"
 #include "ui/Prompts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace fenmoor {
 namespace {
@@ -40,15 +39,6 @@ QLineEdit* passwordEntry(const QString& name, const QString& hint) {
     return edit;
 }
 
-QLabel* addRow(QGridLayout& grid, int row, const QString& caption, QLineEdit* edit) {
-    auto* label = new QLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setBuddy(edit);
-    grid.addWidget(label, row, 0);
-    grid.addWidget(edit, row, 1);
-    return label;
-}
-
 } // namespace
 
 TfrmSetPassword::TfrmSetPassword(Session& session, const QString& fileId, QWidget* parent)
@@ -65,17 +55,10 @@ TfrmSetPassword::TfrmSetPassword(Session& session, const QString& fileId, QWidge
         storedPassword_ = budget->password;
 
     auto* grid = new QGridLayout;
-    currentPasswordLabel_ = addRow(*grid, 0, tr("O&ld Password"), currentPasswordEdit_);
-    addRow(*grid, 1, tr("&New Password"), passwordEdit_);
-    addRow(*grid, 2, tr("Con&firm"), confirmEdit_);
-
-    QHBoxLayout* buttons = passwordButtons(okBtn_, cancelBtn_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    currentPasswordLabel_ = ui::addFormRow(*grid, 0, tr("O&ld Password"), currentPasswordEdit_, {});
+    ui::addFormRow(*grid, 1, tr("&New Password"), passwordEdit_, {});
+    ui::addFormRow(*grid, 2, tr("Con&firm"), confirmEdit_, {});
+    ui::setFormLayout(*this, grid, passwordButtons(okBtn_, cancelBtn_));
 
     setTabOrder(currentPasswordEdit_, passwordEdit_);
     setTabOrder(passwordEdit_, confirmEdit_);

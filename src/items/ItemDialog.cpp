@@ -5,18 +5,16 @@
 #include "items/TfrmExpense.h"
 #include "items/TfrmIncome.h"
 #include "ui/DateBox.h"
+#include "ui/FormLayout.h"
 #include "ui/Help.h"
 #include "ui/MoneyBox.h"
 #include "ui/Prompts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace fenmoor {
 namespace {
@@ -24,14 +22,6 @@ namespace {
 constexpr int kHelpTopic = 10;
 // The interval list drops down all eleven names at once.
 constexpr int kIntervalLines = 11;
-
-void addRow(QGridLayout& grid, int row, const QString& caption, QWidget* box) {
-    auto* label = new QLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setBuddy(box);
-    grid.addWidget(label, row, 0);
-    grid.addWidget(box, row, 1, Qt::AlignLeft);
-}
 
 } // namespace
 
@@ -76,25 +66,15 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    addRow(*grid, 0, title + tr(" &Name"), edtName_);
-    addRow(*grid, 1, tr("&Begin"), edtBegin_);
-    addRow(*grid, 2, tr("&End"), edtEnd_);
-    addRow(*grid, 3, tr("&Interval"), cboInterval_);
-    addRow(*grid, 4, tr("&Amount"), edtAmount_);
+    ui::addFormRow(*grid, 0, title + tr(" &Name"), edtName_);
+    ui::addFormRow(*grid, 1, tr("&Begin"), edtBegin_);
+    ui::addFormRow(*grid, 2, tr("&End"), edtEnd_);
+    ui::addFormRow(*grid, 3, tr("&Interval"), cboInterval_);
+    ui::addFormRow(*grid, 4, tr("&Amount"), edtAmount_);
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
-    btnOk_->setDefault(true);
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk_);
-    buttons->addWidget(btnCancel_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::setFormLayout(*this, grid, ui::okCancelRow(btnOk_, btnCancel_));
 
     setTabOrder(edtName_, edtBegin_);
     setTabOrder(edtBegin_, edtEnd_);

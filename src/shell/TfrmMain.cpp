@@ -507,7 +507,7 @@ void TfrmMain::rebuildLedger() {
         return;
     ui::WaitCursor wait;
     if (const std::optional<Money> ending = RebuildBudget(*session_))
-        lblBudgetTotal_->setText(QStringLiteral("Ending Balance: ") + formatMoney(*ending));
+        showEndingBalance(*ending);
     ledgerModel_->load(session_->db(), session_->currentBudgetId());
 }
 
@@ -581,10 +581,8 @@ void TfrmMain::NewBudget() {
         reloadItems();
         setBudgetTitle(fields.description);
         const QString balance = formatMoney(fields.balance);
-        lblIncomeTotal_->setText(QStringLiteral("Beginning Balance: ") + balance +
-                                 QStringLiteral("     Total Income: 0.00"));
-        lblExpenseTotal_->setText(QStringLiteral("Beginning Balance: ") + balance +
-                                  QStringLiteral("     Total Expense: 0.00"));
+        showItemTotal(ItemKind::Income, balance, QStringLiteral("0.00"));
+        showItemTotal(ItemKind::Expense, balance, QStringLiteral("0.00"));
         rebuildLedger();
     } catch (const Error& error) {
         ui::prompts::error(this, error.message());

@@ -4,6 +4,7 @@
 #include "engine/Session.h"
 #include "shell/GridFont.h"
 #include "store/DateFormat.h"
+#include "store/Money.h"
 #include "store/Store.h"
 
 #include <QMainWindow>
@@ -120,6 +121,10 @@ private:
     void showItemChange(ItemKind kind, const QString& itemId);
     // Sets the totals line of one item kind for the current budget.
     void refreshItemTotal(ItemKind kind, bool leadingBlank = false);
+    // Sets the totals line of one item kind to these texts of the beginning balance and total.
+    void showItemTotal(ItemKind kind, const QString& balance, const QString& total,
+                       bool leadingBlank = false);
+    void showEndingBalance(Money ending);
 
     QString dataFolder_;
     const Clock& clock_;

@@ -152,10 +152,8 @@ void TfrmMain::RestoreData() {
         return;
     }
     const QString zero = formatMoney(Money());
-    lblIncomeTotal_->setText(QStringLiteral(" Beginning Balance: ") + zero +
-                             QStringLiteral("     Total Income: ") + zero);
-    lblExpenseTotal_->setText(QStringLiteral("Beginning Balance: ") + zero +
-                              QStringLiteral("     Total Expense: ") + zero);
+    showItemTotal(ItemKind::Income, zero, zero, true);
+    showItemTotal(ItemKind::Expense, zero, zero);
     // The restored store may hold other budgets: the user chooses one.
     chooseBudget(QString(), true);
 }

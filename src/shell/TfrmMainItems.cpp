@@ -161,8 +161,7 @@ void TfrmMain::showItemChange(ItemKind kind, const QString& itemId) {
     // The command rebuilt the ledger; show it and its ending balance.
     ledgerModel_->load(session_->db(), fileId);
     if (const std::optional<double> ending = LedgerTable(session_->db()).lastTotal(fileId))
-        lblBudgetTotal_->setText(QStringLiteral("Ending Balance: ") +
-                                 formatMoney(Money::fromDouble(*ending)));
+        showEndingBalance(Money::fromDouble(*ending));
     refreshItemTotal(kind);
 }
 
@@ -172,11 +171,20 @@ void TfrmMain::refreshItemTotal(ItemKind kind, bool leadingBlank) {
     const std::optional<BudgetRow> budget = session_->currentBudget();
     if (!budget)
         return;
+    showItemTotal(kind, formatMoney(Money::fromDouble(budget->balance)),
+                  formatMoney(SumItemTotals(*session_, kind)), leadingBlank);
+}
+
+void TfrmMain::showItemTotal(ItemKind kind, const QString& balance, const QString& total,
+                             bool leadingBlank) {
     QLabel* label = kind == ItemKind::Income ? lblIncomeTotal_ : lblExpenseTotal_;
-    label->setText(
-        (leadingBlank ? QStringLiteral(" ") : QString()) + QStringLiteral("Beginning Balance: ") +
-        formatMoney(Money::fromDouble(budget->balance)) + QStringLiteral("     Total ") +
-        kindTitle(kind) + QStringLiteral(": ") + formatMoney(SumItemTotals(*session_, kind)));
+    label->setText((leadingBlank ? QStringLiteral(" ") : QString()) +
+                   QStringLiteral("Beginning Balance: ") + balance + QStringLiteral("     Total ") +
+                   kindTitle(kind) + QStringLiteral(": ") + total);
+}
+
+void TfrmMain::showEndingBalance(Money ending) {
+    lblBudgetTotal_->setText(QStringLiteral("Ending Balance: ") + formatMoney(ending));
 }
 
 } // namespace fenmoor

@@ -148,9 +148,8 @@ QByteArray pageBytes(const ReportDocument& document, const ReportPage& page) {
         if (box.clip) {
             // Cut off at the box: position, length, options, then the box (left, top, right,
             // bottom) before the text.
-            params = Records::words({y, x, qint32(text.size()), kExtTextOutClipped,
-                                     units(box.left), y, units(box.left + box.width),
-                                     units(box.top + box.height)});
+            params = Records::words({y, x, qint32(text.size()), kExtTextOutClipped, units(box.left),
+                                     y, units(box.left + box.width), units(box.top + box.height)});
             params += text;
             if (text.size() % 2)
                 params += '\0';

@@ -28,7 +28,8 @@ void exportBudget(Session& session, const QString& fileId, BudgetExportType type
 }
 
 QList<int> storedLedgerGridColumns() {
-    return ui::storedColumnOrder(LedgerGridModel::kLayoutSection, LedgerGridModel::designedColumns());
+    return ui::storedColumnOrder(LedgerGridModel::kLayoutSection,
+                                 LedgerGridModel::designedColumns());
 }
 
 } // namespace fenmoor

@@ -143,7 +143,8 @@ void TfrmMain::readSettings() {
 
     ui::restoreGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
     ui::restoreGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
-    ui::restoreGridLayout(*budgetGrid_, LedgerGridModel::kLayoutSection, LedgerGridModel::designedColumns());
+    ui::restoreGridLayout(*budgetGrid_, LedgerGridModel::kLayoutSection,
+                          LedgerGridModel::designedColumns());
 }
 
 void TfrmMain::writeSettings() {
@@ -157,7 +158,8 @@ void TfrmMain::writeSettings() {
     settings.reset();
     ui::saveGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
     ui::saveGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
-    ui::saveGridLayout(*budgetGrid_, LedgerGridModel::kLayoutSection, LedgerGridModel::designedColumns());
+    ui::saveGridLayout(*budgetGrid_, LedgerGridModel::kLayoutSection,
+                       LedgerGridModel::designedColumns());
 }
 
 void TfrmMain::createActions() {

@@ -3,6 +3,7 @@
 // run. The run ends with a table of medians, ratios, targets and PASS/FAIL; the exit code is 1
 // when a target is missed.
 
+#include "BenchStart.h"
 #include "ChildProcess.h"
 #include "LedgerFixture.h"
 #include "RawLedger.h"
@@ -253,16 +254,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--print-ledger-with-sqlite") == 0)
         return printLedgerWithSqlite(argv[2], argv[3]);
 
-    // Repetitions of the benchmarks run in random interleaved order, so that a slow spell of the
-    // machine does not fall on one side of a comparison only. A later
-    // --benchmark_enable_random_interleaving=false on the command line turns it off.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    arguments.push_back(nullptr);
-    int argumentCount = argc + 1;
-    benchmark::Initialize(&argumentCount, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
+    if (!initializeBenchmarks(argc, argv))
         return 1;
 
     const std::string cli = executableFolder() + "fenmoor-cli";

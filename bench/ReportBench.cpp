@@ -5,6 +5,7 @@
 // when a target is missed. The preview is a real window, painted on Qt's offscreen platform
 // unless QT_QPA_PLATFORM names another.
 
+#include "BenchStart.h"
 #include "LedgerFixture.h"
 #include "RawLedger.h"
 #include "Summary.h"
@@ -163,18 +164,10 @@ std::vector<SummaryLine> summaryLines() {
     };
 }
 
-// Qt's offscreen platform says, for every dialog, that it cannot pass size hints on; nothing here
-// depends on them.
-void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints")))
-        return;
-    qt_message_output(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler(quietMessages);
+    installQuietMessages();
     // The preview keeps its size in the settings: a temporary folder's, never the user's.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/fenmoor-rb-home-XXXXXX"));
     if (!home.isValid()) {
@@ -191,13 +184,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Fenmoor"));
     ui::applyStyle(app, ui::Look::Fenmoor);
 
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    arguments.push_back(nullptr);
-    int argumentCount = argc + 1;
-    benchmark::Initialize(&argumentCount, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
+    if (!initializeBenchmarks(argc, argv))
         return 1;
 
     std::printf("Building a budget of %d ledger entries (%d report pages) ...\n", kLedgerEntries,

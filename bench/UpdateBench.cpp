@@ -5,6 +5,7 @@
 // copy of the same store. The run ends with a table of medians, ratios, targets and PASS/FAIL;
 // the exit code is 1 when a target is missed.
 
+#include "BenchStart.h"
 #include "Summary.h"
 #include "engine/ItemCommands.h"
 #include "engine/SaveBudgetAs.h"
@@ -376,13 +377,7 @@ bool sameResult(const SummaryReporter& reporter, const char* engine, const char*
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    arguments.push_back(nullptr);
-    int argumentCount = argc + 1;
-    benchmark::Initialize(&argumentCount, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
+    if (!initializeBenchmarks(argc, argv))
         return 1;
 
     std::printf("Building a six-year budget of 30 items ...\n");

@@ -6,6 +6,7 @@
 // missed. The windows are real ones, painted on Qt's offscreen platform unless QT_QPA_PLATFORM
 // names another.
 
+#include "BenchStart.h"
 #include "LedgerFixture.h"
 #include "RawLedger.h"
 #include "Summary.h"
@@ -400,19 +401,11 @@ void openScrollWindow() {
         throw std::runtime_error("the ledger grid shows fewer than two rows");
 }
 
-// Qt's offscreen platform says, for every dialog, that it cannot pass size hints on; nothing here
-// depends on them.
-void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints")))
-        return;
-    qt_message_output(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     traceEveryConnection();
-    qInstallMessageHandler(quietMessages);
+    installQuietMessages();
     // The user's settings, data and single-instance lock stay untouched: every folder the
     // window reads or writes besides its data folder is a temporary one.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/fenmoor-wb-home-XXXXXX"));
@@ -430,15 +423,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Fenmoor"));
     ui::applyStyle(app, ui::Look::Fenmoor);
 
-    // As in the ledger benchmarks: repetitions in random interleaved order, so that a slow spell
-    // of the machine does not fall on one side of a comparison only.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    arguments.push_back(nullptr);
-    int argumentCount = argc + 1;
-    benchmark::Initialize(&argumentCount, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
+    if (!initializeBenchmarks(argc, argv))
         return 1;
 
     std::printf("Building a data folder whose first budget holds %d ledger entries ...\n",

@@ -551,6 +551,8 @@ void TfrmMain::chooseBudget(const QString& preselected, bool atStart) {
         ui::prompts::error(this, error.message());
     }
     incomeGrid_->show();
+    // Back from the list, the keys work on the budget's incomes.
+    incomeGrid_->setFocus();
     try {
         if (!chosen) {
             // Budgets may have been edited or deleted in the list, the open one too.

@@ -2,17 +2,21 @@
 // Tab and Shift+Tab walk its controls.
 
 #include "GuiTestMain.h"
+#include "ModalDriver.h"
 #include "ScriptedPrompts.h"
 #include "budgets/TfrmFile.h"
 #include "budgets/TfrmFiles.h"
 #include "budgets/TfrmPassword.h"
 #include "budgets/TfrmSetPassword.h"
+#include "engine/Schedule.h"
 #include "items/ItemDialog.h"
+#include "shell/TfrmMain.h"
 #include "support/BudgetFixture.h"
 #include "wizard/TfrmUpdate.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -112,6 +116,7 @@ private slots:
     // The focus starts where `order` does (the first box of a form), Tab walks the controls in
     // that order and comes round to the first; Shift+Tab walks the same way back.
     void tabOrder() {
+        ScriptedPrompts prompts;
         QFETCH(Maker, make);
         QFETCH(QStringList, order);
         KeyboardData data;
@@ -125,6 +130,42 @@ private slots:
         QCOMPARE(walk(order.size()), round);
         std::reverse(round.begin(), round.end());
         QCOMPARE(walk(order.size(), true), round);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    // Back from the budget list, the income list has the keys and stands on its first item,
+    // shown as selected: Delete asks about the item the user sees marked, Down moves on.
+    void theMainWindowOpensWithItsListsOnTheirFirstRow() {
+        KeyboardData data;
+        const QString pay = data.item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 1, 15),
+                                      ymd(2024, 12, 31), interval::kMonthly, 100);
+        data.item(ItemKind::Income, QStringLiteral("Gift"), ymd(2024, 6, 1), ymd(2024, 6, 1),
+                  interval::kOnce, 25);
+        data.item(ItemKind::Expense, QStringLiteral("Rent"), ymd(2024, 1, 1), ymd(2024, 12, 31),
+                  interval::kMonthly, 40);
+        data.session.reset();
+        data.store.reset();
+        ScriptedPrompts prompts;
+        prompts.expectConfirm(QStringLiteral("Delete selected Income?"), false);
+        whenModal(QStringLiteral("TfrmFiles"),
+                  [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
+        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        auto* income = window.findChild<QTableView*>(QStringLiteral("IncomeGrid"));
+        QCOMPARE(QApplication::focusWidget(), income);
+        for (const char* name : {"IncomeGrid", "ExpenseGrid", "BudgetGrid"}) {
+            auto* grid = window.findChild<QTableView*>(QLatin1String(name));
+            QVERIFY2(grid->selectionModel()->isRowSelected(0, {}), name);
+            QCOMPARE(grid->currentIndex().row(), 0);
+        }
+        QTest::keyClick(income, Qt::Key_Delete);
+        QVERIFY(income->selectionModel()->isRowSelected(0, {}));
+        QTest::keyClick(income, Qt::Key_Down);
+        QVERIFY(income->selectionModel()->isRowSelected(1, {}));
+        FENMOOR_VERIFY_PROMPTS(prompts);
     }
 };
 

@@ -345,8 +345,9 @@ void TfrmMain::createTabs() {
             [this](int column) { sortItemGrid(*incomeModel_, *incomeGrid_, column); });
     connect(expenseGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { sortItemGrid(*expenseModel_, *expenseGrid_, column); });
-    connect(incomeGrid_, &QTableView::doubleClicked, editIncome_, &QAction::trigger);
-    connect(expenseGrid_, &QTableView::doubleClicked, editExpense_, &QAction::trigger);
+    // A double-click on an item edits it, and so does Enter on the selected one.
+    connect(incomeGrid_, &QTableView::activated, editIncome_, &QAction::trigger);
+    connect(expenseGrid_, &QTableView::activated, editExpense_, &QAction::trigger);
 
     const struct {
         const char* sheet;

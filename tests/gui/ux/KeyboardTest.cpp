@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -165,6 +166,16 @@ private slots:
         QVERIFY(income->selectionModel()->isRowSelected(0, {}));
         QTest::keyClick(income, Qt::Key_Down);
         QVERIFY(income->selectionModel()->isRowSelected(1, {}));
+
+        // Enter edits the selected item, as a double-click does; Escape leaves it as it was.
+        QString edited;
+        whenModal(QStringLiteral("TfrmIncome"), [&edited](QWidget* dialog) {
+            edited = dialog->findChild<QLineEdit*>(QStringLiteral("edtIncomeName"))->text();
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        });
+        QTest::keyClick(income, Qt::Key_Return);
+        QCOMPARE(edited, QStringLiteral("Gift"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 };

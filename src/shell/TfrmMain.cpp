@@ -347,8 +347,9 @@ void TfrmMain::createTabs() {
             [this](int column) { sortItemGrid(*incomeModel_, *incomeGrid_, column); });
     connect(expenseGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { sortItemGrid(*expenseModel_, *expenseGrid_, column); });
-    connect(incomeGrid_, &QTableView::doubleClicked, editIncome_, &QAction::trigger);
-    connect(expenseGrid_, &QTableView::doubleClicked, editExpense_, &QAction::trigger);
+    // A double-click on an item edits it, and so does Enter on the selected one.
+    connect(incomeGrid_, &QTableView::activated, editIncome_, &QAction::trigger);
+    connect(expenseGrid_, &QTableView::activated, editExpense_, &QAction::trigger);
 
     const struct {
         const char* sheet;
@@ -553,6 +554,8 @@ void TfrmMain::chooseBudget(const QString& preselected, bool atStart) {
         ui::prompts::error(this, error.message());
     }
     incomeGrid_->show();
+    // Back from the list, the keys work on the budget's incomes.
+    incomeGrid_->setFocus();
     try {
         if (!chosen) {
             // Budgets may have been edited or deleted in the list, the open one too.

@@ -33,6 +33,18 @@ void setUpReadOnlyGrid(QTableView& grid) {
     titles->setSectionsMovable(true);
     titles->setSectionResizeMode(QHeaderView::Interactive);
     titles->setStretchLastSection(false);
+
+    // A list stands on a row as soon as it has one, as the user sees it: the commands and keys
+    // that act on the selected row then act on the row that shows as selected. Whoever fills
+    // the list may move it to another row afterwards.
+    if (QAbstractItemModel* model = grid.model()) {
+        const auto standOnFirstRow = [&grid, model] {
+            if (!grid.currentIndex().isValid() && model->rowCount() > 0)
+                grid.selectRow(0);
+        };
+        QObject::connect(model, &QAbstractItemModel::modelReset, &grid, standOnFirstRow);
+        standOnFirstRow();
+    }
 }
 
 } // namespace fenmoor::ui

@@ -269,8 +269,10 @@ MoneyBox::MoneyBox(QWidget* parent)
     button_->setFixedWidth(button_->sizeHint().width());
     setFocusProxy(edit_);
     // A label's mnemonic focuses its buddy only when the buddy takes focus; the box then
-    // hands it to its edit. Click focus keeps the box itself out of the Tab order.
-    setFocusPolicy(Qt::ClickFocus);
+    // hands it to its edit. It must take Tab focus too: Tab passes over a box whose proxy is
+    // its edit when the box itself refuses Tab, and the edit with it. The proxy still makes it
+    // one stop, not two.
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     connect(button_, &QToolButton::clicked, this, &MoneyBox::showCalculator);

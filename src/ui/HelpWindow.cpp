@@ -91,6 +91,12 @@ HelpWindow::HelpWindow(QWidget* parent, const QString& folder)
     forward->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    // Escape closes the help as it closes a dialog.
+    auto* closeHelp = new QAction(tr("Close"), this);
+    closeHelp->setObjectName(QStringLiteral("actHelpClose"));
+    closeHelp->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeHelp, &QAction::triggered, this, &QWidget::close);
+    addAction(closeHelp);
     resize(820, 600);
 }
 

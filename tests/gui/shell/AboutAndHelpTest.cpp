@@ -269,6 +269,10 @@ void AboutAndHelpTest::helpKeysAndContentsList() {
     QCOMPARE(pageOf(*window), QStringLiteral("ledger.html"));
     window->resize(900, 1200);
     saveShot(*window, QStringLiteral("help-ledger"));
+
+    // Escape closes the help, as it closes a dialog.
+    QTest::keyClick(handle, Qt::Key_Escape);
+    QTRY_VERIFY(!shownHelpWindow());
 }
 
 void AboutAndHelpTest::helpUsableWhileDialogIsModal() {

@@ -1,0 +1,198 @@
+#include "tidewell/Salvage.h"
+
+#include "common/MoveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <limits>
+#include <optional>
+
+namespace fenmoor::tidewell::detail {
+namespace {
+
+// Copies every row of `table` that can still be read from `damaged` into `fresh`. Rows are read
+// in key order; where a damaged part of the file stops the reading, the reading goes on at the
+// first key after it that can be reached again.
+void copyReadableRows(sqlite3* damaged, Database& fresh, const QString& table,
+                      const QStringList& freshColumns) {
+    QStringList damagedColumns;
+    try {
+        damagedColumns = columnsOf(damaged, table);
+    } catch (const SqlError&) {
+        return; // its schema cannot be read: no row can be
+    }
+    QStringList from, to;
+    for (const QString& column : freshColumns) {
+        const qsizetype at = damagedColumns.indexOf(QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(column) + QLatin1Char('$'),
+            QRegularExpression::CaseInsensitiveOption));
+        if (at >= 0) {
+            from << quoted(damagedColumns[at]);
+            to << quoted(column);
+        }
+    }
+    if (from.isEmpty())
+        return;
+
+    const bool keys = hasRowid(damaged, table) && hasRowid(fresh.handle(), table);
+    const QString sql =
+        (keys ? QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid >= ?1 ORDER BY rowid")
+              : QStringLiteral("SELECT %1 FROM %2"))
+            .arg(from.join(QStringLiteral(", ")), quoted(table));
+    if (keys)
+        to.prepend(QStringLiteral("rowid"));
+    QStringList places;
+    for (int i = 1; i <= int(to.size()); ++i)
+        places << QLatin1Char('?') + QString::number(i);
+    Statement insert(fresh.handle(), QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
+                                         .arg(quoted(table), to.join(QStringLiteral(", ")),
+                                              places.join(QStringLiteral(", "))));
+
+    constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
+    constexpr qint64 kHighest = std::numeric_limits<qint64>::max();
+    // True when reading from key `start` gets its first row, or the end, without an error.
+    const auto reachable = [&](qint64 start) {
+        sqlite3_stmt* probe = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(damaged, text.constData(), -1, &probe, nullptr) != SQLITE_OK)
+            return false;
+        sqlite3_bind_int64(probe, 1, start);
+        const int rc = sqlite3_step(probe);
+        sqlite3_finalize(probe);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    };
+    // Where reading can go on after a damaged part met at key `start`: the first reachable key
+    // from there, or null when none is. Keys are tried at growing distances, then the first
+    // reachable one is narrowed down, since everything before it lies in the damaged part.
+    const auto nextReachable = [&](qint64 start) -> std::optional<qint64> {
+        if (reachable(start))
+            return start;
+        qint64 failed = start;
+        std::optional<qint64> found;
+        for (qint64 gap = 1; gap > 0 && failed <= kHighest - gap; gap *= 2) {
+            if (reachable(failed + gap)) {
+                found = failed + gap;
+                break;
+            }
+        }
+        if (!found)
+            return std::nullopt;
+        while (*found - failed > 1) {
+            const qint64 middle = failed + (*found - failed) / 2;
+            if (reachable(middle))
+                found = middle;
+            else
+                failed = middle;
+        }
+        return found;
+    };
+
+    // Each round reads at least one row or ends: it starts where the first row can be read.
+    qint64 start = kLowest;
+    for (;;) {
+        std::optional<Statement> read;
+        try {
+            read.emplace(damaged, sql);
+        } catch (const SqlError&) {
+            return;
+        }
+        if (keys)
+            sqlite3_bind_int64(read->handle(), 1, start);
+        for (;;) {
+            bool row = false;
+            try {
+                row = read->step();
+            } catch (const SqlError& e) {
+                if (!isDamage(e.code))
+                    throw;
+                if (!keys)
+                    return; // without keys there is no way past the damage
+                break;
+            }
+            if (!row)
+                return;
+            for (int i = 0; i < int(to.size()); ++i)
+                sqlite3_bind_value(insert.handle(), i + 1, sqlite3_column_value(read->handle(), i));
+            insert.step();
+            insert.reset();
+            if (keys) {
+                const qint64 key = read->integer(0);
+                if (key == kHighest)
+                    return;
+                start = key + 1;
+            }
+        }
+        read.reset();
+        const std::optional<qint64> next = nextReachable(start);
+        if (!next)
+            return;
+        start = *next;
+    }
+}
+
+void removeIfPresent(const QString& path) {
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw SqlError{SQLITE_CANTOPEN,
+                       QStringLiteral("cannot remove \"%1\".").arg(QDir::toNativeSeparators(path))};
+}
+
+} // namespace
+
+void rebuild(Database& damaged, const QString& path, const Definition& definition) {
+    damaged.tryExec("ROLLBACK");
+    const QString building = path + QStringLiteral(".rebuild");
+    removeIfPresent(building);
+    removeIfPresent(building + QStringLiteral("-journal"));
+    try {
+        Database fresh(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        fresh.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        fresh.exec(QStringLiteral("BEGIN"));
+        for (const QString& table : definition.tables())
+            fresh.exec(definition.tableSql(table));
+        for (const QString& table : definition.tables())
+            copyReadableRows(damaged.handle(), fresh, table, definition.columns(table));
+        // Built after the rows are in, in one pass each.
+        for (const Definition::Index& index : definition.indexes())
+            fresh.exec(index.sql);
+        fresh.exec(QStringLiteral("COMMIT"));
+        fresh.close();
+        damaged.close();
+        // Journals of the damaged file would be played back into the new one.
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            removeIfPresent(path + QLatin1String(suffix));
+        if (const std::error_code failed = moveReplacing(building, path))
+            throw SqlError{SQLITE_CANTOPEN, QStringLiteral("cannot replace it: %1")
+                                                .arg(QString::fromLocal8Bit(failed.message()))};
+    } catch (...) {
+        QFile::remove(building);
+        QFile::remove(building + QStringLiteral("-journal"));
+        throw;
+    }
+}
+
+void writeMissingDefinition(const QString& dataPath, const QString& definitionPath) {
+    if (QFileInfo::exists(definitionPath))
+        return;
+    Database db(dataPath, SQLITE_OPEN_READONLY);
+    QString table;
+    {
+        Statement first(db.handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                                    "'table' ORDER BY rowid LIMIT 1"));
+        if (!first.step())
+            return;
+        table = first.text(0);
+    }
+    const QString text =
+        QStringLiteral("-- Definition of the table %1: its fields and indexes.\n").arg(table) +
+        schemaText(db.handle(), table);
+    QSaveFile out(definitionPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
+        throw SqlError{SQLITE_CANTOPEN,
+                       QStringLiteral("cannot write its definition file \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(definitionPath), out.errorString())};
+}
+
+} // namespace fenmoor::tidewell::detail

@@ -9,17 +9,16 @@
 #include "LedgerFixture.h"
 #include "RawLedger.h"
 #include "Summary.h"
+#include "WindowBenchStart.h"
 #include "preview/PreviewPage.h"
 #include "preview/TQRStandardPreview.h"
 #include "reports/BudgetReport.h"
 #include "reports/PdfWriter.h"
 #include "store/DateFormat.h"
-#include "ui/Style.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -169,20 +168,11 @@ std::vector<SummaryLine> summaryLines() {
 int main(int argc, char** argv) {
     installQuietMessages();
     // The preview keeps its size in the settings: a temporary folder's, never the user's.
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/fenmoor-rb-home-XXXXXX"));
-    if (!home.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary home folder\n");
+    const std::unique_ptr<QTemporaryDir> home = useTemporaryHome("fenmoor-rb-home");
+    if (!home)
         return 1;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    app.setApplicationName(QStringLiteral("Fenmoor"));
-    ui::applyStyle(app, ui::Look::Fenmoor);
+    setUpFenmoorApplication(app);
 
     if (!initializeBenchmarks(argc, argv))
         return 1;

@@ -10,9 +10,9 @@
 #include "LedgerFixture.h"
 #include "RawLedger.h"
 #include "Summary.h"
+#include "WindowBenchStart.h"
 #include "WindowFixture.h"
 #include "shell/TfrmMain.h"
-#include "ui/Style.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -408,20 +407,11 @@ int main(int argc, char** argv) {
     installQuietMessages();
     // The user's settings, data and single-instance lock stay untouched: every folder the
     // window reads or writes besides its data folder is a temporary one.
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/fenmoor-wb-home-XXXXXX"));
-    if (!home.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary home folder\n");
+    const std::unique_ptr<QTemporaryDir> home = useTemporaryHome("fenmoor-wb-home");
+    if (!home)
         return 1;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    app.setApplicationName(QStringLiteral("Fenmoor"));
-    ui::applyStyle(app, ui::Look::Fenmoor);
+    setUpFenmoorApplication(app);
 
     if (!initializeBenchmarks(argc, argv))
         return 1;

@@ -1,7 +1,6 @@
 #include "archive/BackupArchive.h"
 #include "cli/Commands.h"
-#include "common/Folders.h"
-#include "common/Settings.h"
+#include "shell/BackupFolder.h"
 #include "store/Error.h"
 #include "store/Store.h"
 
@@ -10,35 +9,12 @@
 #include <QFileInfo>
 
 namespace fenmoor::cli {
-namespace {
-
-const QString kBackupFolderKey = QStringLiteral("Settings/Backup");
-
-QString withDelimiter(const QString& folder) {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-// The folder the main window's backup and restore dialogs start in: the remembered folder while
-// it exists, else the program folder.
-QString rememberedOrProgramFolder() {
-    const QString remembered = settingText(*openSettings(), kBackupFolderKey, QString()).trimmed();
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return withDelimiter(QDir::fromNativeSeparators(remembered));
-    return programFolder();
-}
-
-void rememberFolderOf(const QString& path) {
-    openSettings()->setValue(
-        kBackupFolderKey, QDir::toNativeSeparators(withDelimiter(QFileInfo(path).absolutePath())));
-}
-
-} // namespace
 
 int runBackup(CliContext& cli, const Arguments& args) {
     args.allowOnly({QStringLiteral("to")});
     args.expectWords(1);
     // A folder gets an archive by the program's name pattern; anything else is the archive's path.
-    const QString to = args.option(QStringLiteral("to")).value_or(rememberedOrProgramFolder());
+    const QString to = args.option(QStringLiteral("to")).value_or(backupStartFolder());
     QString path = QFileInfo(to).absoluteFilePath();
     if (QFileInfo(to).isDir()) {
         const QString name = archive::suggestedArchiveName(
@@ -53,7 +29,7 @@ int runBackup(CliContext& cli, const Arguments& args) {
     } catch (const archive::ArchiveError& error) {
         throw Error(error.message);
     }
-    rememberFolderOf(path);
+    rememberBackupFolderOf(path);
     CliContext::printLine({QDir::toNativeSeparators(path)});
     return 0;
 }
@@ -68,7 +44,7 @@ int runRestore(CliContext& cli, const Arguments& args) {
     } catch (const archive::ArchiveError& error) {
         throw Error(error.message);
     }
-    rememberFolderOf(path);
+    rememberBackupFolderOf(path);
     // Opening the restored store adds the ledger index a restored ledger may lack.
     if (Store::holdsAnyTableFile(cli.dataFolder()))
         cli.session();

@@ -6,15 +6,12 @@
 #include <QStandardPaths>
 
 namespace fenmoor {
-namespace {
 
 QString withTrailingDelimiter(const QString& folder) {
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
         return folder;
     return folder + QLatin1Char('/');
 }
-
-} // namespace
 
 QString programFolder() {
     return withTrailingDelimiter(QCoreApplication::applicationDirPath());

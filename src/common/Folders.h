@@ -4,6 +4,9 @@
 
 namespace fenmoor {
 
+// `folder` ending with a path delimiter: as it is when it has one, else with "/" added.
+QString withTrailingDelimiter(const QString& folder);
+
 // The folder of the running program, with a trailing delimiter.
 QString programFolder();
 

@@ -2,8 +2,7 @@
 // ZIP archive and back. Both close the store while they touch its files and open it again after.
 
 #include "archive/BackupArchive.h"
-#include "common/Folders.h"
-#include "common/Settings.h"
+#include "shell/BackupFolder.h"
 #include "shell/ItemGridModel.h"
 #include "shell/LedgerGridModel.h"
 #include "shell/TfrmMain.h"
@@ -19,32 +18,6 @@
 #include <QTabWidget>
 
 namespace fenmoor {
-namespace {
-
-const QString kBackupFolderKey = QStringLiteral("Settings/Backup");
-
-// The folder with a trailing delimiter.
-QString withDelimiter(const QString& folder) {
-    return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator())
-               ? folder
-               : folder + QLatin1Char('/');
-}
-
-// Where the backup and restore dialogs start: the folder of the last backup or restore while it
-// exists, else the program folder.
-QString dialogFolder() {
-    const QString remembered = settingText(*openSettings(), kBackupFolderKey, QString()).trimmed();
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return withDelimiter(remembered);
-    return programFolder();
-}
-
-void rememberFolderOf(const QString& path) {
-    openSettings()->setValue(kBackupFolderKey,
-                             QDir::toNativeSeparators(withDelimiter(QFileInfo(path).path())));
-}
-
-} // namespace
 
 void TfrmMain::closeStore() {
     // The grids show nothing while the store is closed.
@@ -70,7 +43,7 @@ void TfrmMain::BackupData() {
 
     std::optional<QString> failure;
     try {
-        const QString folder = dialogFolder();
+        const QString folder = backupStartFolder();
         const QString suggested =
             archive::suggestedArchiveName(folder, QLatin1String(archive::kFenmoorPrefix),
                                           [this] { return clock_.today().toQDate(); });
@@ -92,7 +65,7 @@ void TfrmMain::BackupData() {
                 failure = error.message;
             }
             // Remembered also when writing failed: the user chose the folder.
-            rememberFolderOf(*chosen);
+            rememberBackupFolderOf(*chosen);
         }
     } catch (const Error& error) {
         failure = error.message();
@@ -110,7 +83,7 @@ void TfrmMain::BackupData() {
 
 void TfrmMain::RestoreData() {
     const std::optional<QString> chosen =
-        ui::prompts::openFileName(this, QStringLiteral("Restore Data"), dialogFolder(),
+        ui::prompts::openFileName(this, QStringLiteral("Restore Data"), backupStartFolder(),
                                   QStringLiteral("Zip files (*.zip);;All files (*)"));
     // A name that is no existing file has closed and replaced nothing.
     if (!chosen || !QFileInfo(*chosen).isFile())
@@ -124,7 +97,7 @@ void TfrmMain::RestoreData() {
         QCoreApplication::processEvents();
         try {
             archive::restoreArchive(*chosen, dataFolder_);
-            rememberFolderOf(*chosen);
+            rememberBackupFolderOf(*chosen);
         } catch (const archive::ArchiveError& error) {
             failure = error.message;
         }

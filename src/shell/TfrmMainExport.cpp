@@ -31,11 +31,6 @@ const ExportFileType kFileTypes[] = {
     {BudgetExportType::Html, QStringLiteral("HTML Files (*.htm)"), QStringLiteral("htm")},
 };
 
-QString withTrailingDelimiter(const QString& folder) {
-    const QString native = QDir::toNativeSeparators(folder);
-    return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
-}
-
 QString replaceQuestionText(const QString& path) {
     return QStringLiteral("%1 already exists.\rDo you want to replace it?")
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
@@ -80,7 +75,8 @@ void TfrmMain::miExportExecute() {
         }
         const QFileInfo file(path);
 
-        openSettings()->setValue(kExportFolder, withTrailingDelimiter(file.absolutePath()));
+        openSettings()->setValue(
+            kExportFolder, QDir::toNativeSeparators(withTrailingDelimiter(file.absolutePath())));
 
         if (fileType->type == BudgetExportType::Tallowby) {
             {

@@ -14,10 +14,13 @@ namespace fenmoor::ui {
 
 namespace boxpopup {
 
-bool isOpenKey(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    return (key.key() == Qt::Key_Down && mods == Qt::AltModifier) ||
-           (key.key() == Qt::Key_F4 && mods == Qt::NoModifier);
+bool opensPopup(const QObject* edit, const QObject* watched, const QEvent* event) {
+    if (watched != edit || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Down && mods == Qt::AltModifier) ||
+           (key->key() == Qt::Key_F4 && mods == Qt::NoModifier);
 }
 
 void showBelow(QWidget& popup, const QWidget& anchor) {
@@ -117,8 +120,7 @@ void DateBox::pick(const QDate& day) {
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::KeyPress &&
-        boxpopup::isOpenKey(*static_cast<QKeyEvent*>(event))) {
+    if (boxpopup::opensPopup(edit_, watched, event)) {
         showCalendar();
         return true;
     }

@@ -8,7 +8,6 @@
 
 class QCalendarWidget;
 class QFrame;
-class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -16,8 +15,9 @@ namespace fenmoor::ui {
 
 // What the date and money boxes share about their pop-ups.
 namespace boxpopup {
-// Alt+Down and F4 open a box's pop-up, as they do on a combo box.
-bool isOpenKey(const QKeyEvent& key);
+// True for a key press on a box's `edit` that opens the box's pop-up: Alt+Down and F4, as on a
+// combo box.
+bool opensPopup(const QObject* edit, const QObject* watched, const QEvent* event);
 // Shows `popup` below `anchor`, or above it when the screen has no room below.
 void showBelow(QWidget& popup, const QWidget& anchor);
 } // namespace boxpopup

@@ -315,8 +315,7 @@ void MoneyBox::showCalculator() {
 }
 
 bool MoneyBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::KeyPress &&
-        boxpopup::isOpenKey(*static_cast<QKeyEvent*>(event))) {
+    if (boxpopup::opensPopup(edit_, watched, event)) {
         showCalculator();
         return true;
     }

@@ -50,7 +50,7 @@ ItemFields onceItemNearEnd() {
 int occurrenceCount(const ItemFields& fields) {
     int count = 0;
     for (Date date = fields.begin; date <= fields.end;
-         date = NextIntervalDate(date, fields.interval)) {
+         date = nextIntervalDate(date, fields.interval)) {
         ++count;
         if (fields.interval == interval::kOnce)
             break;
@@ -63,7 +63,7 @@ int occurrenceCount(const ItemFields& fields) {
 RawItem rawItemFor(const ItemFields& fields) {
     Session& session = fixture->session();
     RawItem item;
-    item.id = session.NewRecordId().toStdString();
+    item.id = session.newRecordId().toStdString();
     item.fileId = fixture->budgetId().toStdString();
     item.name = fields.name.toStdString();
     item.interval = fields.interval.toStdString();
@@ -71,8 +71,8 @@ RawItem rawItemFor(const ItemFields& fields) {
     item.end = fields.end.days();
     item.amount = fields.amount.toDouble();
     for (Date date = fields.begin; date <= fields.end;
-         date = NextIntervalDate(date, fields.interval)) {
-        item.entryIds.push_back(session.NewRecordId().toStdString());
+         date = nextIntervalDate(date, fields.interval)) {
+        item.entryIds.push_back(session.newRecordId().toStdString());
         item.entryDates.push_back(date.days());
         if (fields.interval == interval::kOnce)
             break;

@@ -32,7 +32,7 @@ private:
 // The number of entries PostItem makes for an item.
 int occurrences(Date begin, Date end, const QString& intervalName) {
     int count = 0;
-    for (Date date = begin; date <= end; date = NextIntervalDate(date, intervalName)) {
+    for (Date date = begin; date <= end; date = nextIntervalDate(date, intervalName)) {
         ++count;
         if (intervalName == interval::kOnce)
             break;
@@ -84,7 +84,7 @@ void LedgerFixture::build() {
     for (int n = 1; remaining > 0; ++n) {
         ItemRow row;
         row.kind = n % 2 == 0 ? ItemKind::Income : ItemKind::Expense;
-        row.id = session.NewRecordId();
+        row.id = session.newRecordId();
         row.fileId = budgetId_;
         const int pick = random.below(10);
         row.interval = pick < 7   ? interval::kWeekly
@@ -105,10 +105,10 @@ void LedgerFixture::build() {
         row.name = QStringLiteral("%1 %2").arg(base).arg(n);
         row.amount = Money::fromCents(500 + random.below(60000)).toDouble();
         ItemTable(session.db(), row.kind).insert(row);
-        PostItem(session, row.kind, row.id);
+        postItem(session, row.kind, row.id);
         remaining -= count;
     }
-    RebuildBudget(session);
+    rebuildBudget(session);
     command.commit();
 }
 
@@ -116,10 +116,10 @@ void LedgerFixture::reopen() {
     session_.reset();
     store_.reset();
     store_ = Store::open(dir_.path());
-    store_->EnsureBudgetIndex();
+    store_->ensureBudgetIndex();
     session_ = std::make_unique<Session>(*store_, clock_);
     session_->setCurrentBudget(budgetId_);
-    RebuildBudget(*session_);
+    rebuildBudget(*session_);
 }
 
 int LedgerFixture::countEntries() {

@@ -11,7 +11,7 @@
 #include "Summary.h"
 #include "WindowBenchStart.h"
 #include "preview/PreviewPage.h"
-#include "preview/TQRStandardPreview.h"
+#include "preview/ReportPreview.h"
 #include "reports/BudgetReport.h"
 #include "reports/PdfWriter.h"
 #include "store/DateFormat.h"
@@ -111,7 +111,7 @@ void previewFirstPage(benchmark::State& state) {
     guarded(state, [&] {
         for (auto _ : state) {
             const SteadyClock::time_point started = SteadyClock::now();
-            TQRStandardPreview preview(report::budgetReportFor(fixture->session(), DateFormat()));
+            ReportPreview preview(report::budgetReportFor(fixture->session(), DateFormat()));
             auto* area = preview.findChild<PreviewPage*>(QStringLiteral("QRPreview"));
             if (!area)
                 throw std::runtime_error("the preview has no page area");

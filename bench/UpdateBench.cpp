@@ -173,13 +173,13 @@ struct RawItem {
 };
 
 std::string keyOf(Session& session) {
-    return session.NewRecordId().toStdString();
+    return session.newRecordId().toStdString();
 }
 
 // The entries an item posts from `begin`, with keys made ahead.
 void plan(Session& session, RawItem& item, Date begin) {
     for (Date date = begin; date <= item.row.end;
-         date = NextIntervalDate(date, item.row.interval)) {
+         date = nextIntervalDate(date, item.row.interval)) {
         item.entries.emplace_back(keyOf(session), date.days());
         item.total += item.row.amount;
         if (item.row.interval == interval::kOnce)
@@ -225,7 +225,7 @@ void rawFinish(Work& work, benchmark::State& state) {
             Date last;
             bool listed = false;
             for (Date d = row.begin; d <= kUpdateDate && d <= row.end;
-                 d = NextIntervalDate(d, row.interval)) {
+                 d = nextIntervalDate(d, row.interval)) {
                 balance += kind == ItemKind::Income ? row.amount : -row.amount;
                 last = d;
                 listed = true;
@@ -235,7 +235,7 @@ void rawFinish(Work& work, benchmark::State& state) {
             if (!listed)
                 continue;
             RawItem item{kind, row.id.toStdString(), row, false, {}, 0};
-            item.row.begin = NextIntervalDate(last, row.interval);
+            item.row.begin = nextIntervalDate(last, row.interval);
             item.remove = row.interval == interval::kOnce || item.row.begin >= row.end;
             if (!item.remove)
                 plan(session, item, item.row.begin);

@@ -12,7 +12,7 @@
 #include "Summary.h"
 #include "WindowBenchStart.h"
 #include "WindowFixture.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,7 +57,7 @@ SystemClock systemClock;
 
 // The window the scroll benchmarks scroll, standing on the large budget with its ledger shown,
 // and the number of ledger rows one screen of it shows.
-std::unique_ptr<TfrmMain> scrollWindow;
+std::unique_ptr<MainWindow> scrollWindow;
 int rowsPerScreen = 0;
 
 double seconds(SteadyClock::duration duration) {
@@ -88,7 +88,7 @@ void setPerIteration(benchmark::State& state, long statements, long rows) {
 }
 
 // Deletes a window and whatever it left for deferred deletion, outside any timing.
-void discard(std::unique_ptr<TfrmMain>& window) {
+void discard(std::unique_ptr<MainWindow>& window) {
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -105,9 +105,9 @@ struct Opening {
 // A new window on the data folder, taken through the budget list to the large budget: chosen
 // in the list with its Close button, as a user does. Returns with the ledger tab shown and
 // painted.
-std::unique_ptr<TfrmMain> openLargeBudget(Opening& opening) {
+std::unique_ptr<MainWindow> openLargeBudget(Opening& opening) {
     StatementCounter counter;
-    auto window = std::make_unique<TfrmMain>(data->folder(), systemClock);
+    auto window = std::make_unique<MainWindow>(data->folder(), systemClock);
     bool clicked = false;
     long statementsBefore = 0;
     long rowsBefore = 0;
@@ -170,7 +170,7 @@ void startToBudgetList(benchmark::State& state) {
                 list->close();
             });
             const SteadyClock::time_point started = SteadyClock::now();
-            auto window = std::make_unique<TfrmMain>(data->folder(), systemClock);
+            auto window = std::make_unique<MainWindow>(data->folder(), systemClock);
             window->showAndChooseBudget();
             if (!watcher->listSeen())
                 throw std::runtime_error("the budget list did not show");
@@ -207,7 +207,7 @@ void openLargeBudgetIntoGrids(benchmark::State& state) {
         long rows = 0;
         for (auto _ : state) {
             Opening opening;
-            std::unique_ptr<TfrmMain> window = openLargeBudget(opening);
+            std::unique_ptr<MainWindow> window = openLargeBudget(opening);
             state.SetIterationTime(seconds(opening.painted - opening.chosen));
             statements += opening.statements;
             rows += opening.rows;

@@ -34,7 +34,7 @@ Session& CliContext::session() {
                                        "\"fenmoor-cli init\" creates an empty store there.")
                             .arg(QDir::toNativeSeparators(dataFolder_)));
         store_ = Store::open(dataFolder_);
-        store_->EnsureBudgetIndex();
+        store_->ensureBudgetIndex();
         session_ = std::make_unique<Session>(*store_, clock_);
     }
     return *session_;

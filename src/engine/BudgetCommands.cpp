@@ -18,13 +18,13 @@ BudgetRow storedBudget(Session& session, const QString& fileId) {
 
 BudgetFields newBudgetPresets(const Clock& clock) {
     const Date today = clock.today();
-    return {QString(), AddMonths(today, -12), AddMonths(today, 60), Money()};
+    return {QString(), addMonths(today, -12), addMonths(today, 60), Money()};
 }
 
 QString storeNewBudget(Session& session, const BudgetFields& fields) {
     Command command(session);
     BudgetRow row;
-    row.id = session.NewRecordId();
+    row.id = session.newRecordId();
     row.description = fields.description;
     row.begin = fields.begin;
     row.end = fields.end;
@@ -40,7 +40,7 @@ QString createBudget(Session& session, const BudgetFields& fields) {
     const QString previous = session.currentBudgetId();
     session.setCurrentBudget(id);
     try {
-        RebuildBudget(session);
+        rebuildBudget(session);
         command.commit();
     } catch (...) {
         // The new row is rolled back with the command; the session must not point at it.
@@ -58,7 +58,7 @@ void editBudget(Session& session, const QString& fileId, const BudgetFields& fie
     row.end = fields.end;
     row.balance = fields.balance.toDouble();
     BudgetTable(session.db()).update(row);
-    RebuildBudget(session);
+    rebuildBudget(session);
     command.commit();
 }
 

@@ -23,12 +23,12 @@ QString addItem(Session& session, ItemKind kind, const ItemFields& fields) {
     Command command(session);
     ItemRow row;
     row.kind = kind;
-    row.id = session.NewRecordId();
+    row.id = session.newRecordId();
     row.fileId = session.currentBudgetId();
     fill(row, fields);
     ItemTable(session.db(), kind).insert(row);
-    PostItem(session, kind, row.id);
-    RebuildBudget(session);
+    postItem(session, kind, row.id);
+    rebuildBudget(session);
     command.commit();
     return row.id;
 }
@@ -39,19 +39,19 @@ void editItem(Session& session, ItemKind kind, const QString& itemId, const Item
     std::optional<ItemRow> row = items.find(itemId);
     if (!row)
         throw Error(QStringLiteral("No %1 item has the key %2.").arg(kindWord(kind), itemId));
-    DeleteItemEntries(session, itemId);
+    deleteItemEntries(session, itemId);
     fill(*row, fields);
     items.update(*row);
-    PostItem(session, kind, itemId);
-    RebuildBudget(session);
+    postItem(session, kind, itemId);
+    rebuildBudget(session);
     command.commit();
 }
 
 void deleteItem(Session& session, ItemKind kind, const QString& itemId) {
     Command command(session);
     ItemTable(session.db(), kind).remove(itemId);
-    DeleteItemEntries(session, itemId);
-    RebuildBudget(session);
+    deleteItemEntries(session, itemId);
+    rebuildBudget(session);
     command.commit();
 }
 

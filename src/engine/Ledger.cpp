@@ -7,7 +7,7 @@ namespace fenmoor {
 namespace {
 
 void replaceBeginningEntry(Session& session, LedgerTable& ledger, const BudgetRow& budget) {
-    const QString key = QLatin1Char('1') + session.NewRecordId().mid(1);
+    const QString key = QLatin1Char('1') + session.newRecordId().mid(1);
     const std::optional<LedgerTable::Beginning> old = ledger.findBeginning(budget.id);
     if (old) {
         ledger.replaceBeginning(old->rowId, key, budget.begin, budget.balance);
@@ -42,7 +42,7 @@ double writeRunningBalances(LedgerTable& ledger, const QString& fileId, std::opt
 
 } // namespace
 
-std::optional<Money> RebuildBudget(Session& session) {
+std::optional<Money> rebuildBudget(Session& session) {
     const std::optional<BudgetRow> budget = session.currentBudget();
     if (!budget)
         return std::nullopt;

@@ -17,6 +17,6 @@ inline const QString kBeginningBalanceName = QStringLiteral("Beginning Balance")
 // Only the balances from the earliest entry a command changed onwards are rewritten; the running
 // sum resumes from the balance stored just before it, so the result is exactly that of a full
 // pass. A budget this session has not yet rebuilt gets a full pass.
-std::optional<Money> RebuildBudget(Session& session);
+std::optional<Money> rebuildBudget(Session& session);
 
 } // namespace fenmoor

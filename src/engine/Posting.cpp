@@ -6,15 +6,15 @@
 
 namespace fenmoor {
 
-void PostIncomeItem(Session& session, QStringView itemId) {
-    PostItem(session, ItemKind::Income, itemId);
+void postIncomeItem(Session& session, QStringView itemId) {
+    postItem(session, ItemKind::Income, itemId);
 }
 
-void PostExpenseItem(Session& session, QStringView itemId) {
-    PostItem(session, ItemKind::Expense, itemId);
+void postExpenseItem(Session& session, QStringView itemId) {
+    postItem(session, ItemKind::Expense, itemId);
 }
 
-void PostItem(Session& session, ItemKind kind, QStringView itemId) {
+void postItem(Session& session, ItemKind kind, QStringView itemId) {
     const QString fileId = session.currentBudgetId();
     if (fileId.isEmpty())
         return;
@@ -23,7 +23,7 @@ void PostItem(Session& session, ItemKind kind, QStringView itemId) {
     if (!item)
         return;
     if (item->interval == interval::kDisabled) {
-        DeleteItemEntries(session, item->id);
+        deleteItemEntries(session, item->id);
         items.setTotal(item->id, 0.0);
         return;
     }
@@ -37,25 +37,25 @@ void PostItem(Session& session, ItemKind kind, QStringView itemId) {
     double total = 0;
     for (Date date = item->begin; date <= item->end;) {
         total += item->amount;
-        entry.id = session.NewRecordId();
+        entry.id = session.newRecordId();
         entry.date = date;
         ledger.insert(entry);
         if (item->interval == interval::kOnce)
             break;
-        date = NextIntervalDate(date, item->interval);
+        date = nextIntervalDate(date, item->interval);
     }
     if (item->begin <= item->end)
         session.ledgerChanged(fileId, item->begin);
     items.setTotal(item->id, total);
 }
 
-void DeleteItemEntries(Session& session, QStringView itemId) {
+void deleteItemEntries(Session& session, QStringView itemId) {
     const std::map<QString, Date> removed = LedgerTable(session.db()).removeByOrigin(itemId);
     for (const auto& [fileId, from] : removed)
         session.ledgerChanged(fileId, from);
 }
 
-Money SumItemTotals(Session& session, ItemKind kind) {
+Money sumItemTotals(Session& session, ItemKind kind) {
     Money sum;
     if (session.currentBudgetId().isEmpty())
         return sum;

@@ -10,16 +10,16 @@ namespace fenmoor {
 // entries of the item (callers call DeleteItemEntries first) and leaves the running balances to
 // the command's RebuildBudget. A "Disabled" item loses its entries and gets a total of 0. A key
 // that names no item changes nothing.
-void PostIncomeItem(Session& session, QStringView itemId);
-void PostExpenseItem(Session& session, QStringView itemId);
-void PostItem(Session& session, ItemKind kind, QStringView itemId);
+void postIncomeItem(Session& session, QStringView itemId);
+void postExpenseItem(Session& session, QStringView itemId);
+void postItem(Session& session, ItemKind kind, QStringView itemId);
 
 // Removes every ledger entry made from one item. The running balances are brought up to date by
 // the RebuildBudget that ends every command.
-void DeleteItemEntries(Session& session, QStringView itemId);
+void deleteItemEntries(Session& session, QStringView itemId);
 
 // The sum of the stored item totals of the current budget, added in four-decimal fixed point;
 // 0 when no budget is current or it has no items.
-Money SumItemTotals(Session& session, ItemKind kind);
+Money sumItemTotals(Session& session, ItemKind kind);
 
 } // namespace fenmoor

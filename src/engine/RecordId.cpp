@@ -115,7 +115,7 @@ std::optional<qint64> recordSlot(std::string_view key) {
     return slotOf(p);
 }
 
-QString RecordIdGenerator::NewRecordId() {
+QString RecordIdGenerator::newRecordId() {
     qint64 slot = slotOf(partsOf(clock_.now()));
     if (last_ && slot <= *last_)
         slot = *last_ + 1;

@@ -23,7 +23,7 @@ class RecordIdGenerator {
 public:
     explicit RecordIdGenerator(const Clock& clock) : clock_(clock) {}
 
-    QString NewRecordId();
+    QString newRecordId();
     // Keeps every later key past the slot of this one (keys already in the store).
     void seedPast(std::string_view key);
 

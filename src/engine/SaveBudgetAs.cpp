@@ -8,14 +8,14 @@
 
 namespace fenmoor {
 
-int DaysLeftInYear(Date date) {
+int daysLeftInYear(Date date) {
     const int dayOfYear = date.days() - Date::fromYmd(date.year(), 1, 1).days() + 1;
     return (Date::isLeapYear(date.year()) ? 366 : 365) - dayOfYear;
 }
 
 BudgetFields saveAsPresets(const Clock& clock) {
     const Date today = clock.today();
-    return {QString(), today, today.addDays(DaysLeftInYear(today)), Money()};
+    return {QString(), today, today.addDays(daysLeftInYear(today)), Money()};
 }
 
 QString saveBudgetAs(Session& session, const BudgetFields& fields) {
@@ -34,14 +34,14 @@ QString saveBudgetAs(Session& session, const BudgetFields& fields) {
             std::vector<ItemRow> sources = items.list(oldId);
             std::ranges::sort(sources, {}, &ItemRow::id);
             for (ItemRow copy : sources) {
-                copy.id = session.NewRecordId();
+                copy.id = session.newRecordId();
                 copy.fileId = newId;
                 copy.total = 0;
                 items.insert(copy);
-                PostItem(session, kind, copy.id);
+                postItem(session, kind, copy.id);
             }
         }
-        RebuildBudget(session);
+        rebuildBudget(session);
         command.commit();
     } catch (...) {
         // The new budget is rolled back with the command; the session must not point at it.

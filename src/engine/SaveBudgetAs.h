@@ -6,7 +6,7 @@ namespace fenmoor {
 
 // The days from `date` to the last day of its year: 0 on 31 December, 364 on 1 January of a
 // common year.
-int DaysLeftInYear(Date date);
+int daysLeftInYear(Date date);
 
 // What the properties dialog shows for the copy: no name, from today to the end of this year,
 // a balance of 0.

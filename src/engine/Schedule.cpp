@@ -14,7 +14,7 @@ const QStringList& intervalsFor(ItemKind kind) {
     return kind == ItemKind::Income ? income : expense;
 }
 
-Date AddMonths(Date date, int months) {
+Date addMonths(Date date, int months) {
     const YearMonthDay d = date.ymd();
     const int total = d.year * 12 + (d.month - 1) + months;
     const int year = total >= 0 ? total / 12 : (total - 11) / 12;
@@ -22,14 +22,14 @@ Date AddMonths(Date date, int months) {
     return Date::fromYmd(year, month, std::min(d.day, Date::daysInMonth(year, month)));
 }
 
-Date AddYears(Date date, int years) {
+Date addYears(Date date, int years) {
     const YearMonthDay d = date.ymd();
     const int year = d.year + years;
     const int day = (d.month == 2 && d.day == 29 && !Date::isLeapYear(year)) ? 28 : d.day;
     return Date::fromYmd(year, d.month, day);
 }
 
-Date NextIntervalDate(Date date, QStringView name) {
+Date nextIntervalDate(Date date, QStringView name) {
     using namespace interval;
     if (name == kOnce || name == kDisabled)
         return date;
@@ -44,13 +44,13 @@ Date NextIntervalDate(Date date, QStringView name) {
     if (name == k30Days)
         return date.addDays(30);
     if (name == kMonthly)
-        return AddMonths(date, 1);
+        return addMonths(date, 1);
     if (name == kBimonthly)
-        return AddMonths(date, 2);
+        return addMonths(date, 2);
     if (name == kQuarterly)
-        return AddMonths(date, 3);
+        return addMonths(date, 3);
     if (name == kAnnually)
-        return AddYears(date, 1);
+        return addYears(date, 1);
     return Date::fromDays(std::numeric_limits<int>::max());
 }
 

@@ -30,12 +30,12 @@ const QStringList& intervalsFor(ItemKind kind);
 // The date of the occurrence after `date` for an interval. "Once" and "Disabled" give the date
 // itself (their callers stop after one occurrence, or post none). A name outside the eleven has no
 // next occurrence: it gives a date after every date, so that a loop over occurrences ends.
-Date NextIntervalDate(Date date, QStringView intervalName);
+Date nextIntervalDate(Date date, QStringView intervalName);
 
 // Whole months on, keeping the day of the month unless the new month is shorter, in which case
 // the new month's last day.
-Date AddMonths(Date date, int months);
+Date addMonths(Date date, int months);
 // Whole years on; 29 February becomes 28 February in a common year.
-Date AddYears(Date date, int years);
+Date addYears(Date date, int years);
 
 } // namespace fenmoor

@@ -22,7 +22,7 @@ public:
     Store& store() { return store_; }
     sqlite::Database& db() { return store_.db(); }
     const Clock& clock() const { return clock_; }
-    QString NewRecordId() { return ids_.NewRecordId(); }
+    QString newRecordId() { return ids_.newRecordId(); }
 
     // The key of the current budget; empty when no budget is current.
     const QString& currentBudgetId() const { return currentBudgetId_; }

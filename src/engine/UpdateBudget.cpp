@@ -29,11 +29,11 @@ std::vector<QString> moveItems(Session& session, ItemKind kind, const std::vecto
         std::optional<ItemRow> item = items.find(row.itemId);
         if (!item || item->fileId != fileId)
             continue;
-        item->begin = NextIntervalDate(row.date, item->interval);
+        item->begin = nextIntervalDate(row.date, item->interval);
         // The same item's earlier row no longer decides its place among the re-posted ones.
         std::erase(moved, item->id);
         if (item->interval == interval::kOnce || item->begin >= item->end) {
-            DeleteItemEntries(session, item->id);
+            deleteItemEntries(session, item->id);
             items.remove(item->id);
             continue;
         }
@@ -65,7 +65,7 @@ std::vector<UpdateRow> listUpdateRows(Session& session, ItemKind kind, Date upda
         const QString name = item.name.left(kUpdateRowNameLength);
         const Money amount = Money::fromDouble(item.amount);
         for (Date date = item.begin; date <= updateDate && date <= item.end;
-             date = NextIntervalDate(date, item.interval)) {
+             date = nextIntervalDate(date, item.interval)) {
             rows.push_back({item.id, date, name, amount});
             if (item.interval == interval::kOnce)
                 break;
@@ -92,11 +92,11 @@ Money finishUpdate(Session& session, const UpdatePlan& plan) {
     for (const auto& [kind, moved] :
          {std::pair{ItemKind::Income, &incomes}, std::pair{ItemKind::Expense, &expenses}}) {
         for (const QString& itemId : *moved) {
-            DeleteItemEntries(session, itemId);
-            PostItem(session, kind, itemId);
+            deleteItemEntries(session, itemId);
+            postItem(session, kind, itemId);
         }
     }
-    RebuildBudget(session);
+    rebuildBudget(session);
     command.commit();
     return balance;
 }

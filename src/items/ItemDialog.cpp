@@ -2,8 +2,6 @@
 
 #include "engine/Checks.h"
 #include "engine/Schedule.h"
-#include "items/TfrmExpense.h"
-#include "items/TfrmIncome.h"
 #include "ui/DateBox.h"
 #include "ui/FormLayout.h"
 #include "ui/Help.h"
@@ -122,14 +120,6 @@ void ItemDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-std::unique_ptr<ItemDialog> makeItemDialog(ItemKind kind, const ItemFields& values,
-                                           const BudgetRow& budget, const DateFormat& format,
-                                           QWidget* parent) {
-    if (kind == ItemKind::Income)
-        return std::make_unique<TfrmIncome>(values, budget, format, parent);
-    return std::make_unique<TfrmExpense>(values, budget, format, parent);
 }
 
 } // namespace fenmoor

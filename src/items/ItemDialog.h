@@ -25,6 +25,11 @@ class MoneyBox;
 class ItemDialog : public QDialog {
     Q_OBJECT
 public:
+    // Shows `values`; an interval that is not in the kind's list shows as none chosen. `budget`
+    // is the open budget, whose dates bound the item's, shown in `format` in the messages.
+    ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow& budget,
+               const DateFormat& format, QWidget* parent = nullptr);
+
     ItemKind kind() const { return kind_; }
 
     // The entries as accepted: the name, interval and amount as typed and the dates of the two
@@ -34,11 +39,6 @@ public:
     void accept() override;
 
 protected:
-    // Shows `values`; an interval that is not in the kind's list shows as none chosen. `budget`
-    // is the open budget, whose dates bound the item's, shown in `format` in the messages.
-    ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow& budget,
-               const DateFormat& format, QWidget* parent);
-
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -55,10 +55,5 @@ private:
     QPushButton* btnOk_;
     QPushButton* btnCancel_;
 };
-
-// The dialog of an item kind: a TfrmIncome or a TfrmExpense.
-std::unique_ptr<ItemDialog> makeItemDialog(ItemKind kind, const ItemFields& values,
-                                           const BudgetRow& budget, const DateFormat& format,
-                                           QWidget* parent = nullptr);
 
 } // namespace fenmoor

@@ -97,11 +97,11 @@ void GridFont::apply(const QString& value) {
         setStyle(font, *value);
 }
 
-void SaveGridFont(QSettings& settings, const QString& section, const GridFont& font) {
+void saveGridFont(QSettings& settings, const QString& section, const GridFont& font) {
     settings.setValue(valueKey(section), font.toValue());
 }
 
-void LoadGridFont(QSettings& settings, const QString& section, GridFont& font) {
+void loadGridFont(QSettings& settings, const QString& section, GridFont& font) {
     font.apply(settingText(settings, valueKey(section), QStringLiteral(",,,,")));
 }
 

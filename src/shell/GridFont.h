@@ -32,7 +32,7 @@ struct GridFont {
 };
 
 // Writes and reads the value "Font" of a settings section.
-void SaveGridFont(QSettings& settings, const QString& section, const GridFont& font);
-void LoadGridFont(QSettings& settings, const QString& section, GridFont& font);
+void saveGridFont(QSettings& settings, const QString& section, const GridFont& font);
+void loadGridFont(QSettings& settings, const QString& section, GridFont& font);
 
 } // namespace fenmoor

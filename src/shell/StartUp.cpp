@@ -1,7 +1,7 @@
 #include "shell/StartUp.h"
 
 #include "shell/InstanceGuard.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/Error.h"
 #include "store/Store.h"
 #include "ui/Prompts.h"
@@ -17,8 +17,8 @@ QString newStoreQuestion(const QString& dataFolder) {
         .arg(QDir::toNativeSeparators(dataFolder));
 }
 
-std::unique_ptr<TfrmMain> startFenmoor(QApplication& app, const InstanceGuard& guard,
-                                       const QString& dataFolder, const Clock& clock) {
+std::unique_ptr<MainWindow> startFenmoor(QApplication& app, const InstanceGuard& guard,
+                                         const QString& dataFolder, const Clock& clock) {
     // The name captions the message boxes. It is not set as the display name, which Qt would
     // append to every window's own title ("Fenmoor - Household — Fenmoor").
     app.setApplicationName(QStringLiteral("Fenmoor"));
@@ -43,7 +43,7 @@ std::unique_ptr<TfrmMain> startFenmoor(QApplication& app, const InstanceGuard& g
         }
     }
 
-    auto window = std::make_unique<TfrmMain>(dataFolder, clock);
+    auto window = std::make_unique<MainWindow>(dataFolder, clock);
     window->showAndChooseBudget();
     return window;
 }

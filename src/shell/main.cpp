@@ -1,8 +1,8 @@
 #include "common/Folders.h"
 #include "engine/Clock.h"
 #include "shell/InstanceGuard.h"
+#include "shell/MainWindow.h"
 #include "shell/StartUp.h"
-#include "shell/TfrmMain.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const QString dataFolder = fenmoor::dataFolder(argument, fenmoor::programFolder());
     const fenmoor::InstanceGuard guard;
     const fenmoor::SystemClock clock;
-    const std::unique_ptr<fenmoor::TfrmMain> window =
+    const std::unique_ptr<fenmoor::MainWindow> window =
         fenmoor::startFenmoor(app, guard, dataFolder, clock);
     if (!window)
         return 0;

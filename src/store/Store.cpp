@@ -161,7 +161,7 @@ void Store::writeDefinition(const TableDefinition& table) {
                         .arg(QDir::toNativeSeparators(path), out.errorString()));
 }
 
-void Store::EnsureBudgetIndex() {
+void Store::ensureBudgetIndex() {
     const TableDefinition& budget = tableDefinition(Table::Budget);
     if (!QFileInfo::exists(filePath(budget.dataFileName())))
         return;

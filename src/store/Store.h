@@ -30,7 +30,7 @@ public:
 
     // Adds the ledger index BudgetIdx to the Budget table, and to its definition, when no index
     // of that name (in any letter case) exists.
-    void EnsureBudgetIndex();
+    void ensureBudgetIndex();
 
     // Calls back with every record key in the store (budgets, items and ledger entries).
     void forEachRecordKey(const std::function<void(std::string_view)>& visit);

@@ -2,7 +2,7 @@
 #include "common/Settings.h"
 #include "tidewell/DataFolder.h"
 #include "tidewell/Operations.h"
-#include "tidewell/TfrmMain.h"
+#include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 
@@ -19,7 +19,7 @@ QString rememberedStartFolder(const QString& programFolder) {
     return programFolder;
 }
 
-void backupData(TfrmMain& window) {
+void backupData(TidewellWindow& window) {
     std::optional<ui::WaitCursor> hourglass(std::in_place);
     if (!window.dataFilesPresent())
         return;
@@ -36,9 +36,8 @@ void backupData(TfrmMain& window) {
                                       [&window] { return window.today(); }));
     std::optional<QString> failure;
     try {
-        archive::writeArchive(
-            archivePath, archive::dataFilesBelow(window.dataFolder()),
-            [&window](double percent) { window.ArchiverOverallProgress(percent); });
+        archive::writeArchive(archivePath, archive::dataFilesBelow(window.dataFolder()),
+                              [&window](double percent) { window.showArchiveProgress(percent); });
     } catch (const archive::ArchiveError& error) {
         failure = error.message;
     }

@@ -4,7 +4,7 @@
 #include "common/MoveFile.h"
 #include "tidewell/Failure.h"
 #include "tidewell/Operations.h"
-#include "tidewell/TfrmMain.h"
+#include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
 
 #include <QDir>
@@ -122,7 +122,7 @@ QString finishedCopyingMessage(const QString& sourceFolder, const QString& dataF
            QStringLiteral("\n\n to \n\n") + dataFolder;
 }
 
-void copyData(TfrmMain& window) {
+void copyData(TidewellWindow& window) {
     if (!ui::prompts::errorOkCancel(&window, kCopyQuestion))
         return;
     const std::optional<QString> chosen = window.browseForFolder(window.lastFolder());

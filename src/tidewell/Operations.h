@@ -4,14 +4,14 @@
 
 namespace fenmoor::tidewell {
 
-class TfrmMain;
+class TidewellWindow;
 
 // Tidewell's four operations on the data folder, each run to its end from its button. They talk
 // to the user through the prompt seam and report progress through the window.
-void backupData(TfrmMain& window);
-void restoreData(TfrmMain& window);
-void repairData(TfrmMain& window);
-void copyData(TfrmMain& window);
+void backupData(TidewellWindow& window);
+void restoreData(TidewellWindow& window);
+void repairData(TidewellWindow& window);
+void copyData(TidewellWindow& window);
 
 // The texts they ask and say.
 inline const QString kRestoreQuestion = QStringLiteral(

@@ -6,7 +6,7 @@
 #include "tidewell/Salvage.h"
 #include "tidewell/SqliteFile.h"
 #include "tidewell/TableDefinition.h"
-#include "tidewell/TfrmMain.h"
+#include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 
@@ -149,7 +149,7 @@ void repairTables(const QString& dataFolder, const QStringList& dataFiles,
     }
 }
 
-void repairData(TfrmMain& window) {
+void repairData(TidewellWindow& window) {
     std::optional<ui::WaitCursor> hourglass(std::in_place);
     if (!window.dataFilesPresent())
         return;

@@ -2,7 +2,7 @@
 #include "common/Settings.h"
 #include "tidewell/DataFolder.h"
 #include "tidewell/Operations.h"
-#include "tidewell/TfrmMain.h"
+#include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ QString replaceQuestionText(const QString& name) {
         .arg(name);
 }
 
-void restoreData(TfrmMain& window) {
+void restoreData(TidewellWindow& window) {
     if (!ui::prompts::confirm(&window, kRestoreQuestion))
         return;
     const std::optional<QString> chosen =
@@ -47,9 +47,8 @@ void restoreData(TfrmMain& window) {
         return false;
     };
     try {
-        archive::restoreArchive(*chosen, window.dataFolder(), replace, [&window](double percent) {
-            window.ArchiverOverallProgress(percent);
-        });
+        archive::restoreArchive(*chosen, window.dataFolder(), replace,
+                                [&window](double percent) { window.showArchiveProgress(percent); });
         window.clearArchiveDirectory();
         window.showArchiveDirectory(*chosen);
         openSettings()->setValue(

@@ -2,7 +2,7 @@
 #include "common/Settings.h"
 #include "tidewell/DataFolder.h"
 #include "tidewell/RunningCheck.h"
-#include "tidewell/TfrmMain.h"
+#include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
 #include "ui/Style.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     if (!ui::applyStyle(app, ui::Look::Tidewell))
         ui::prompts::error(nullptr, QStringLiteral("The Fusion style could not be applied; "
                                                    "Tidewell goes on with the default look."));
-    tidewell::TfrmMain window(program, data, tidewell::mainProgramRunning);
+    tidewell::TidewellWindow window(program, data, tidewell::mainProgramRunning);
     window.show();
     return app.exec();
 }

@@ -38,7 +38,7 @@ TEST_F(Ledger, ABudgetWithoutItemsHoldsItsBeginningBalance) {
     const std::vector<LedgerEntry> entries = ledger();
     EXPECT_TRUE(entries[0].id.startsWith(QLatin1Char('1')));
     EXPECT_EQ(entries[0].originId, session->currentBudgetId());
-    EXPECT_EQ(RebuildBudget(*session), Money::fromCents(100000));
+    EXPECT_EQ(rebuildBudget(*session), Money::fromCents(100000));
 }
 
 TEST_F(Ledger, OrdersByDateThenLargerAmountThenKey) {
@@ -56,7 +56,7 @@ TEST_F(Ledger, OrdersByDateThenLargerAmountThenKey) {
                                  "2024-01-01 Gift 1000 4005",
                                  "2024-01-01 Rent -50 3955",
                              }));
-    EXPECT_EQ(RebuildBudget(*session), Money::fromCents(395500));
+    EXPECT_EQ(rebuildBudget(*session), Money::fromCents(395500));
 }
 
 TEST_F(Ledger, RebuildingAgainChangesNothingButTheBeginningKey) {
@@ -64,8 +64,8 @@ TEST_F(Ledger, RebuildingAgainChangesNothingButTheBeginningKey) {
     item(ItemKind::Income, "Pay", ymd(2024, 1, 1), ymd(2024, 3, 1), interval::kMonthly, 10);
     const QStringList before = ledgerLines();
     const QString oldKey = ledger()[0].id;
-    RebuildBudget(*session);
-    RebuildBudget(*session);
+    rebuildBudget(*session);
+    rebuildBudget(*session);
     EXPECT_EQ(ledgerLines(), before);
     EXPECT_NE(ledger()[0].id, oldKey);
     EXPECT_EQ(test::scalar(store->db(), "SELECT count(*) FROM Budget WHERE BudgetName = "
@@ -89,9 +89,9 @@ TEST_F(Ledger, WithoutACurrentBudgetNothingChanges) {
     const QStringList before = ledgerLines();
     const QString id = session->currentBudgetId();
     session->setCurrentBudget(QString());
-    EXPECT_EQ(RebuildBudget(*session), std::nullopt);
+    EXPECT_EQ(rebuildBudget(*session), std::nullopt);
     session->setCurrentBudget(QStringLiteral("zzzzzzzz")); // a key no budget has
-    EXPECT_EQ(RebuildBudget(*session), std::nullopt);
+    EXPECT_EQ(rebuildBudget(*session), std::nullopt);
     session->setCurrentBudget(id);
     EXPECT_EQ(ledgerLines(), before);
 }
@@ -181,7 +181,7 @@ TEST_F(Ledger, PartialRebuildsGiveExactlyTheFullResult) {
     const std::vector<LedgerEntry> before = ledger();
     reopen();
     session->setCurrentBudget(fileId);
-    RebuildBudget(*session);
+    rebuildBudget(*session);
     EXPECT_EQ(storedTotals(ledger()), storedTotals(before));
 }
 
@@ -200,7 +200,7 @@ QStringList staleBudgetInANewRun(test::BudgetFixture& f) {
 
 TEST_F(Ledger, StaleBalancesOfAnOlderStoreAreRewrittenByTheFirstRebuild) {
     const QStringList good = staleBudgetInANewRun(*this);
-    RebuildBudget(*session);
+    rebuildBudget(*session);
     EXPECT_EQ(ledgerLines(), good);
 }
 
@@ -208,10 +208,10 @@ TEST_F(Ledger, ARebuildThatWasRolledBackDoesNotCount) {
     const QStringList good = staleBudgetInANewRun(*this);
     {
         Command command(*session);
-        RebuildBudget(*session);
+        rebuildBudget(*session);
         // not committed: the stale balances come back
     }
-    RebuildBudget(*session);
+    rebuildBudget(*session);
     EXPECT_EQ(ledgerLines(), good);
 }
 

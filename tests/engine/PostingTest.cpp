@@ -82,7 +82,7 @@ TEST_F(Posting, DisablingAnItemRemovesItsEntries) {
         row.interval = interval::kDisabled;
         return row;
     }());
-    PostIncomeItem(*session, id);
+    postIncomeItem(*session, id);
     command.commit();
     EXPECT_TRUE(datesOf(id).isEmpty());
     EXPECT_EQ(stored(ItemKind::Income, id).total, 0.0);
@@ -91,26 +91,26 @@ TEST_F(Posting, DisablingAnItemRemovesItsEntries) {
 TEST_F(Posting, PostingAgainWithoutDeletingDoublesTheEntries) {
     const QString id =
         item(ItemKind::Income, "Pay", ymd(2024, 1, 1), ymd(2024, 2, 1), interval::kMonthly, 10);
-    PostIncomeItem(*session, id);
+    postIncomeItem(*session, id);
     EXPECT_EQ(datesOf(id).size(), 4);
-    DeleteItemEntries(*session, id);
+    deleteItemEntries(*session, id);
     EXPECT_TRUE(datesOf(id).isEmpty());
     // A key without entries, or without an item, changes nothing.
-    DeleteItemEntries(*session, u"zzzzzzzz");
-    PostExpenseItem(*session, u"zzzzzzzz");
+    deleteItemEntries(*session, u"zzzzzzzz");
+    postExpenseItem(*session, u"zzzzzzzz");
     EXPECT_EQ(ledger().size(), 1u);
 }
 
 TEST_F(Posting, SumItemTotalsAddsInFixedPoint) {
-    EXPECT_EQ(SumItemTotals(*session, ItemKind::Income), Money());
+    EXPECT_EQ(sumItemTotals(*session, ItemKind::Income), Money());
     item(ItemKind::Income, "A", ymd(2024, 1, 1), ymd(2024, 1, 1), interval::kOnce, 0.1);
     item(ItemKind::Income, "B", ymd(2024, 1, 1), ymd(2024, 1, 1), interval::kOnce, 0.2);
     item(ItemKind::Expense, "C", ymd(2024, 1, 1), ymd(2024, 1, 31), interval::kWeekly, 12.345);
-    EXPECT_EQ(SumItemTotals(*session, ItemKind::Income), Money::fromCents(30));
-    EXPECT_EQ(SumItemTotals(*session, ItemKind::Expense), Money::fromTenThousandths(617250));
+    EXPECT_EQ(sumItemTotals(*session, ItemKind::Income), Money::fromCents(30));
+    EXPECT_EQ(sumItemTotals(*session, ItemKind::Expense), Money::fromTenThousandths(617250));
     // Another budget's items are not counted.
     budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 0, "Other");
-    EXPECT_EQ(SumItemTotals(*session, ItemKind::Income), Money());
+    EXPECT_EQ(sumItemTotals(*session, ItemKind::Income), Money());
 }
 
 } // namespace

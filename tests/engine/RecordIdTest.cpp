@@ -50,20 +50,20 @@ TEST(RecordId, SlotsGrowWithTime) {
 TEST(RecordIdGenerator, NeverRepeatsOrGoesBackWithoutWaiting) {
     ManualClock clock;
     RecordIdGenerator ids(clock);
-    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9B6"));
+    EXPECT_EQ(ids.newRecordId(), QStringLiteral("zlQZq9B6"));
     // The clock has not moved: the next slots follow.
-    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9B7"));
-    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9B8"));
+    EXPECT_EQ(ids.newRecordId(), QStringLiteral("zlQZq9B7"));
+    EXPECT_EQ(ids.newRecordId(), QStringLiteral("zlQZq9B8"));
     // Past the last slot of a second, the next second.
     clock.time.millisecond = 999;
-    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9BN"));
-    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9C0"));
+    EXPECT_EQ(ids.newRecordId(), QStringLiteral("zlQZq9BN"));
+    EXPECT_EQ(ids.newRecordId(), QStringLiteral("zlQZq9C0"));
     // A clock set back does not bring old keys again.
     clock.setDate(2020, 1, 1);
-    EXPECT_EQ(ids.NewRecordId(), QStringLiteral("zlQZq9C1"));
+    EXPECT_EQ(ids.newRecordId(), QStringLiteral("zlQZq9C1"));
     // A clock that moved on is followed.
     clock.setDate(2025, 7, 20);
-    EXPECT_EQ(ids.NewRecordId(), encodeRecordId(clock.time));
+    EXPECT_EQ(ids.newRecordId(), encodeRecordId(clock.time));
 }
 
 TEST(RecordIdGenerator, StartsPastTheNewestKeyInTheStore) {
@@ -72,7 +72,7 @@ TEST(RecordIdGenerator, StartsPastTheNewestKeyInTheStore) {
     BudgetTable(t.store->db()).insert({"zmPac222", "Later", {}, {}, {}, 0});
     t.store->db().exec("INSERT INTO Budget (BudgetID, FileID) VALUES ('1mPac22N', 'zmPac222')");
     t.reopen();
-    EXPECT_EQ(t.session->NewRecordId(), QStringLiteral("zmPac230"));
+    EXPECT_EQ(t.session->newRecordId(), QStringLiteral("zmPac230"));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(SaveAsPresets, RunFromTodayToTheEndOfItsYear) {
     for (const Case& c : cases) {
         test::ManualClock clock;
         clock.setDate(c.today.year(), c.today.month(), c.today.day());
-        EXPECT_EQ(DaysLeftInYear(c.today), c.daysLeft) << c.today.toIso().toStdString();
+        EXPECT_EQ(daysLeftInYear(c.today), c.daysLeft) << c.today.toIso().toStdString();
         const BudgetFields presets = saveAsPresets(clock);
         EXPECT_EQ(presets.description, QString());
         EXPECT_EQ(presets.begin, c.today);
@@ -134,8 +134,8 @@ TEST_P(SaveAs, CopiesEveryItemUnderNewKeys) {
                 EXPECT_NE(i.id, old);
         }
     }
-    EXPECT_EQ(SumItemTotals(*session, ItemKind::Income), Money::fromCents(3050050));
-    EXPECT_EQ(SumItemTotals(*session, ItemKind::Expense), Money::fromCents(1116225));
+    EXPECT_EQ(sumItemTotals(*session, ItemKind::Income), Money::fromCents(3050050));
+    EXPECT_EQ(sumItemTotals(*session, ItemKind::Expense), Money::fromCents(1116225));
 }
 
 INSTANTIATE_TEST_SUITE_P(ProtectedOrNot, SaveAs, ::testing::Bool());

@@ -33,14 +33,14 @@ TEST(Schedule, AddMonthsClampsToTheShorterMonth) {
         {ymd(2024, 1, 15), -1, ymd(2023, 12, 15)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AddMonths(c.from, c.months), c.to) << c.from.toIso().toStdString();
+        EXPECT_EQ(addMonths(c.from, c.months), c.to) << c.from.toIso().toStdString();
 }
 
 TEST(Schedule, AddYearsKeepsTheDayUnless29February) {
-    EXPECT_EQ(AddYears(ymd(2024, 2, 29), 1), ymd(2025, 2, 28));
-    EXPECT_EQ(AddYears(ymd(2023, 2, 28), 1), ymd(2024, 2, 28));
-    EXPECT_EQ(AddYears(ymd(2024, 2, 29), 4), ymd(2028, 2, 29));
-    EXPECT_EQ(AddYears(ymd(2023, 12, 31), 1), ymd(2024, 12, 31));
+    EXPECT_EQ(addYears(ymd(2024, 2, 29), 1), ymd(2025, 2, 28));
+    EXPECT_EQ(addYears(ymd(2023, 2, 28), 1), ymd(2024, 2, 28));
+    EXPECT_EQ(addYears(ymd(2024, 2, 29), 4), ymd(2028, 2, 29));
+    EXPECT_EQ(addYears(ymd(2023, 12, 31), 1), ymd(2024, 12, 31));
 }
 
 TEST(Schedule, NextIntervalDateByName) {
@@ -63,21 +63,21 @@ TEST(Schedule, NextIntervalDateByName) {
         {interval::kDisabled, d},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NextIntervalDate(d, c.name), c.next) << c.name.toStdString();
+        EXPECT_EQ(nextIntervalDate(d, c.name), c.next) << c.name.toStdString();
     // Names are exact; an unknown one has no next occurrence, so no loop over it stalls.
-    EXPECT_GT(NextIntervalDate(d, u"monthly"), ymd(9999, 12, 31));
+    EXPECT_GT(nextIntervalDate(d, u"monthly"), ymd(9999, 12, 31));
 }
 
 TEST(Schedule, AClampedDayIsCarriedIntoLaterMonths) {
     Date date = ymd(2023, 1, 31);
     QStringList steps;
     for (int i = 0; i < 5; ++i) {
-        date = NextIntervalDate(date, interval::kMonthly);
+        date = nextIntervalDate(date, interval::kMonthly);
         steps << date.toIso();
     }
     EXPECT_EQ(steps.join(' '),
               QStringLiteral("2023-02-28 2023-03-28 2023-04-28 2023-05-28 2023-06-28"));
-    EXPECT_EQ(NextIntervalDate(NextIntervalDate(ymd(2024, 2, 29), interval::kAnnually),
+    EXPECT_EQ(nextIntervalDate(nextIntervalDate(ymd(2024, 2, 29), interval::kAnnually),
                                interval::kAnnually),
               ymd(2026, 2, 28));
 }

@@ -269,8 +269,8 @@ TEST_F(UpdateBudget, FinishRollsTheBudgetForward) {
               (QStringList{"2024-03-20 Beginning Balance 1105 1105", "2024-04-01 Rent -40 1065",
                            "2024-04-15 Pay 100 1165", "2024-04-15 Tax -300 865",
                            "2024-05-01 Rent -40 825", "2024-05-15 Pay 100 925"}));
-    EXPECT_EQ(SumItemTotals(*session, ItemKind::Income), Money::fromCents(90000));
-    EXPECT_EQ(SumItemTotals(*session, ItemKind::Expense), Money::fromCents(38000));
+    EXPECT_EQ(sumItemTotals(*session, ItemKind::Income), Money::fromCents(90000));
+    EXPECT_EQ(sumItemTotals(*session, ItemKind::Expense), Money::fromCents(38000));
 }
 
 TEST_F(UpdateBudget, FinishWithEmptyListsOnlyMovesTheBeginningBalance) {

@@ -104,7 +104,7 @@ TEST(Store, EnsureBudgetIndexAddsTheLedgerIndexOnlyWhenMissing) {
     const qint64 indexes = scalar(db, countIndexes);
 
     db.exec("DROP INDEX budget.BudgetIdx");
-    t.store->EnsureBudgetIndex();
+    t.store->ensureBudgetIndex();
     EXPECT_EQ(scalar(db, countIndexes), indexes);
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM budget.sqlite_master WHERE name = 'BudgetIdx'"), 1);
     EXPECT_TRUE(fileBytes(t.path("budget.idx")).contains("CREATE INDEX BudgetIdx"));
@@ -112,7 +112,7 @@ TEST(Store, EnsureBudgetIndexAddsTheLedgerIndexOnlyWhenMissing) {
     // An index of that name in other letter case counts as present.
     db.exec("DROP INDEX budget.BudgetIdx");
     db.exec("CREATE INDEX budget.budgetidx ON Budget (BudgetDate)");
-    t.store->EnsureBudgetIndex();
+    t.store->ensureBudgetIndex();
     EXPECT_EQ(scalar(db, countIndexes), indexes);
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM budget.sqlite_master WHERE name = 'budgetidx'"), 1);
 }

@@ -1,7 +1,7 @@
 #include "GuiTestMain.h"
 #include "ScriptedPrompts.h"
+#include "budgets/BudgetListDialog.h"
 #include "budgets/BudgetListModel.h"
-#include "budgets/TfrmFiles.h"
 #include "common/Settings.h"
 #include "engine/Password.h"
 #include "engine/Schedule.h"
@@ -102,10 +102,10 @@ qint64 rowsOf(Store& store, const char* table, const QString& fileId) {
 
 // A store, its budgets and the list dialog over them, shown as the program shows it.
 struct List : BudgetFixture {
-    std::unique_ptr<TfrmFiles> dialog;
+    std::unique_ptr<BudgetListDialog> dialog;
 
-    TfrmFiles& show() {
-        dialog = std::make_unique<TfrmFiles>(*session, DateFormat());
+    BudgetListDialog& show() {
+        dialog = std::make_unique<BudgetListDialog>(*session, DateFormat());
         dialog->show();
         return *dialog;
     }
@@ -142,7 +142,7 @@ private slots:
     void looksAsDesigned() {
         List list;
         list.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 10);
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         QCOMPARE(dialog.objectName(), QStringLiteral("TfrmFiles"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Budgets"));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
@@ -216,7 +216,7 @@ private slots:
     void datesFollowTheProgramsFormat() {
         List list;
         list.budget(ymd(2024, 3, 15), ymd(2025, 1, 2), 0);
-        TfrmFiles dialog(*list.session, DateFormat(DateFormat::kDayMonthNameYear));
+        BudgetListDialog dialog(*list.session, DateFormat(DateFormat::kDayMonthNameYear));
         const QAbstractItemModel* model = dialog.findChild<QTableView*>("FileGrid")->model();
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("15/Mar/24"));
         QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("02/Jan/25"));
@@ -235,7 +235,7 @@ private slots:
         List list;
         ScriptedPrompts prompts;
         prompts.expectError(kNoBudgets);
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         if (how == "Close")
             click(&dialog, "btnClose");
         else if (how == "Enter")
@@ -261,7 +261,7 @@ private slots:
         const QString cabin = list.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 0, "Cabin");
         list.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 0, "Boat");
         ScriptedPrompts prompts;
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         QCOMPARE(list.currentId(), list.stored().front().id); // the first row at first
         const int row = list.model().rowOf(cabin);
         if (how == "double-click") {
@@ -286,7 +286,7 @@ private slots:
         List list;
         list.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 0, "Home");
         const QString cabin = list.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 0, "Cabin");
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         dialog.positionOn(cabin);
         QCOMPARE(list.currentId(), cabin);
         dialog.positionOn(QStringLiteral("NoSuchId"));
@@ -297,7 +297,7 @@ private slots:
         List list;
         list.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 0);
         ScriptedPrompts prompts;
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         QTest::keyClick(list.grid(), Qt::Key_Escape);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
@@ -314,7 +314,7 @@ private slots:
         ScriptedPrompts prompts;
         Dialogs dialogs;
         dialogs.on("TfrmFile", cancelWith("btnCancel"));
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         click(&dialog, "btnNew");
         QCOMPARE(dialogs.seen, QStringList{"TfrmFile"});
         QCOMPARE(list.stored().size(), size_t(1));
@@ -333,7 +333,7 @@ private slots:
         ScriptedPrompts prompts;
         Dialogs dialogs;
         dialogs.on("TfrmFile", nameBudget("Holiday"));
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         click(&dialog, "btnNew");
         QCOMPARE(dialogs.seen, QStringList{"TfrmFile"});
 
@@ -372,7 +372,7 @@ private slots:
         ScriptedPrompts prompts;
         Dialogs dialogs;
         dialogs.on("TfrmFile", nameBudget("Lake Cabin"));
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         list.select(cabin);
         click(&dialog, "btnEdit");
         QCOMPARE(dialogs.seen, QStringList{"TfrmFile"});
@@ -395,7 +395,7 @@ private slots:
         List list;
         ScriptedPrompts prompts;
         Dialogs dialogs;
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         click(&dialog, button);
         QTest::qWait(30);
         QVERIFY(dialogs.seen.isEmpty());
@@ -421,7 +421,7 @@ private slots:
 
         ScriptedPrompts prompts;
         prompts.expectConfirm(deleteQuestion("Home"), true);
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         list.select(home);
         click(&dialog, "btnDelete");
         FENMOOR_VERIFY_PROMPTS(prompts);
@@ -441,7 +441,7 @@ private slots:
         const QString cabin = list.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 0, "Cabin");
         ScriptedPrompts prompts;
         prompts.expectConfirm(deleteQuestion("Cabin"), false);
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         list.select(cabin);
         click(&dialog, "btnDelete");
         FENMOOR_VERIFY_PROMPTS(prompts);
@@ -507,7 +507,7 @@ private slots:
         if (goesOn && command == "btnDelete")
             prompts.expectConfirm(deleteQuestion("Locked"), false);
 
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         list.select(locked);
         click(&dialog, command);
         QTRY_COMPARE(dialogs.seen, expected);
@@ -561,7 +561,7 @@ private slots:
             setter->findChild<QLineEdit*>("ConfirmEdit")->setText("lake");
             click(setter, "OkBtn");
         });
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         list.select(cabin);
         click(&dialog, "btnPassword");
         QCOMPARE(dialogs.seen, QStringList{"TfrmSetPassword"});
@@ -594,7 +594,7 @@ private slots:
         if (confirms)
             prompts.expectConfirm(deleteQuestion("Home"), false);
         Dialogs dialogs;
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         auto* action = dialog.findChild<QAction*>(item);
         QVERIFY(action);
         action->trigger();
@@ -606,7 +606,7 @@ private slots:
     void storeFailureIsShownAndTheListStaysOpen() {
         List list;
         const QString home = list.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 0, "Home");
-        TfrmFiles& dialog = list.show();
+        BudgetListDialog& dialog = list.show();
         // Gone behind the list's back, as if another program had removed it.
         BudgetTable(list.store->db()).remove(home);
         ScriptedPrompts prompts;
@@ -623,7 +623,7 @@ private slots:
         List list;
         list.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 0, "Home");
         {
-            TfrmFiles& dialog = list.show();
+            BudgetListDialog& dialog = list.show();
             QHeaderView* header = list.grid()->horizontalHeader();
             header->moveSection(header->visualIndex(BudgetListModel::Balance), 0);
             list.grid()->setColumnWidth(BudgetListModel::Description,

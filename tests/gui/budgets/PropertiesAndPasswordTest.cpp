@@ -1,9 +1,9 @@
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
-#include "budgets/TfrmFile.h"
-#include "budgets/TfrmPassword.h"
-#include "budgets/TfrmSetPassword.h"
+#include "budgets/BudgetPropertiesDialog.h"
+#include "budgets/PasswordDialog.h"
+#include "budgets/SetPasswordDialog.h"
 #include "engine/Password.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
@@ -357,7 +357,7 @@ private slots:
         ScriptedPrompts prompts;
         if (box >= 0)
             prompts.expect(Kind(box), text);
-        TfrmFile dialog(kHome, DateFormat(DateFormat::kDayMonthYear));
+        BudgetPropertiesDialog dialog(kHome, DateFormat(DateFormat::kDayMonthYear));
         showActive(dialog);
         retype(edit(dialog, QStringLiteral("edtFileDescription")), name);
         retype(child<ui::DateBox>(dialog, QStringLiteral("edtBegin"))->lineEdit(), begin);
@@ -392,7 +392,7 @@ private slots:
         ScriptedPrompts prompts;
         const BudgetFields values{QStringLiteral("Savings"), Date::fromYmd(2023, 3, 5),
                                   Date::fromYmd(2029, 3, 5), Money::fromCents(-25050)};
-        TfrmFile dialog(values, DateFormat(DateFormat::kDayMonthNameYear));
+        BudgetPropertiesDialog dialog(values, DateFormat(DateFormat::kDayMonthNameYear));
         showActive(dialog);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Budget"));
         QCOMPARE(edit(dialog, QStringLiteral("edtFileDescription"))->text(),
@@ -454,7 +454,7 @@ private slots:
             prompts.expectError(kPasswordIncorrect);
         BudgetRow budget;
         budget.password = stored;
-        TfrmPassword dialog(budget);
+        PasswordDialog dialog(budget);
         showActive(dialog);
         QLineEdit* entry = edit(dialog, QStringLiteral("edtPassword"));
         QCOMPARE(QApplication::focusWidget(), entry);
@@ -502,7 +502,7 @@ private slots:
         }
         BudgetRow budget;
         budget.password = stored;
-        QCOMPARE(TfrmPassword::passes(budget, nullptr), passes);
+        QCOMPARE(PasswordDialog::passes(budget, nullptr), passes);
         QCOMPARE(shown, !typed.isNull());
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
@@ -603,7 +603,7 @@ private slots:
         ScriptedPrompts prompts;
         if (!message.isEmpty())
             prompts.expectError(message);
-        TfrmSetPassword dialog(*store.session, id);
+        SetPasswordDialog dialog(*store.session, id);
         showActive(dialog);
         const bool guarded = isProtected(storedBefore);
         QLineEdit* oldEntry = edit(dialog, QStringLiteral("CurrentPasswordEdit"));
@@ -641,7 +641,7 @@ private slots:
         const QString storedBefore = table.find(id)->password;
 
         ScriptedPrompts prompts;
-        TfrmSetPassword dialog(*store.session, id);
+        SetPasswordDialog dialog(*store.session, id);
         showActive(dialog);
         QTest::keyClicks(edit(dialog, QStringLiteral("CurrentPasswordEdit")), "old1");
         QTest::keyClicks(edit(dialog, QStringLiteral("PasswordEdit")), "new1");
@@ -659,7 +659,7 @@ private slots:
         const QString id = store.budget(Date::fromYmd(2024, 1, 1), Date::fromYmd(2024, 12, 31), 0);
         setBudgetPassword(*store.session, id, QStringLiteral("pw"));
 
-        TfrmSetPassword setter(*store.session, id);
+        SetPasswordDialog setter(*store.session, id);
         showActive(setter);
         QCOMPARE(setter.windowTitle(), QStringLiteral("Set Password"));
         QVERIFY(!(setter.windowFlags() & Qt::WindowCloseButtonHint));
@@ -690,7 +690,7 @@ private slots:
         QCOMPARE(helpPageAfterF1(*edit(setter, QStringLiteral("PasswordEdit"))),
                  ui::HelpWindow::pageOfTopic(10));
 
-        TfrmPassword prompt(*BudgetTable(store.store->db()).find(id));
+        PasswordDialog prompt(*BudgetTable(store.store->db()).find(id));
         showActive(prompt);
         QCOMPARE(prompt.windowTitle(), QStringLiteral("Password"));
         QLineEdit* entry = edit(prompt, QStringLiteral("edtPassword"));

@@ -1,7 +1,7 @@
+#include "items/ItemDialog.h"
+
 #include "GuiTestMain.h"
 #include "ScriptedPrompts.h"
-#include "items/TfrmExpense.h"
-#include "items/TfrmIncome.h"
 #include "ui/DateBox.h"
 #include "ui/HelpWindow.h"
 #include "ui/MoneyBox.h"
@@ -75,7 +75,7 @@ void choose(QComboBox* box, const QString& interval) {
 
 std::unique_ptr<ItemDialog> dialogOf(ItemKind kind, const ItemFields& values,
                                      const DateFormat& format = DateFormat()) {
-    auto dialog = makeItemDialog(kind, values, home(), format);
+    auto dialog = std::make_unique<ItemDialog>(kind, values, home(), format);
     dialog->show();
     return dialog;
 }
@@ -298,7 +298,8 @@ private slots:
         wide.begin = Date::fromYmd(1900, 1, 1);
         wide.end = Date::fromYmd(2099, 12, 31);
         ScriptedPrompts prompts;
-        TfrmIncome dialog({QStringLiteral("Pay"), wide.begin, wide.end, QStringLiteral("Once"),
+        ItemDialog dialog(ItemKind::Income,
+                          {QStringLiteral("Pay"), wide.begin, wide.end, QStringLiteral("Once"),
                            Money::fromCents(100)},
                           wide, DateFormat(format));
         dialog.show();
@@ -371,10 +372,11 @@ private slots:
     // chosen.
     void anExpenseOf28DaysNeedsANewInterval() {
         ScriptedPrompts prompts;
-        TfrmExpense dialog({QStringLiteral("Rent"), Date::fromYmd(2024, 2, 1),
-                            Date::fromYmd(2024, 12, 31), QStringLiteral("28 Days"),
-                            Money::fromCents(90000)},
-                           home(), DateFormat());
+        ItemDialog dialog(ItemKind::Expense,
+                          {QStringLiteral("Rent"), Date::fromYmd(2024, 2, 1),
+                           Date::fromYmd(2024, 12, 31), QStringLiteral("28 Days"),
+                           Money::fromCents(90000)},
+                          home(), DateFormat());
         dialog.show();
         auto* ok = child<QPushButton>(dialog, QStringLiteral("btnOk"));
         prompts.expectError(QStringLiteral("Interval must be set."));
@@ -418,9 +420,6 @@ private slots:
         QFETCH(QStringList, labels);
         auto dialog = dialogOf(kind, newItem());
         QTEST(dialog->objectName(), "dialogName");
-        QTEST(QString::fromLatin1(dialog->metaObject()->className())
-                  .section(QStringLiteral("::"), -1),
-              "dialogName");
         QTEST(dialog->windowTitle(), "title");
         // No title-bar buttons.
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));

@@ -4,9 +4,9 @@
 #include "common/Settings.h"
 #include "engine/Schedule.h"
 #include "preview/PreviewPage.h"
-#include "preview/TQRStandardPreview.h"
+#include "preview/ReportPreview.h"
 #include "reports/BudgetReport.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "support/BudgetFixture.h"
 
 #include <QAction>
@@ -54,7 +54,7 @@ QString pageText(QWidget* preview) {
 }
 
 // "page prior next": the current page and whether Previous and Next are enabled ("+" or "-").
-QString state(TQRStandardPreview& preview) {
+QString state(ReportPreview& preview) {
     return QStringLiteral("%1 %2%3")
         .arg(preview.currentPage())
         .arg(button(&preview, "btnPrior")->isEnabled() ? '+' : '-')
@@ -135,7 +135,7 @@ private slots:
     void init() { clearSettings(); }
 
     void opensOnPageOneFittedToThePageWidth() {
-        TQRStandardPreview preview(reportOf(100));
+        ReportPreview preview(reportOf(100));
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
 
@@ -189,7 +189,7 @@ private slots:
 
     void buttonsPageThroughTheReport() {
         QFETCH(QStringList, clicks);
-        TQRStandardPreview preview(reportOf(100));
+        ReportPreview preview(reportOf(100));
         preview.show();
         for (const QString& name : clicks)
             QTest::mouseClick(button(&preview, name), Qt::LeftButton);
@@ -198,7 +198,7 @@ private slots:
     }
 
     void aOnePageReportDisablesBothPagingButtons() {
-        TQRStandardPreview preview(reportOf(0));
+        ReportPreview preview(reportOf(0));
         QCOMPARE(state(preview), QStringLiteral("1 --"));
         QCOMPARE(pageText(&preview), QStringLiteral(" Page 1 of 1"));
         QTest::mouseClick(button(&preview, "btnNext"), Qt::LeftButton);
@@ -233,7 +233,7 @@ private slots:
 
     void keysPageButLeaveTheButtonsAsTheyWere() {
         QFETCH(QList<int>, keys);
-        TQRStandardPreview preview(reportOf(100));
+        ReportPreview preview(reportOf(100));
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         // The page area has the focus and would scroll on these keys; the window sees them first.
@@ -247,12 +247,12 @@ private slots:
     }
 
     void arrowKeysMoveTheScrollBarsByOneStep() {
-        TQRStandardPreview preview(reportOf(10));
+        ReportPreview preview(reportOf(10));
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* area = child<PreviewPage>(&preview, "QRPreview");
         for (int i = 0; i < 5; ++i)
-            preview.ZoomIn();
+            preview.zoomIn();
         QScrollBar* across = area->horizontalScrollBar();
         QScrollBar* down = area->verticalScrollBar();
         QVERIFY(across->maximum() > 0);
@@ -269,7 +269,7 @@ private slots:
     }
 
     void zoomStepsByTenAndStopsAtTenPercent() {
-        TQRStandardPreview preview(reportOf(10));
+        ReportPreview preview(reportOf(10));
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* area = child<PreviewPage>(&preview, "QRPreview");
@@ -302,7 +302,7 @@ private slots:
     void theWindowSizeIsRememberedBetweenRuns() {
         QFETCH(bool, escape);
         {
-            TQRStandardPreview preview(reportOf(1));
+            ReportPreview preview(reportOf(1));
             QCOMPARE(preview.size(), QSize(800, 600));
             preview.show();
             preview.resize(900, 700);
@@ -317,7 +317,7 @@ private slots:
             QCOMPARE(settings->value("Settings/Preview Width").toString(), QStringLiteral("900"));
             QCOMPARE(settings->value("Settings/Preview Height").toString(), QStringLiteral("700"));
         }
-        TQRStandardPreview again(reportOf(1));
+        ReportPreview again(reportOf(1));
         QCOMPARE(again.size(), QSize(900, 700));
     }
 
@@ -327,7 +327,7 @@ private slots:
             settings->setValue("Settings/Preview Width", "wide");
             settings->setValue("Settings/Preview Height", "-5");
         }
-        TQRStandardPreview preview(reportOf(1));
+        ReportPreview preview(reportOf(1));
         QCOMPARE(preview.size(), QSize(800, 600));
     }
 
@@ -335,7 +335,7 @@ private slots:
         QWidget owner;
         owner.setGeometry(100, 80, 1000, 900);
         owner.show();
-        TQRStandardPreview preview(reportOf(1), &owner);
+        ReportPreview preview(reportOf(1), &owner);
         // Within the pixel that halving an even size loses.
         const QPoint offset = preview.geometry().center() - owner.frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 2,
@@ -361,7 +361,7 @@ private slots:
         answer.selectedFilter = filter;
         prompts.expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Export Report"), answer);
 
-        TQRStandardPreview preview(reportOf(3));
+        ReportPreview preview(reportOf(3));
         QTest::mouseClick(button(&preview, "btnExport"), Qt::LeftButton);
         FENMOOR_VERIFY_PROMPTS(prompts);
         QCOMPARE(prompts.asked().at(0).filters,
@@ -385,7 +385,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompts prompts;
         prompts.expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Export Report"));
-        TQRStandardPreview preview(reportOf(3));
+        ReportPreview preview(reportOf(3));
         QTest::mouseClick(button(&preview, "btnExport"), Qt::LeftButton);
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
@@ -399,7 +399,7 @@ private slots:
         answer.selectedFilter = QStringLiteral("Text File (*.TXT)");
         prompts.expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Export Report"), answer);
         prompts.expect(ScriptedPrompts::Kind::Error);
-        TQRStandardPreview preview(reportOf(3));
+        ReportPreview preview(reportOf(3));
         QTest::mouseClick(button(&preview, "btnExport"), Qt::LeftButton);
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(!prompts.asked().at(1).text.isEmpty());
@@ -440,7 +440,7 @@ private slots:
             printer.setCollateCopies(collate);
         });
 
-        TQRStandardPreview preview(reportOf(100));
+        ReportPreview preview(reportOf(100));
         QTest::mouseClick(button(&preview, "btnPrint"), Qt::LeftButton);
         FENMOOR_VERIFY_PROMPTS(prompts);
         QCOMPARE(user.preset, QStringLiteral("1-3 x1 uncollated Letter portrait"));
@@ -456,7 +456,7 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(output);
         });
-        TQRStandardPreview preview(reportOf(100));
+        ReportPreview preview(reportOf(100));
         QTest::mouseClick(button(&preview, "btnPrint"), Qt::LeftButton);
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(!QFile::exists(output));
@@ -473,13 +473,13 @@ private slots:
         ScriptedPrompts prompts;
         whenModal(QStringLiteral("TfrmFiles"),
                   [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         child<QAction>(&window, "mi_ddmmyyyy")->trigger();
 
         QStringList seen;
         whenModal(QStringLiteral("TQRStandardPreview"), [&seen](QWidget* dialog) {
-            auto* preview = static_cast<TQRStandardPreview*>(dialog);
+            auto* preview = static_cast<ReportPreview*>(dialog);
             const report::ReportPage& page = preview->document().pages.at(0);
             for (const report::TextBox& box : page.texts)
                 seen << box.text;
@@ -514,10 +514,10 @@ private slots:
         data.session.reset();
         data.store.reset();
         ScriptedPrompts prompts;
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         QStringList seen;
         whenModal(QStringLiteral("TQRStandardPreview"), [&seen](QWidget* dialog) {
-            auto* preview = static_cast<TQRStandardPreview*>(dialog);
+            auto* preview = static_cast<ReportPreview*>(dialog);
             for (const report::ReportPage& page : preview->document().pages)
                 for (const report::TextBox& box : page.texts)
                     seen << box.text;

@@ -1,7 +1,7 @@
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
 #include "engine/Password.h"
-#include "shell/TfrmAbout.h"
+#include "shell/AboutDialog.h"
 #include "shell/UpdateCheck.h"
 #include "ui/Help.h"
 #include "ui/HelpWindow.h"
@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <QWindow>
 
-using fenmoor::TfrmAbout;
+using fenmoor::AboutDialog;
 using fenmoor::ui::HelpWindow;
 namespace help = fenmoor::ui::help;
 
@@ -104,7 +104,7 @@ void AboutAndHelpTest::cleanup() {
 }
 
 void AboutAndHelpTest::aboutShowsNameVersionAndDataFolder() {
-    TfrmAbout about(QStringLiteral("/home/ann/budgets/data/"));
+    AboutDialog about(QStringLiteral("/home/ann/budgets/data/"));
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
 
     auto* title = about.findChild<QLabel*>(QStringLiteral("lblTitle"));
@@ -120,7 +120,7 @@ void AboutAndHelpTest::aboutShowsNameVersionAndDataFolder() {
                  .match(version->text())
                  .hasMatch(),
              qPrintable(version->text()));
-    QVERIFY(url->text().contains(QString::fromLatin1(TfrmAbout::kProductPage)));
+    QVERIFY(url->text().contains(QString::fromLatin1(AboutDialog::kProductPage)));
 
     // A picture, even when the program has no icon of its own.
     QVERIFY(QApplication::windowIcon().isNull());
@@ -133,7 +133,7 @@ void AboutAndHelpTest::aboutIsFixedCentredAndClosesWithClose() {
     QWidget owner;
     owner.setGeometry(100, 80, 900, 700);
     owner.show();
-    TfrmAbout about(QStringLiteral("/tmp/data/"), &owner);
+    AboutDialog about(QStringLiteral("/tmp/data/"), &owner);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     saveShot(about, QStringLiteral("about"));
@@ -159,7 +159,7 @@ void AboutAndHelpTest::aboutIsFixedCentredAndClosesWithClose() {
 void AboutAndHelpTest::aboutLinkOpensProductPage() {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    TfrmAbout about(QStringLiteral("/tmp/data/"));
+    AboutDialog about(QStringLiteral("/tmp/data/"));
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto* url = about.findChild<QLabel*>(QStringLiteral("lblURL"));
@@ -169,7 +169,7 @@ void AboutAndHelpTest::aboutLinkOpensProductPage() {
     const QPoint onText(url->contentsRect().left() + 12, url->contentsRect().center().y());
     QTest::mouseClick(url, Qt::LeftButton, {}, onText);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QString::fromLatin1(TfrmAbout::kProductPage))});
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QString::fromLatin1(AboutDialog::kProductPage))});
     QVERIFY(about.isVisible());
 }
 
@@ -381,7 +381,7 @@ void AboutAndHelpTest::pagesQuoteMessagesExactly_data() {
         << "Restoring will overwrite your entire database with your backup Database.  Continue?";
     QTest::newRow("update address")
         << "check-for-update.html" << QString::fromLatin1(fenmoor::kDefaultUpdateUrl);
-    QTest::newRow("product page") << "about.html" << QString::fromLatin1(TfrmAbout::kProductPage);
+    QTest::newRow("product page") << "about.html" << QString::fromLatin1(AboutDialog::kProductPage);
     QTest::newRow("tidewell running")
         << "tidewell.html"
         << "It appears that Fenmoor is also running.\n\nMake sure Fenmoor is closed before using "

@@ -4,7 +4,7 @@
 #include "archive/BackupArchive.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
 
@@ -69,7 +69,7 @@ template <typename T> T* child(QWidget* window, const char* name) {
     return found;
 }
 
-QString label(TfrmMain& window, const char* name) {
+QString label(MainWindow& window, const char* name) {
     return child<QLabel>(&window, name)->text();
 }
 
@@ -117,7 +117,7 @@ QStringList entryNames(const QString& archivePath) {
     return names;
 }
 
-void trigger(TfrmMain& window, const char* command) {
+void trigger(MainWindow& window, const char* command) {
     child<QAction>(&window, command)->trigger();
 }
 
@@ -140,7 +140,7 @@ private slots:
 
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Car"));
-        TfrmMain window(data.folder(), data.clock);
+        MainWindow window(data.folder(), data.clock);
         window.showAndChooseBudget();
         child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(1);
 
@@ -182,7 +182,7 @@ private slots:
         setRememberedFolder(backups.path());
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Car"));
-        TfrmMain window(data.folder(), data.clock);
+        MainWindow window(data.folder(), data.clock);
         window.showAndChooseBudget();
 
         prompts.expectConfirm(kBackupQuestion, true)
@@ -207,7 +207,7 @@ private slots:
         QDir().mkpath(elsewhere.filePath(QStringLiteral("sub")));
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.folder(), data.clock);
+        MainWindow window(data.folder(), data.clock);
         window.showAndChooseBudget();
 
         prompts.expectConfirm(kBackupQuestion, true)
@@ -239,7 +239,7 @@ private slots:
         QFile::remove(data.dir.filePath(QStringLiteral("budget.idx")));
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.folder(), data.clock);
+        MainWindow window(data.folder(), data.clock);
         window.showAndChooseBudget();
         // Opening the store writes the definition file again; take it away once more.
         QFile::remove(data.dir.filePath(QStringLiteral("budget.idx")));
@@ -290,7 +290,7 @@ private slots:
 
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.folder(), data.clock);
+        MainWindow window(data.folder(), data.clock);
         window.showAndChooseBudget();
         prompts.expectConfirm(kBackupQuestion, true)
             .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
@@ -317,7 +317,7 @@ private slots:
         QTemporaryDir backups;
         const QString target = backups.filePath(QStringLiteral("empty.zip"));
         ScriptedPrompts prompts;
-        TfrmMain window(data.folder(), data.clock);
+        MainWindow window(data.folder(), data.clock);
         prompts.expectConfirm(kBackupQuestion, true)
             .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
                     pathAnswer(target))
@@ -379,7 +379,7 @@ private slots:
         data.release();
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Other"));
-        TfrmMain window(data.folder(), data.clock);
+        MainWindow window(data.folder(), data.clock);
         window.showAndChooseBudget();
         child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(2);
         QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $1.00"));
@@ -454,7 +454,7 @@ private slots:
 
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Car"));
-        TfrmMain window(data.folder(), data.clock);
+        MainWindow window(data.folder(), data.clock);
         window.showAndChooseBudget();
         const QList<QByteArray> before = data.bytes();
         prompts

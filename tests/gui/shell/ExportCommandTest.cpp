@@ -6,7 +6,7 @@
 #include "common/Folders.h"
 #include "common/Settings.h"
 #include "reports/TallowbyExport.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/LedgerTable.h"
 #include "support/BudgetFixture.h"
 
@@ -41,7 +41,7 @@ struct DataFolder : BudgetFixture {
 struct OpenBudget {
     DataFolder data;
     QTemporaryDir out;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     OpenBudget() {
         data.budget(ymd(2024, 3, 1), ymd(2024, 12, 31), 250, QStringLiteral("Home"));
@@ -54,7 +54,7 @@ struct OpenBudget {
         data.release();
         whenModal(QStringLiteral("TfrmFiles"),
                   [](QWidget* dialog) { clickChild(dialog, QStringLiteral("btnClose")); });
-        window = std::make_unique<TfrmMain>(data.dir.path() + QLatin1Char('/'), data.clock);
+        window = std::make_unique<MainWindow>(data.dir.path() + QLatin1Char('/'), data.clock);
         window->showAndChooseBudget();
     }
 
@@ -109,7 +109,7 @@ private slots:
             QVERIFY(QFile::remove(data.dir.filePath(QStringLiteral("budget.dat"))));
             prompts.expect(Kind::Error);
         }
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         QAction* exportAction = window.findChild<QAction*>(QStringLiteral("miExport"));
         QVERIFY(exportAction->isEnabled());
         QCOMPARE(exportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));

@@ -2,7 +2,7 @@
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
 #include "common/Settings.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/ItemTable.h"
 #include "store/LedgerTable.h"
 #include "support/BudgetFixture.h"
@@ -172,7 +172,7 @@ struct OpenBudget {
     BudgetFixture data;
     QString pay, tax;
     ScriptedPrompts prompts;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     explicit OpenBudget(Date begin = ymd(2024, 1, 1), bool withItems = true) {
         data.clock.setDate(2024, 3, 5);
@@ -187,7 +187,7 @@ struct OpenBudget {
         data.store.reset();
         whenModal(QStringLiteral("TfrmFiles"),
                   [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        window = std::make_unique<TfrmMain>(data.dir.path() + QLatin1Char('/'), data.clock);
+        window = std::make_unique<MainWindow>(data.dir.path() + QLatin1Char('/'), data.clock);
         window->showAndChooseBudget();
     }
 
@@ -528,7 +528,7 @@ private slots:
             BudgetFixture none;
             none.session.reset();
             none.store.reset();
-            TfrmMain window(none.dir.path() + QLatin1Char('/'), none.clock);
+            MainWindow window(none.dir.path() + QLatin1Char('/'), none.clock);
             window.show();
             QCOMPARE(dialogsOpenedBy([&] {
                          child<QToolButton>(&window, "btnIncome")->click();

@@ -1,3 +1,5 @@
+#include "shell/MainWindow.h"
+
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
@@ -6,7 +8,6 @@
 #include "shell/GridFont.h"
 #include "shell/InstanceGuard.h"
 #include "shell/StartUp.h"
-#include "shell/TfrmMain.h"
 #include "store/BudgetTable.h"
 #include "store/Store.h"
 #include "support/BudgetFixture.h"
@@ -91,7 +92,7 @@ template <typename T> T* child(QWidget* window, const char* name) {
     return found;
 }
 
-QString label(TfrmMain& window, const char* name) {
+QString label(MainWindow& window, const char* name) {
     return child<QLabel>(&window, name)->text();
 }
 
@@ -113,7 +114,7 @@ private slots:
         data.release();
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
 
         QCOMPARE(window.size(), QSize(800, 600));
@@ -146,7 +147,7 @@ private slots:
         {
             ScriptedPrompts prompts;
             chooseInList(QStringLiteral("Home"));
-            TfrmMain window(folder, data.clock);
+            MainWindow window(folder, data.clock);
             window.showAndChooseBudget();
             window.resize(900, 700);
             child<QAction>(&window, "mi_ddmmyyyy")->trigger();
@@ -173,7 +174,7 @@ private slots:
         }
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(folder, data.clock);
+        MainWindow window(folder, data.clock);
         window.showAndChooseBudget();
         QCOMPARE(window.size(), QSize(900, 700));
         QVERIFY(child<QAction>(&window, "mi_ddmmyyyy")->isChecked());
@@ -190,7 +191,7 @@ private slots:
         data.release();
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         window.resize(1000, 700);
         prompts.expectConfirm(kExitQuestion, false);
@@ -240,7 +241,7 @@ private slots:
             });
             clickChild(list, QStringLiteral("btnNew"));
         });
-        const std::unique_ptr<TfrmMain> window = startFenmoor(*qApp, guard, folder, clock);
+        const std::unique_ptr<MainWindow> window = startFenmoor(*qApp, guard, folder, clock);
         QVERIFY(window);
         QVERIFY(Store::holdsAnyTableFile(folder));
         QCOMPARE(window->windowTitle(), QStringLiteral("Fenmoor - Car"));
@@ -297,7 +298,7 @@ private slots:
         }
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         for (const char* name : {"IncomeGrid", "ExpenseGrid", "BudgetGrid"}) {
             auto* grid = child<QTableView>(&window, name);
@@ -317,7 +318,7 @@ private slots:
         data.release();
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         ui::PromptAnswer answer;
         answer.font = QFont(QStringLiteral("Courier New"), 14);
@@ -350,7 +351,7 @@ private slots:
         data.release();
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         auto* grid = child<QTableView>(&window, "IncomeGrid");
         QCOMPARE(column(grid, 0), (QStringList{"Bonus", "Pay", "rent", "allowance"}));
@@ -387,7 +388,7 @@ private slots:
         data.release();
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         auto* grid = child<QTableView>(&window, "ExpenseGrid");
         child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(1);
@@ -411,7 +412,7 @@ private slots:
         data.release();
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         auto* ledger = child<QTableView>(&window, "BudgetGrid");
         QCOMPARE(column(ledger, 3), (QStringList{"$100.00", "($20.00)", "$30.50"}));
@@ -451,7 +452,7 @@ private slots:
         data.clock.setDate(2024, 6, 15);
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
 
         // New, then Cancel: nothing changes.
@@ -500,7 +501,7 @@ private slots:
         data.release();
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(2);
 
@@ -536,7 +537,7 @@ private slots:
         data.release();
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         prompts.expectConfirm(
             QStringLiteral("Are you sure you want to Delete the Budget named \"Home\"?"), true);
@@ -557,7 +558,7 @@ private slots:
         DataFolder data;
         data.release();
         ScriptedPrompts prompts;
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         child<QAction>(&window, "miOpen")->trigger(); // no dialog would be answered
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor"));
         FENMOOR_VERIFY_PROMPTS(prompts);
@@ -570,7 +571,7 @@ private slots:
         QVERIFY(QFile::remove(data.path(QStringLiteral("income.dat"))));
         ScriptedPrompts prompts;
         prompts.expect(ScriptedPrompts::Kind::Error);
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget(); // no budget list without a store
         QVERIFY(window.isVisible());
         QVERIFY(!window.session());
@@ -596,7 +597,7 @@ private slots:
             "Invalid sort order \"ORDER BY IncomeName; DROP TABLE File\" in the settings.\r"
             "The items are listed by begin date instead."));
         chooseInList(QStringLiteral("Home"));
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         QCOMPARE(window.size(), QSize(800, 600));
         QVERIFY(child<QAction>(&window, "mi_mmddyyyy")->isChecked());
@@ -671,7 +672,7 @@ private slots:
         QFETCH(QString, name);
         DataFolder data;
         data.release();
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         auto* action = window.findChild<QAction*>(name);
         QVERIFY(action);
         QTEST(action->text(), "caption");
@@ -724,7 +725,7 @@ private slots:
         QFETCH(QString, longHint);
         DataFolder data;
         data.release();
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.show();
         auto* button = window.findChild<QToolButton*>(name);
         QVERIFY(button);

@@ -1,3 +1,5 @@
+#include "tidewell/TidewellWindow.h"
+
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
@@ -8,7 +10,6 @@
 #include "tidewell/DataTables.h"
 #include "tidewell/Operations.h"
 #include "tidewell/RunningCheck.h"
-#include "tidewell/TfrmMain.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 
@@ -27,7 +28,7 @@
 #include <optional>
 
 using fenmoor::test::ScriptedPrompts;
-using fenmoor::tidewell::TfrmMain;
+using fenmoor::tidewell::TidewellWindow;
 using fenmoor::ui::PromptAnswer;
 using fenmoor::ui::ReplaceAnswer;
 using Kind = fenmoor::ui::Prompt::Kind;
@@ -73,7 +74,7 @@ const QDate kFifthOfMarch(2024, 3, 5);
 struct Tidewell {
     QTemporaryDir program;
     QTemporaryDir data;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<TidewellWindow> window;
 
     explicit Tidewell(bool withStore = true) {
         if (withStore)
@@ -81,8 +82,9 @@ struct Tidewell {
         open();
     }
     void open(bool mainProgramRunning = false) {
-        window = std::make_unique<TfrmMain>(program.path() + QLatin1Char('/'), dataFolder(),
-                                            [mainProgramRunning] { return mainProgramRunning; });
+        window =
+            std::make_unique<TidewellWindow>(program.path() + QLatin1Char('/'), dataFolder(),
+                                             [mainProgramRunning] { return mainProgramRunning; });
         window->setToday([] { return kFifthOfMarch; });
     }
     QString dataFolder() const { return data.path() + QLatin1Char('/'); }
@@ -166,7 +168,7 @@ void TidewellWindowTest::layoutIsFixed() {
     QFETCH(QRect, place);
     QFETCH(QString, caption);
     Tidewell tidewell;
-    TfrmMain& window = *tidewell.window;
+    TidewellWindow& window = *tidewell.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.objectName(), QStringLiteral("TfrmMain"));
@@ -217,10 +219,10 @@ void TidewellWindowTest::theArchiveListHasItsColumnsAndNoArea() {
 
 void TidewellWindowTest::enterPressesExitUnlessAnotherButtonHasTheFocus() {
     Tidewell tidewell;
-    TfrmMain& window = *tidewell.window;
+    TidewellWindow& window = *tidewell.window;
     {
         ScriptedPrompts prompts;
-        prompts.expect(Kind::Information, TfrmMain::aboutText());
+        prompts.expect(Kind::Information, TidewellWindow::aboutText());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
@@ -266,7 +268,7 @@ void TidewellWindowTest::theRunningMainProgramIsWarnedAboutOnceBeforeTheWindowSh
                             "closed before using the command buttons."));
     // The buttons work all the same.
     ScriptedPrompts prompts;
-    prompts.expect(Kind::Information, TfrmMain::aboutText());
+    prompts.expect(Kind::Information, TidewellWindow::aboutText());
     tidewell.window->show();
     tidewell.click("btnAbout");
     FENMOOR_VERIFY_PROMPTS(prompts);
@@ -277,10 +279,10 @@ void TidewellWindowTest::theRunningMainProgramIsWarnedAboutOnceBeforeTheWindowSh
 }
 
 void TidewellWindowTest::aboutNamesTheVersion() {
-    QVERIFY(
-        TfrmMain::aboutText().startsWith(QStringLiteral("Tidewell for Fenmoor\rVersion 3.00\r\r")));
-    QVERIFY(TfrmMain::aboutText().endsWith(QStringLiteral("\r\r")));
-    QCOMPARE(TfrmMain::aboutText().count(QLatin1Char('\r')), 6);
+    QVERIFY(TidewellWindow::aboutText().startsWith(
+        QStringLiteral("Tidewell for Fenmoor\rVersion 3.00\r\r")));
+    QVERIFY(TidewellWindow::aboutText().endsWith(QStringLiteral("\r\r")));
+    QCOMPARE(TidewellWindow::aboutText().count(QLatin1Char('\r')), 6);
 }
 
 void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
@@ -384,7 +386,7 @@ void TidewellWindowTest::backupOrRepairWithoutDataSaysSoAndEndsTheProgram() {
     // Definition files alone are no tables.
     write(tidewell.data.filePath(QStringLiteral("file.idx")), "-- definition");
     tidewell.window->show();
-    QSignalSpy ending(tidewell.window.get(), &TfrmMain::programEnding);
+    QSignalSpy ending(tidewell.window.get(), &TidewellWindow::programEnding);
     ScriptedPrompts prompts;
     prompts.expectError(QStringLiteral("The data files in \n\n") + tidewell.dataFolder() +
                         QStringLiteral("\n\nare missing.  Reinstall  the program or \r\n"

@@ -4,15 +4,15 @@
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
-#include "budgets/TfrmFile.h"
-#include "budgets/TfrmFiles.h"
-#include "budgets/TfrmPassword.h"
-#include "budgets/TfrmSetPassword.h"
+#include "budgets/BudgetListDialog.h"
+#include "budgets/BudgetPropertiesDialog.h"
+#include "budgets/PasswordDialog.h"
+#include "budgets/SetPasswordDialog.h"
 #include "engine/Schedule.h"
 #include "items/ItemDialog.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "support/BudgetFixture.h"
-#include "wizard/TfrmUpdate.h"
+#include "wizard/UpdateBudgetWizard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -75,7 +75,8 @@ private slots:
             return [kind](KeyboardData& data) -> std::unique_ptr<QDialog> {
                 const ItemFields values{QString(), ymd(2024, 3, 20), ymd(2028, 12, 31), QString(),
                                         Money()};
-                return makeItemDialog(kind, values, *data.session->currentBudget(), DateFormat());
+                return std::make_unique<ItemDialog>(kind, values, *data.session->currentBudget(),
+                                                    DateFormat());
             };
         };
         QTest::newRow("income") << Maker(item(ItemKind::Income))
@@ -87,30 +88,30 @@ private slots:
                                                 "cboInterval",    "edtAmount", "btnOk",
                                                 "btnCancel"};
         QTest::newRow("budget properties") << Maker([](KeyboardData&) -> std::unique_ptr<QDialog> {
-            return std::make_unique<TfrmFile>(
+            return std::make_unique<BudgetPropertiesDialog>(
                 BudgetFields{QString(), ymd(2023, 3, 20), ymd(2029, 3, 20), Money()}, DateFormat());
         }) << QStringList{"edtFileDescription", "edtBegin", "edtEnd",
                           "edtBalance",         "btnOk",    "btnCancel"};
         QTest::newRow("update wizard") << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
-            return std::make_unique<TfrmUpdate>(*data.session, DateFormat(), ItemSort(),
-                                                ItemSort());
+            return std::make_unique<UpdateBudgetWizard>(*data.session, DateFormat(), ItemSort(),
+                                                        ItemSort());
         }) << QStringList{"edtDate", "edtBalance", "btnNext_Welcome", "btnCancel_Welcome"};
         // Without a password there is no old one to type: its box is off and out of the way.
         QTest::newRow("set password") << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
-            return std::make_unique<TfrmSetPassword>(*data.session, data.fileId);
+            return std::make_unique<SetPasswordDialog>(*data.session, data.fileId);
         }) << QStringList{"PasswordEdit", "ConfirmEdit", "OkBtn", "CancelBtn"};
         QTest::newRow("change password")
             << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
                    setBudgetPassword(*data.session, data.fileId, QStringLiteral("pw"));
-                   return std::make_unique<TfrmSetPassword>(*data.session, data.fileId);
+                   return std::make_unique<SetPasswordDialog>(*data.session, data.fileId);
                })
             << QStringList{"CurrentPasswordEdit", "PasswordEdit", "ConfirmEdit", "OkBtn",
                            "CancelBtn"};
         QTest::newRow("password") << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
-            return std::make_unique<TfrmPassword>(*data.session->currentBudget());
+            return std::make_unique<PasswordDialog>(*data.session->currentBudget());
         }) << QStringList{"edtPassword", "OkBtn", "CancelBtn"};
         QTest::newRow("budget list") << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
-            return std::make_unique<TfrmFiles>(*data.session, DateFormat());
+            return std::make_unique<BudgetListDialog>(*data.session, DateFormat());
         }) << QStringList{"FileGrid", "btnClose", "btnNew", "btnEdit", "btnDelete", "btnPassword"};
     }
 
@@ -150,7 +151,7 @@ private slots:
         prompts.expectConfirm(QStringLiteral("Delete selected Income?"), false);
         whenModal(QStringLiteral("TfrmFiles"),
                   [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -4,7 +4,7 @@
 #include "common/Settings.h"
 #include "engine/Password.h"
 #include "engine/Schedule.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
 #include "ui/DateBox.h"
@@ -38,7 +38,7 @@ QString label(QWidget* window, const char* name) {
 struct SaveAsWindow {
     BudgetFixture data;
     QString source;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     explicit SaveAsWindow(bool protectedSource) {
         data.clock.setDate(2025, 3, 1);
@@ -66,7 +66,7 @@ struct SaveAsWindow {
             }
             clickChild(list, QStringLiteral("btnClose"));
         });
-        window = std::make_unique<TfrmMain>(data.dir.path() + QLatin1Char('/'), data.clock);
+        window = std::make_unique<MainWindow>(data.dir.path() + QLatin1Char('/'), data.clock);
         window->showAndChooseBudget();
     }
 

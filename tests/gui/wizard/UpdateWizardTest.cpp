@@ -3,13 +3,13 @@
 #include "ScriptedPrompts.h"
 #include "common/Settings.h"
 #include "engine/Schedule.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
 #include "support/Sql.h"
 #include "ui/DateBox.h"
 #include "ui/MoneyBox.h"
-#include "wizard/TfrmUpdate.h"
+#include "wizard/UpdateBudgetWizard.h"
 
 #include <QAction>
 #include <QDir>
@@ -121,7 +121,7 @@ private slots:
 
     void welcomePageOffersTodayAndTheBalance() {
         WizardData data;
-        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
         wizard.show();
         QCOMPARE(wizard.windowTitle(), QStringLiteral("Update Budget"));
         QCOMPARE(currentPage(&wizard), QStringLiteral("tabWelcome"));
@@ -181,7 +181,7 @@ private slots:
         ScriptedPrompts prompts;
         if (!message.isEmpty())
             prompts.expect(ScriptedPrompts::Kind::Plain, message);
-        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
         wizard.show();
         child<ui::DateBox>(&wizard, QStringLiteral("edtDate"))->lineEdit()->setText(typed);
         click(&wizard, QStringLiteral("btnNext_Welcome"));
@@ -200,7 +200,7 @@ private slots:
                     QStringLiteral("'03/32/2024' is not a valid date, try again!"))
             .expect(ScriptedPrompts::Kind::Plain,
                     QStringLiteral("'lots' is not a valid amount, try again!"));
-        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
         wizard.show();
         QApplication::setActiveWindow(&wizard);
         click(&wizard, QStringLiteral("btnNext_Welcome"));
@@ -249,7 +249,7 @@ private slots:
         WizardData data;
         ScriptedPrompts prompts;
         prompts.expectConfirm(QStringLiteral("Delete record?"), true);
-        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
         wizard.show();
         QApplication::setActiveWindow(&wizard);
         child<ui::MoneyBox>(&wizard, QStringLiteral("edtBalance"))
@@ -289,7 +289,7 @@ private slots:
         const QByteArray before = data.files();
         ScriptedPrompts prompts;
         prompts.expectConfirm(QStringLiteral("Delete record?"), true);
-        TfrmUpdate wizard(*data.session, DateFormat(), {}, {});
+        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
         wizard.show();
         click(&wizard, QStringLiteral("btnNext_Welcome"));
         auto* grid = child<QTableView>(&wizard, QStringLiteral("grdIncome"));
@@ -311,7 +311,7 @@ private slots:
         ScriptedPrompts prompts;
         whenModal(QStringLiteral("TfrmFiles"),
                   [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        TfrmMain window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         whenModal(QStringLiteral("TfrmUpdate"), [](QWidget* wizard) {
             clickChild(wizard, QStringLiteral("btnNext_Welcome"));

@@ -16,14 +16,14 @@ class PreviewPage;
 
 // The report's preview window: a toolbar to print, export, page and zoom, the page area, and a
 // status bar with the page text. Its size is kept in the settings between runs.
-class TQRStandardPreview : public QDialog {
+class ReportPreview : public QDialog {
     Q_OBJECT
 public:
     // Takes the laid-out report; the window's caption becomes its title. Sized from the settings
     // ("Settings"/"Preview Width" and "Preview Height", 800 by 600 without them) and centred on
     // `parent`.
-    explicit TQRStandardPreview(report::ReportDocument document, QWidget* parent = nullptr);
-    ~TQRStandardPreview() override;
+    explicit ReportPreview(report::ReportDocument document, QWidget* parent = nullptr);
+    ~ReportPreview() override;
 
     const report::ReportDocument& document() const { return document_; }
     int currentPage() const; // 1-based
@@ -35,8 +35,8 @@ public:
     void Prior();
     void Next();
     void Last();
-    void ZoomIn();
-    void ZoomOut();
+    void zoomIn();
+    void zoomOut();
     void Print();
     void Export();
 
@@ -52,7 +52,7 @@ protected:
 
 private:
     QToolButton* addButton(const QString& name, const QString& caption, const QString& hint,
-                           const QString& picture, void (TQRStandardPreview::*command)());
+                           const QString& picture, void (ReportPreview::*command)());
     bool handleKey(QKeyEvent* event);
     void goTo(int page);
     void updateButtons();

@@ -5,7 +5,7 @@
 #include "common/Settings.h"
 #include "shell/BudgetExport.h"
 #include "shell/LedgerGridModel.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/Error.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
@@ -38,7 +38,7 @@ QString replaceQuestionText(const QString& path) {
 
 } // namespace
 
-void TfrmMain::miExportExecute() {
+void MainWindow::miExportExecute() {
     try {
         // No open store (it failed to open) has no budget either.
         const std::optional<BudgetRow> budget = session_ ? session_->currentBudget() : std::nullopt;

@@ -1,4 +1,4 @@
-#include "wizard/TfrmUpdate.h"
+#include "wizard/UpdateBudgetWizard.h"
 
 #include "engine/BudgetCommands.h"
 #include "store/Error.h"
@@ -79,8 +79,9 @@ QFrame* rule() {
 
 } // namespace
 
-TfrmUpdate::TfrmUpdate(Session& session, const DateFormat& format, const ItemSort& incomeOrder,
-                       const ItemSort& expenseOrder, QWidget* parent)
+UpdateBudgetWizard::UpdateBudgetWizard(Session& session, const DateFormat& format,
+                                       const ItemSort& incomeOrder, const ItemSort& expenseOrder,
+                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       session_(session), format_(format), incomeOrder_(incomeOrder), expenseOrder_(expenseOrder),
@@ -114,12 +115,12 @@ TfrmUpdate::TfrmUpdate(Session& session, const DateFormat& format, const ItemSor
     for (QWidget* page : {tabWelcome_, tabIncome_, tabExpense_})
         pages_->addWidget(page);
 
-    connect(btnNextIncome_, &QPushButton::clicked, this, &TfrmUpdate::nextFromIncome);
+    connect(btnNextIncome_, &QPushButton::clicked, this, &UpdateBudgetWizard::nextFromIncome);
     connect(backIncome, &QPushButton::clicked, this,
             [this] { showPage(tabWelcome_, btnNextWelcome_); });
     connect(backExpense, &QPushButton::clicked, this,
             [this] { showPage(tabIncome_, btnNextIncome_); });
-    connect(btnFinishExpense_, &QPushButton::clicked, this, &TfrmUpdate::finish);
+    connect(btnFinishExpense_, &QPushButton::clicked, this, &UpdateBudgetWizard::finish);
     for (QPushButton* cancel : {cancelIncome, cancelExpense})
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -132,15 +133,15 @@ TfrmUpdate::TfrmUpdate(Session& session, const DateFormat& format, const ItemSor
     showPage(tabWelcome_, btnNextWelcome_);
 }
 
-TfrmUpdate::~TfrmUpdate() = default;
+UpdateBudgetWizard::~UpdateBudgetWizard() = default;
 
-QPushButton* TfrmUpdate::createButton(const char* name, const QString& caption) {
+QPushButton* UpdateBudgetWizard::createButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption);
     button->setObjectName(QLatin1String(name));
     return button;
 }
 
-QWidget* TfrmUpdate::createWelcomePage() {
+QWidget* UpdateBudgetWizard::createWelcomePage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tabWelcome"));
 
@@ -167,7 +168,7 @@ QWidget* TfrmUpdate::createWelcomePage() {
 
     btnNextWelcome_ = createButton("btnNext_Welcome", tr("&Next"));
     QPushButton* cancel = createButton("btnCancel_Welcome", tr("Cancel"));
-    connect(btnNextWelcome_, &QPushButton::clicked, this, &TfrmUpdate::nextFromWelcome);
+    connect(btnNextWelcome_, &QPushButton::clicked, this, &UpdateBudgetWizard::nextFromWelcome);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -194,8 +195,9 @@ QWidget* TfrmUpdate::createWelcomePage() {
     return page;
 }
 
-QWidget* TfrmUpdate::createListPage(const char* name, const QString& heading, const QString& text,
-                                    QTableView* grid, QList<QPushButton*> buttons) {
+QWidget* UpdateBudgetWizard::createListPage(const char* name, const QString& heading,
+                                            const QString& text, QTableView* grid,
+                                            QList<QPushButton*> buttons) {
     auto* page = new QWidget;
     page->setObjectName(QLatin1String(name));
     auto* row = new QHBoxLayout;
@@ -219,7 +221,7 @@ QWidget* TfrmUpdate::createListPage(const char* name, const QString& heading, co
     return page;
 }
 
-QTableView* TfrmUpdate::createGrid(const char* name, UpdateRowsModel* model) {
+QTableView* UpdateBudgetWizard::createGrid(const char* name, UpdateRowsModel* model) {
     auto* grid = new QTableView;
     grid->setObjectName(QLatin1String(name));
     grid->setModel(model);
@@ -246,7 +248,7 @@ QTableView* TfrmUpdate::createGrid(const char* name, UpdateRowsModel* model) {
     return grid;
 }
 
-bool TfrmUpdate::eventFilter(QObject* watched, QEvent* event) {
+bool UpdateBudgetWizard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == grdIncome_ || watched == grdExpense_)) {
         auto* grid = static_cast<QTableView*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -259,7 +261,7 @@ bool TfrmUpdate::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmUpdate::showPage(QWidget* page, QPushButton* defaultButton) {
+void UpdateBudgetWizard::showPage(QWidget* page, QPushButton* defaultButton) {
     pages_->setCurrentWidget(page);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setDefault(button == defaultButton);
@@ -274,7 +276,7 @@ void TfrmUpdate::showPage(QWidget* page, QPushButton* defaultButton) {
         grid->selectRow(0);
 }
 
-void TfrmUpdate::askToDeleteRow(QTableView* grid) {
+void UpdateBudgetWizard::askToDeleteRow(QTableView* grid) {
     const int row = grid->currentIndex().row();
     if (row < 0 || !ui::prompts::confirm(this, kDeleteRowQuestion))
         return;
@@ -284,11 +286,11 @@ void TfrmUpdate::askToDeleteRow(QTableView* grid) {
         grid->selectRow(std::min(row, rows->rowCount() - 1));
 }
 
-Money TfrmUpdate::enteredBalance() const {
+Money UpdateBudgetWizard::enteredBalance() const {
     return edtBalance_->amount().value_or(Money());
 }
 
-void TfrmUpdate::nextFromWelcome() {
+void UpdateBudgetWizard::nextFromWelcome() {
     const DateEntry entry = edtDate_->entry();
     if (!entry.date) {
         ui::prompts::plain(this, entry.error + QStringLiteral(", try again!"));
@@ -311,7 +313,7 @@ void TfrmUpdate::nextFromWelcome() {
     showPage(tabIncome_, btnNextIncome_);
 }
 
-void TfrmUpdate::nextFromIncome() {
+void UpdateBudgetWizard::nextFromIncome() {
     balance_ = enteredBalance();
     try {
         expenseRows_->setRows(
@@ -323,7 +325,7 @@ void TfrmUpdate::nextFromIncome() {
     showPage(tabExpense_, btnFinishExpense_);
 }
 
-void TfrmUpdate::finish() {
+void UpdateBudgetWizard::finish() {
     const UpdatePlan plan{updateDate_, balance_, incomeRows_->rows(), expenseRows_->rows()};
     try {
         ui::WaitCursor wait;

@@ -25,13 +25,13 @@ class UpdateRowsModel;
 // in a list whose rows can be changed in place or deleted. Finish rolls the budget forward; Cancel
 // changes nothing. The caller refreshes its views after an accepted wizard, whether Finish
 // succeeded or not (see finishError()).
-class TfrmUpdate : public QDialog {
+class UpdateBudgetWizard : public QDialog {
     Q_OBJECT
 public:
     // `incomeOrder` and `expenseOrder` are the orders in which the main window lists the items.
-    TfrmUpdate(Session& session, const DateFormat& format, const ItemSort& incomeOrder,
-               const ItemSort& expenseOrder, QWidget* parent = nullptr);
-    ~TfrmUpdate() override;
+    UpdateBudgetWizard(Session& session, const DateFormat& format, const ItemSort& incomeOrder,
+                       const ItemSort& expenseOrder, QWidget* parent = nullptr);
+    ~UpdateBudgetWizard() override;
 
     // The store's message when Finish failed; empty when it succeeded or did not run.
     const QString& finishError() const { return finishError_; }

@@ -1,4 +1,4 @@
-#include "shell/TfrmAbout.h"
+#include "shell/AboutDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -44,7 +44,7 @@ QPixmap picture() {
 
 } // namespace
 
-TfrmAbout::TfrmAbout(const QString& dataFolder, QWidget* parent)
+AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     : QDialog(parent), lblTitle_(new QLabel(QStringLiteral("Fenmoor"), this)),
       picture_(new QLabel(this)), lblData_(new QLabel(QStringLiteral("Data: ") + dataFolder, this)),
       lblVersion_(new QLabel(versionText(), this)), lblURL_(new QLabel(this)),
@@ -78,7 +78,7 @@ TfrmAbout::TfrmAbout(const QString& dataFolder, QWidget* parent)
     lblURL_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     lblURL_->setOpenExternalLinks(false);
     lblURL_->setToolTip(tr("Open the product page in your web browser"));
-    connect(lblURL_, &QLabel::linkActivated, this, &TfrmAbout::openProductPage);
+    connect(lblURL_, &QLabel::linkActivated, this, &AboutDialog::openProductPage);
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnOk_->setDefault(true);
@@ -119,13 +119,13 @@ TfrmAbout::TfrmAbout(const QString& dataFolder, QWidget* parent)
     btnOk_->setFocus();
 }
 
-QString TfrmAbout::versionText() {
+QString AboutDialog::versionText() {
     return QStringLiteral("Version %1 %2-bit")
         .arg(QStringLiteral(FENMOOR_VERSION))
         .arg(QSysInfo::WordSize);
 }
 
-void TfrmAbout::openProductPage() {
+void AboutDialog::openProductPage() {
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(kProductPage)));
 }
 

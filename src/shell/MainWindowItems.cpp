@@ -5,7 +5,7 @@
 #include "items/ItemDialog.h"
 #include "shell/ItemGridModel.h"
 #include "shell/LedgerGridModel.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/Error.h"
 #include "store/ItemTable.h"
 #include "store/LedgerTable.h"
@@ -27,39 +27,39 @@ int pageOf(ItemKind kind) {
 
 } // namespace
 
-void TfrmMain::AddIncomeItem() {
+void MainWindow::AddIncomeItem() {
     addItemOf(ItemKind::Income);
 }
 
-void TfrmMain::AddExpenseItem() {
+void MainWindow::AddExpenseItem() {
     addItemOf(ItemKind::Expense);
 }
 
-void TfrmMain::EditIncomeItemClick() {
+void MainWindow::EditIncomeItemClick() {
     editItemOf(ItemKind::Income);
 }
 
-void TfrmMain::EditExpenseItem2Click() {
+void MainWindow::EditExpenseItem2Click() {
     editItemOf(ItemKind::Expense);
 }
 
-void TfrmMain::DeleteIncomeItemClick() {
+void MainWindow::DeleteIncomeItemClick() {
     deleteItemOf(ItemKind::Income);
 }
 
-void TfrmMain::DeleteExpenseItem3Click() {
+void MainWindow::DeleteExpenseItem3Click() {
     deleteItemOf(ItemKind::Expense);
 }
 
-QTableView* TfrmMain::itemGrid(ItemKind kind) const {
+QTableView* MainWindow::itemGrid(ItemKind kind) const {
     return kind == ItemKind::Income ? incomeGrid_ : expenseGrid_;
 }
 
-ItemGridModel* TfrmMain::itemModel(ItemKind kind) const {
+ItemGridModel* MainWindow::itemModel(ItemKind kind) const {
     return kind == ItemKind::Income ? incomeModel_ : expenseModel_;
 }
 
-int TfrmMain::selectedItemRow(ItemKind kind) const {
+int MainWindow::selectedItemRow(ItemKind kind) const {
     // A list always stands on one of its items; before the user picks one, on its first.
     const QModelIndex current = itemGrid(kind)->currentIndex();
     if (current.isValid())
@@ -67,7 +67,7 @@ int TfrmMain::selectedItemRow(ItemKind kind) const {
     return itemModel(kind)->rowCount() > 0 ? 0 : -1;
 }
 
-void TfrmMain::addItemOf(ItemKind kind) {
+void MainWindow::addItemOf(ItemKind kind) {
     if (!session_)
         return;
     pages_->setCurrentIndex(pageOf(kind));
@@ -82,19 +82,18 @@ void TfrmMain::addItemOf(ItemKind kind) {
         ItemFields values;
         values.begin = today > budget->begin ? today : budget->begin;
         values.end = budget->end;
-        const std::unique_ptr<ItemDialog> dialog =
-            makeItemDialog(kind, values, *budget, dateFormat_, this);
-        if (dialog->exec() != QDialog::Accepted)
+        ItemDialog dialog(kind, values, *budget, dateFormat_, this);
+        if (dialog.exec() != QDialog::Accepted)
             return;
         ui::WaitCursor wait;
-        const QString added = addItem(*session_, kind, dialog->fields());
+        const QString added = addItem(*session_, kind, dialog.fields());
         showItemChange(kind, added);
     } catch (const Error& error) {
         ui::prompts::error(this, error.message());
     }
 }
 
-void TfrmMain::editItemOf(ItemKind kind) {
+void MainWindow::editItemOf(ItemKind kind) {
     if (!session_)
         return;
     pages_->setCurrentIndex(pageOf(kind));
@@ -109,19 +108,18 @@ void TfrmMain::editItemOf(ItemKind kind) {
             return;
         const ItemFields values{stored->name, selected.begin, selected.end, stored->interval,
                                 Money::fromDouble(stored->amount)};
-        const std::unique_ptr<ItemDialog> dialog =
-            makeItemDialog(kind, values, *budget, dateFormat_, this);
-        if (dialog->exec() != QDialog::Accepted)
+        ItemDialog dialog(kind, values, *budget, dateFormat_, this);
+        if (dialog.exec() != QDialog::Accepted)
             return;
         ui::WaitCursor wait;
-        editItem(*session_, kind, selected.id, dialog->fields());
+        editItem(*session_, kind, selected.id, dialog.fields());
         showItemChange(kind, selected.id);
     } catch (const Error& error) {
         ui::prompts::error(this, error.message());
     }
 }
 
-void TfrmMain::deleteItemOf(ItemKind kind) {
+void MainWindow::deleteItemOf(ItemKind kind) {
     if (!session_)
         return;
     const int row = selectedItemRow(kind);
@@ -147,7 +145,7 @@ void TfrmMain::deleteItemOf(ItemKind kind) {
     }
 }
 
-void TfrmMain::showItemChange(ItemKind kind, const QString& itemId) {
+void MainWindow::showItemChange(ItemKind kind, const QString& itemId) {
     const QString fileId = session_->currentBudgetId();
     ItemGridModel* model = itemModel(kind);
     QTableView* grid = itemGrid(kind);
@@ -165,25 +163,25 @@ void TfrmMain::showItemChange(ItemKind kind, const QString& itemId) {
     refreshItemTotal(kind);
 }
 
-void TfrmMain::refreshItemTotal(ItemKind kind, bool leadingBlank) {
+void MainWindow::refreshItemTotal(ItemKind kind, bool leadingBlank) {
     if (!session_)
         return;
     const std::optional<BudgetRow> budget = session_->currentBudget();
     if (!budget)
         return;
     showItemTotal(kind, formatMoney(Money::fromDouble(budget->balance)),
-                  formatMoney(SumItemTotals(*session_, kind)), leadingBlank);
+                  formatMoney(sumItemTotals(*session_, kind)), leadingBlank);
 }
 
-void TfrmMain::showItemTotal(ItemKind kind, const QString& balance, const QString& total,
-                             bool leadingBlank) {
+void MainWindow::showItemTotal(ItemKind kind, const QString& balance, const QString& total,
+                               bool leadingBlank) {
     QLabel* label = kind == ItemKind::Income ? lblIncomeTotal_ : lblExpenseTotal_;
     label->setText((leadingBlank ? QStringLiteral(" ") : QString()) +
                    QStringLiteral("Beginning Balance: ") + balance + QStringLiteral("     Total ") +
                    kindTitle(kind) + QStringLiteral(": ") + total);
 }
 
-void TfrmMain::showEndingBalance(Money ending) {
+void MainWindow::showEndingBalance(Money ending) {
     lblBudgetTotal_->setText(QStringLiteral("Ending Balance: ") + formatMoney(ending));
 }
 

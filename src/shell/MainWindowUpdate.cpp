@@ -1,26 +1,26 @@
 // The main window's commands that roll the current budget forward and copy it under a new name.
 
-#include "budgets/TfrmFile.h"
+#include "budgets/BudgetPropertiesDialog.h"
 #include "engine/SaveBudgetAs.h"
 #include "shell/ItemGridModel.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/Error.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
-#include "wizard/TfrmUpdate.h"
+#include "wizard/UpdateBudgetWizard.h"
 
 #include <QTabWidget>
 
 namespace fenmoor {
 
-void TfrmMain::UpdateBudget() {
+void MainWindow::UpdateBudget() {
     if (!session_)
         return;
     try {
         if (!session_->currentBudget())
             return;
-        TfrmUpdate wizard(*session_, dateFormat_, incomeModel_->sort(), expenseModel_->sort(),
-                          this);
+        UpdateBudgetWizard wizard(*session_, dateFormat_, incomeModel_->sort(),
+                                  expenseModel_->sort(), this);
         if (wizard.exec() != QDialog::Accepted)
             return;
         // Whether Finish went through or not, the window shows the store as it is now; a
@@ -38,14 +38,14 @@ void TfrmMain::UpdateBudget() {
     }
 }
 
-void TfrmMain::SaveBudgetAs() {
+void MainWindow::SaveBudgetAs() {
     if (!session_)
         return;
     try {
         if (!session_->currentBudget())
             return;
         pages_->setCurrentIndex(0);
-        TfrmFile dialog(saveAsPresets(clock_), dateFormat_, this);
+        BudgetPropertiesDialog dialog(saveAsPresets(clock_), dateFormat_, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
         const BudgetFields fields = dialog.fields();

@@ -1,9 +1,9 @@
-#include "budgets/TfrmFiles.h"
+#include "budgets/BudgetListDialog.h"
 
 #include "budgets/BudgetListModel.h"
-#include "budgets/TfrmFile.h"
-#include "budgets/TfrmPassword.h"
-#include "budgets/TfrmSetPassword.h"
+#include "budgets/BudgetPropertiesDialog.h"
+#include "budgets/PasswordDialog.h"
+#include "budgets/SetPasswordDialog.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Session.h"
 #include "store/BudgetTable.h"
@@ -58,7 +58,7 @@ struct CommandSpec {
 
 } // namespace
 
-TfrmFiles::TfrmFiles(Session& session, const DateFormat& format, QWidget* parent)
+BudgetListDialog::BudgetListDialog(Session& session, const DateFormat& format, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session), format_(format), model_(new BudgetListModel(format, this)),
       grid_(new QTableView(this)) {
@@ -140,7 +140,7 @@ TfrmFiles::TfrmFiles(Session& session, const DateFormat& format, QWidget* parent
     grid_->setFocus();
 }
 
-void TfrmFiles::positionOn(const QString& fileId) {
+void BudgetListDialog::positionOn(const QString& fileId) {
     const int row = model_->rowOf(fileId);
     if (row < 0)
         return;
@@ -148,18 +148,18 @@ void TfrmFiles::positionOn(const QString& fileId) {
     grid_->scrollTo(grid_->currentIndex());
 }
 
-void TfrmFiles::done(int result) {
+void BudgetListDialog::done(int result) {
     ui::saveGridLayout(*grid_, kGridSection, BudgetListModel::designedColumns());
     QDialog::done(result);
 }
 
-void TfrmFiles::closeEvent(QCloseEvent* event) {
+void BudgetListDialog::closeEvent(QCloseEvent* event) {
     // Closing the window is the one way out without a choice.
     event->accept();
     done(QDialog::Rejected);
 }
 
-void TfrmFiles::keyPressEvent(QKeyEvent* event) {
+void BudgetListDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         ui::help::showTopic(kHelpTopic, this);
         return;
@@ -167,7 +167,7 @@ void TfrmFiles::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool TfrmFiles::eventFilter(QObject* watched, QEvent* event) {
+bool BudgetListDialog::eventFilter(QObject* watched, QEvent* event) {
     // A double-click anywhere in the list opens its current budget, also in an empty list,
     // which then says how to make one.
     if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
@@ -182,14 +182,14 @@ bool TfrmFiles::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-std::optional<BudgetRow> TfrmFiles::currentRow() const {
+std::optional<BudgetRow> BudgetListDialog::currentRow() const {
     const QModelIndex current = grid_->currentIndex();
     if (!current.isValid())
         return std::nullopt;
     return model_->budgets()[size_t(current.row())];
 }
 
-void TfrmFiles::reload(const QString& fileId) {
+void BudgetListDialog::reload(const QString& fileId) {
     {
         ui::WaitCursor wait;
         model_->setBudgets(BudgetTable(session_.db()).all());
@@ -200,7 +200,7 @@ void TfrmFiles::reload(const QString& fileId) {
         positionOn(fileId);
 }
 
-void TfrmFiles::fitToGrid() {
+void BudgetListDialog::fitToGrid() {
     const int frame = 2 * grid_->frameWidth();
     const int gridWidth = grid_->horizontalHeader()->length() + frame +
                           grid_->verticalScrollBar()->sizeHint().width();
@@ -209,7 +209,7 @@ void TfrmFiles::fitToGrid() {
            std::max(sizeHint().height(), 320));
 }
 
-void TfrmFiles::openChosen() {
+void BudgetListDialog::openChosen() {
     runCommand(this, [this] {
         const std::optional<BudgetRow> current = currentRow();
         if (!current) {
@@ -217,7 +217,7 @@ void TfrmFiles::openChosen() {
             return;
         }
         const BudgetRow budget = storedBudget(session_, current->id);
-        if (!TfrmPassword::passes(budget, this))
+        if (!PasswordDialog::passes(budget, this))
             return;
         chosenId_ = budget.id;
         chosenDescription_ = budget.description;
@@ -225,9 +225,9 @@ void TfrmFiles::openChosen() {
     });
 }
 
-void TfrmFiles::newBudget() {
+void BudgetListDialog::newBudget() {
     runCommand(this, [this] {
-        TfrmFile properties(newBudgetPresets(session_.clock()), format_, this);
+        BudgetPropertiesDialog properties(newBudgetPresets(session_.clock()), format_, this);
         if (properties.exec() != QDialog::Accepted)
             return;
         QString id;
@@ -239,17 +239,17 @@ void TfrmFiles::newBudget() {
     });
 }
 
-void TfrmFiles::editChosen() {
+void BudgetListDialog::editChosen() {
     runCommand(this, [this] {
         const std::optional<BudgetRow> current = currentRow();
         if (!current)
             return;
         const BudgetRow budget = storedBudget(session_, current->id);
-        if (!TfrmPassword::passes(budget, this))
+        if (!PasswordDialog::passes(budget, this))
             return;
         const BudgetFields values{budget.description, budget.begin, budget.end,
                                   Money::fromDouble(budget.balance)};
-        TfrmFile properties(values, format_, this);
+        BudgetPropertiesDialog properties(values, format_, this);
         if (properties.exec() != QDialog::Accepted)
             return;
         {
@@ -260,11 +260,11 @@ void TfrmFiles::editChosen() {
     });
 }
 
-void TfrmFiles::deleteChosen() {
+void BudgetListDialog::deleteChosen() {
     runCommand(this, [this] {
         // With no budgets there is nothing to ask about.
         const std::optional<BudgetRow> current = currentRow();
-        if (!current || !TfrmPassword::passes(storedBudget(session_, current->id), this))
+        if (!current || !PasswordDialog::passes(storedBudget(session_, current->id), this))
             return;
         if (!ui::prompts::confirm(this, deleteQuestion(current->description)))
             return;
@@ -276,12 +276,12 @@ void TfrmFiles::deleteChosen() {
     });
 }
 
-void TfrmFiles::setPassword() {
+void BudgetListDialog::setPassword() {
     runCommand(this, [this] {
         const std::optional<BudgetRow> current = currentRow();
         if (!current)
             return;
-        TfrmSetPassword dialog(session_, current->id, this);
+        SetPasswordDialog dialog(session_, current->id, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
         reload(current->id);

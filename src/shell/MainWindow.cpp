@@ -1,15 +1,15 @@
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 
-#include "budgets/TfrmFile.h"
-#include "budgets/TfrmFiles.h"
+#include "budgets/BudgetListDialog.h"
+#include "budgets/BudgetPropertiesDialog.h"
 #include "common/Settings.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Ledger.h"
 #include "engine/Posting.h"
+#include "shell/AboutDialog.h"
 #include "shell/Calculator.h"
 #include "shell/ItemGridModel.h"
 #include "shell/LedgerGridModel.h"
-#include "shell/TfrmAbout.h"
 #include "shell/UpdateCheck.h"
 #include "store/BudgetTable.h"
 #include "store/Error.h"
@@ -68,7 +68,7 @@ QString longHint(const QString& hint) {
 
 } // namespace
 
-TfrmMain::TfrmMain(const QString& dataFolder, const Clock& clock, QWidget* parent)
+MainWindow::MainWindow(const QString& dataFolder, const Clock& clock, QWidget* parent)
     : QMainWindow(parent), dataFolder_(dataFolder), clock_(clock), gridFont_(GridFont::designed()),
       incomeModel_(new ItemGridModel(ItemKind::Income, dateFormat_, this)),
       expenseModel_(new ItemGridModel(ItemKind::Expense, dateFormat_, this)),
@@ -92,18 +92,18 @@ TfrmMain::TfrmMain(const QString& dataFolder, const Clock& clock, QWidget* paren
     // The clock runs from now on, whatever happened above.
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
-    connect(timer_, &QTimer::timeout, this, &TfrmMain::showClock);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::showClock);
     timer_->start(1000);
     showClock();
 }
 
-TfrmMain::~TfrmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TfrmMain::openStore() {
+void MainWindow::openStore() {
     // The scratch folder of the store lives in the data folder.
     QDir().mkpath(QDir(dataFolder_).filePath(QStringLiteral("temp")));
     store_ = Store::open(dataFolder_);
-    store_->EnsureBudgetIndex();
+    store_->ensureBudgetIndex();
     session_ = std::make_unique<Session>(*store_, clock_);
     // The window stands on the first budget until one is chosen.
     const std::vector<BudgetRow> budgets = BudgetTable(store_->db()).all();
@@ -111,7 +111,7 @@ void TfrmMain::openStore() {
         session_->setCurrentBudget(budgets.front().id);
 }
 
-void TfrmMain::readSettings() {
+void MainWindow::readSettings() {
     std::unique_ptr<QSettings> settings = openSettings();
     // A format that cannot show a whole date is no format at all.
     const DateFormat stored(
@@ -139,7 +139,7 @@ void TfrmMain::readSettings() {
 
     resize(sizeSetting(*settings, settings::kWidth, kDefaultWidth),
            sizeSetting(*settings, settings::kHeight, kDefaultHeight));
-    LoadGridFont(*settings, kFontSection, gridFont_);
+    loadGridFont(*settings, kFontSection, gridFont_);
 
     ui::restoreGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
     ui::restoreGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
@@ -147,11 +147,11 @@ void TfrmMain::readSettings() {
                           LedgerGridModel::designedColumns());
 }
 
-void TfrmMain::writeSettings() {
+void MainWindow::writeSettings() {
     std::unique_ptr<QSettings> settings = openSettings();
     settings->setValue(settings::kHeight, QString::number(height()));
     settings->setValue(settings::kWidth, QString::number(width()));
-    SaveGridFont(*settings, kFontSection, gridFont_);
+    saveGridFont(*settings, kFontSection, gridFont_);
     settings->setValue(settings::kShortDateFormat, dateFormat_.pattern());
     settings->setValue(settings::kIncomeSort, incomeModel_->sort().clause(ItemKind::Income));
     settings->setValue(settings::kExpenseSort, expenseModel_->sort().clause(ItemKind::Expense));
@@ -162,7 +162,7 @@ void TfrmMain::writeSettings() {
                        LedgerGridModel::designedColumns());
 }
 
-void TfrmMain::createActions() {
+void MainWindow::createActions() {
     const auto action = [this](const char* name, const QString& caption, const QString& hint,
                                const QKeySequence& shortcut = {}) {
         auto* made = new QAction(caption, this);
@@ -222,27 +222,27 @@ void TfrmMain::createActions() {
     connect(mi_ddmmmyy_, &QAction::triggered, this,
             [this] { setDateFormat(DateFormat::kDayMonthNameYear); });
 
-    connect(miNew_, &QAction::triggered, this, &TfrmMain::NewBudget);
-    connect(miExport_, &QAction::triggered, this, &TfrmMain::miExportExecute);
-    connect(miOpen_, &QAction::triggered, this, &TfrmMain::OpenBudget);
-    connect(miBackup_, &QAction::triggered, this, &TfrmMain::BackupData);
-    connect(miRestore_, &QAction::triggered, this, &TfrmMain::RestoreData);
-    connect(miPreview_, &QAction::triggered, this, &TfrmMain::Preview);
+    connect(miNew_, &QAction::triggered, this, &MainWindow::NewBudget);
+    connect(miExport_, &QAction::triggered, this, &MainWindow::miExportExecute);
+    connect(miOpen_, &QAction::triggered, this, &MainWindow::OpenBudget);
+    connect(miBackup_, &QAction::triggered, this, &MainWindow::BackupData);
+    connect(miRestore_, &QAction::triggered, this, &MainWindow::RestoreData);
+    connect(miPreview_, &QAction::triggered, this, &MainWindow::Preview);
     connect(miExit_, &QAction::triggered, this, &QWidget::close);
     connect(miHelp_, &QAction::triggered, this, [this] { ui::help::showContents(this); });
     connect(miCheckForUpdate_, &QAction::triggered, this, [this] { runUpdateCheck(this); });
-    connect(miAbout_, &QAction::triggered, this, &TfrmMain::showAbout);
-    connect(addIncome_, &QAction::triggered, this, &TfrmMain::AddIncomeItem);
-    connect(editIncome_, &QAction::triggered, this, &TfrmMain::EditIncomeItemClick);
-    connect(deleteIncome_, &QAction::triggered, this, &TfrmMain::DeleteIncomeItemClick);
-    connect(addExpense_, &QAction::triggered, this, &TfrmMain::AddExpenseItem);
-    connect(editExpense_, &QAction::triggered, this, &TfrmMain::EditExpenseItem2Click);
-    connect(deleteExpense_, &QAction::triggered, this, &TfrmMain::DeleteExpenseItem3Click);
-    connect(update_, &QAction::triggered, this, &TfrmMain::UpdateBudget);
-    connect(miSave_, &QAction::triggered, this, &TfrmMain::SaveBudgetAs);
+    connect(miAbout_, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(addIncome_, &QAction::triggered, this, &MainWindow::AddIncomeItem);
+    connect(editIncome_, &QAction::triggered, this, &MainWindow::EditIncomeItemClick);
+    connect(deleteIncome_, &QAction::triggered, this, &MainWindow::DeleteIncomeItemClick);
+    connect(addExpense_, &QAction::triggered, this, &MainWindow::AddExpenseItem);
+    connect(editExpense_, &QAction::triggered, this, &MainWindow::EditExpenseItem2Click);
+    connect(deleteExpense_, &QAction::triggered, this, &MainWindow::DeleteExpenseItem3Click);
+    connect(update_, &QAction::triggered, this, &MainWindow::UpdateBudget);
+    connect(miSave_, &QAction::triggered, this, &MainWindow::SaveBudgetAs);
 }
 
-void TfrmMain::createMenus() {
+void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
     QMenu* file = bar->addMenu(tr("F&ile"));
@@ -265,7 +265,7 @@ void TfrmMain::createMenus() {
     help->addAction(miAbout_);
 }
 
-void TfrmMain::createToolBar() {
+void MainWindow::createToolBar() {
     QToolBar* bar = addToolBar(tr("Toolbar"));
     bar->setObjectName(QStringLiteral("Panel1"));
     bar->setMovable(false);
@@ -304,11 +304,11 @@ void TfrmMain::createToolBar() {
     button("btnUpdate", tr("Update"), tr("Update Budget|Update Budget"), "update", update_);
     QToolButton* calculator = button("btnCalculator", tr("Calculator"),
                                      tr("Calculator|Open Calculator"), "calculator", nullptr);
-    connect(calculator, &QToolButton::clicked, this, &TfrmMain::startCalculator);
+    connect(calculator, &QToolButton::clicked, this, &MainWindow::startCalculator);
     button("btnHelp", tr("Help"), tr("Help|Open Help"), "help", miHelp_);
 }
 
-QTableView* TfrmMain::createGrid(const QString& name, QAbstractItemModel* model) {
+QTableView* MainWindow::createGrid(const QString& name, QAbstractItemModel* model) {
     auto* grid = new QTableView;
     grid->setObjectName(name);
     grid->setModel(model);
@@ -317,21 +317,21 @@ QTableView* TfrmMain::createGrid(const QString& name, QAbstractItemModel* model)
     return grid;
 }
 
-QMenu* TfrmMain::createGridMenu(const QString& name, QList<QAction*> itemActions) {
+QMenu* MainWindow::createGridMenu(const QString& name, QList<QAction*> itemActions) {
     auto* menu = new QMenu(this);
     menu->setObjectName(name);
     menu->addActions(itemActions);
     if (!itemActions.isEmpty())
         menu->addSeparator();
-    QAction* font = menu->addAction(tr("Font"), this, &TfrmMain::chooseFont);
+    QAction* font = menu->addAction(tr("Font"), this, &MainWindow::chooseFont);
     font->setStatusTip(tr("Change Font"));
     QAction* copy =
-        menu->addAction(tr("Copy Budget to Clipboard"), this, &TfrmMain::CopyGridToClipboard);
+        menu->addAction(tr("Copy Budget to Clipboard"), this, &MainWindow::CopyGridToClipboard);
     copy->setStatusTip(tr("Copy Budget to Clipboard"));
     return menu;
 }
 
-void TfrmMain::createTabs() {
+void MainWindow::createTabs() {
     pages_ = new QTabWidget;
     pages_->setObjectName(QStringLiteral("PageControl1"));
     // The tab bar, not the tab control: a key the grid passes on reaches the tab control as
@@ -390,7 +390,7 @@ void TfrmMain::createTabs() {
     setCentralWidget(pages_);
 }
 
-void TfrmMain::createStatusBar() {
+void MainWindow::createStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setFixedHeight(23);
@@ -406,7 +406,7 @@ void TfrmMain::createStatusBar() {
     bar->addPermanentWidget(clockPanel_);
 }
 
-bool TfrmMain::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     // Hints go to the first panel of the status bar, which keeps the clock beside them.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
@@ -416,7 +416,7 @@ bool TfrmMain::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The window sees Insert and Delete before its controls, and passes them on. The item tabs
     // come first; the ledger tab has no item commands.
     const int page = pages_->currentIndex();
@@ -433,7 +433,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmMain::setDateFormat(const QString& pattern) {
+void MainWindow::setDateFormat(const QString& pattern) {
     dateFormat_ = DateFormat(pattern);
     if (pattern == DateFormat::kDayMonthYear)
         mi_ddmmyyyy_->setChecked(true);
@@ -448,7 +448,7 @@ void TfrmMain::setDateFormat(const QString& pattern) {
         showClock();
 }
 
-void TfrmMain::applyGridFont() {
+void MainWindow::applyGridFont() {
     const QColor text = gridFont_.textColor();
     for (QTableView* grid : {incomeGrid_, expenseGrid_, budgetGrid_}) {
         grid->setFont(gridFont_.font);
@@ -459,14 +459,14 @@ void TfrmMain::applyGridFont() {
     }
 }
 
-void TfrmMain::chooseFont() {
+void MainWindow::chooseFont() {
     if (const std::optional<QFont> chosen = ui::prompts::font(this, incomeGrid_->font())) {
         gridFont_.font = *chosen;
         applyGridFont();
     }
 }
 
-void TfrmMain::sortItemGrid(ItemGridModel& model, QTableView& grid, int column) {
+void MainWindow::sortItemGrid(ItemGridModel& model, QTableView& grid, int column) {
     if (model.rowCount() == 0 || !session_)
         return;
     const QModelIndex current = grid.currentIndex();
@@ -483,7 +483,7 @@ void TfrmMain::sortItemGrid(ItemGridModel& model, QTableView& grid, int column) 
         grid.selectRow(row);
 }
 
-void TfrmMain::reloadItems() {
+void MainWindow::reloadItems() {
     if (!session_)
         return;
     const QString fileId = session_->currentBudget() ? session_->currentBudgetId() : QString();
@@ -491,35 +491,35 @@ void TfrmMain::reloadItems() {
     expenseModel_->load(session_->db(), fileId);
 }
 
-void TfrmMain::reloadGrids() {
+void MainWindow::reloadGrids() {
     reloadItems();
     if (session_)
         ledgerModel_->load(session_->db(),
                            session_->currentBudget() ? session_->currentBudgetId() : QString());
 }
 
-void TfrmMain::refreshTotals(bool leadingBlank) {
+void MainWindow::refreshTotals(bool leadingBlank) {
     if (!session_)
         return;
     refreshItemTotal(ItemKind::Income, leadingBlank);
     refreshItemTotal(ItemKind::Expense);
 }
 
-void TfrmMain::rebuildLedger() {
+void MainWindow::rebuildLedger() {
     if (!session_)
         return;
     ui::WaitCursor wait;
-    if (const std::optional<Money> ending = RebuildBudget(*session_))
+    if (const std::optional<Money> ending = rebuildBudget(*session_))
         showEndingBalance(*ending);
     ledgerModel_->load(session_->db(), session_->currentBudgetId());
 }
 
-void TfrmMain::setBudgetTitle(const QString& description) {
+void MainWindow::setBudgetTitle(const QString& description) {
     setWindowTitle(description.isNull() ? QStringLiteral("Fenmoor")
                                         : QStringLiteral("Fenmoor - ") + description);
 }
 
-void TfrmMain::showAndChooseBudget() {
+void MainWindow::showAndChooseBudget() {
     // Centred on the screen the first time it shows.
     if (const QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -528,19 +528,19 @@ void TfrmMain::showAndChooseBudget() {
         chooseBudget(QString(), true);
 }
 
-void TfrmMain::OpenBudget() {
+void MainWindow::OpenBudget() {
     if (!session_ || BudgetTable(session_->db()).all().empty())
         return;
     chooseBudget(session_->currentBudgetId(), false);
 }
 
-void TfrmMain::chooseBudget(const QString& preselected, bool atStart) {
+void MainWindow::chooseBudget(const QString& preselected, bool atStart) {
     pages_->setCurrentIndex(0);
     // The income grid shows nothing while the list is open.
     incomeGrid_->hide();
     bool chosen = false;
     try {
-        TfrmFiles dialog(*session_, dateFormat_, this);
+        BudgetListDialog dialog(*session_, dateFormat_, this);
         if (!preselected.isEmpty())
             dialog.positionOn(preselected);
         if (dialog.exec() == QDialog::Accepted) {
@@ -571,11 +571,11 @@ void TfrmMain::chooseBudget(const QString& preselected, bool atStart) {
     }
 }
 
-void TfrmMain::NewBudget() {
+void MainWindow::NewBudget() {
     if (!session_)
         return;
     try {
-        TfrmFile dialog(newBudgetPresets(clock_), dateFormat_, this);
+        BudgetPropertiesDialog dialog(newBudgetPresets(clock_), dateFormat_, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
         const BudgetFields fields = dialog.fields();
@@ -594,7 +594,7 @@ void TfrmMain::NewBudget() {
     }
 }
 
-void TfrmMain::CopyGridToClipboard() {
+void MainWindow::CopyGridToClipboard() {
     if (!session_)
         return;
     ui::WaitCursor wait;
@@ -615,7 +615,7 @@ void TfrmMain::CopyGridToClipboard() {
     budgetGrid_->setCurrentIndex(current);
 }
 
-void TfrmMain::showClock() {
+void MainWindow::showClock() {
     // The regional long time format, without a time zone.
     QString timeFormat = QLocale().timeFormat(QLocale::LongFormat);
     timeFormat.remove(QLatin1Char('t')).replace(QStringLiteral("  "), QStringLiteral(" "));
@@ -623,19 +623,19 @@ void TfrmMain::showClock() {
                          QLocale().toString(QTime::currentTime(), timeFormat.trimmed()));
 }
 
-void TfrmMain::startCalculator() {
+void MainWindow::startCalculator() {
     if (!fenmoor::startCalculator())
         ui::prompts::error(this, QStringLiteral("There is a problem executing Calculator.\rUse "
                                                 "Add/Remove Programs in Control Panel to Install "
                                                 "it."));
 }
 
-void TfrmMain::showAbout() {
-    TfrmAbout about(dataFolder_, this);
+void MainWindow::showAbout() {
+    AboutDialog about(dataFolder_, this);
     about.exec();
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!ui::prompts::confirm(this, QStringLiteral("Are you sure you want to exit Fenmoor?"))) {
         event->ignore();
         return;

@@ -11,10 +11,10 @@ namespace fenmoor {
 
 // Asks for a budget's password once. It ends with OK only when the password typed is the
 // budget's; a wrong one is reported and the prompt closes without OK, there is no second try.
-class TfrmPassword : public QDialog {
+class PasswordDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPassword(const BudgetRow& budget, QWidget* parent = nullptr);
+    explicit PasswordDialog(const BudgetRow& budget, QWidget* parent = nullptr);
 
     // True at once for a budget without a password; otherwise shows the prompt and is true when
     // it ended with OK.

@@ -1,4 +1,4 @@
-#include "tidewell/TfrmMain.h"
+#include "tidewell/TidewellWindow.h"
 
 #include "archive/BackupArchive.h"
 #include "tidewell/DataTables.h"
@@ -32,8 +32,8 @@ QString grouped(qint64 value) {
 
 } // namespace
 
-TfrmMain::TfrmMain(QString programFolder, QString dataFolder,
-                   const RunningCheck& mainProgramRunning, QWidget* parent)
+TidewellWindow::TidewellWindow(QString programFolder, QString dataFolder,
+                               const RunningCheck& mainProgramRunning, QWidget* parent)
     : QDialog(parent), programFolder_(std::move(programFolder)), dataFolder_(std::move(dataFolder)),
       today_([] { return QDate::currentDate(); }) {
     setObjectName(QStringLiteral("TfrmMain"));
@@ -51,43 +51,45 @@ TfrmMain::TfrmMain(QString programFolder, QString dataFolder,
     setFont(small);
 
     btnBackup_ =
-        addButton("btnBackup", tr("&Backup Data"), {8, 16, 74, 25}, &TfrmMain::btnBackupClick);
-    btnRestore_ =
-        addButton("btnRestore", tr("&Restore Data"), {90, 16, 74, 25}, &TfrmMain::btnRestoreClick);
-    btnRepair_ =
-        addButton("btnRepair", tr("Re&pair Data"), {174, 16, 74, 25}, &TfrmMain::btnRepairClick);
-    btnCopy_ = addButton("btnCopy", tr("&Copy Data"), {256, 16, 74, 25}, &TfrmMain::btnCopyClick);
+        addButton("btnBackup", tr("&Backup Data"), {8, 16, 74, 25}, [this] { backupData(*this); });
+    btnRestore_ = addButton("btnRestore", tr("&Restore Data"), {90, 16, 74, 25},
+                            [this] { restoreData(*this); });
+    btnRepair_ = addButton("btnRepair", tr("Re&pair Data"), {174, 16, 74, 25},
+                           [this] { repairData(*this); });
+    btnCopy_ =
+        addButton("btnCopy", tr("&Copy Data"), {256, 16, 74, 25}, [this] { copyData(*this); });
 
-    ProgressBar1_ = new QProgressBar(this);
-    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1_->setGeometry(8, 56, 401, 25);
-    ProgressBar1_->setRange(0, 100);
-    ProgressBar1_->setValue(0);
-    ProgressBar1_->setTextVisible(false);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar_->setGeometry(8, 56, 401, 25);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
 
-    btnExit_ = addButton("btnExit", tr("E&xit"), {8, 96, 74, 25}, &TfrmMain::btnExitClick);
+    btnExit_ = addButton("btnExit", tr("E&xit"), {8, 96, 74, 25}, [this] { close(); });
     btnExit_->setDefault(true);
-    btnAbout_ = addButton("btnAbout", tr("&About"), {90, 96, 74, 25}, &TfrmMain::btnAboutClick);
+    btnAbout_ = addButton("btnAbout", tr("&About"), {90, 96, 74, 25},
+                          [this] { ui::prompts::information(this, aboutText()); });
 
     // The last archive's directory. It has no visible area and takes no focus.
-    ListView_ = new QTreeWidget(this);
-    ListView_->setObjectName(QStringLiteral("ListView"));
-    ListView_->setGeometry(344, 56, 0, 0);
-    ListView_->setFocusPolicy(Qt::NoFocus);
-    ListView_->setRootIsDecorated(false);
-    ListView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListView_->setHeaderLabels({tr("Name"), tr("Type"), tr("Modified"), tr("Size"), tr("Ratio"),
-                                tr("Packed"), tr("Path")});
+    archiveEntries_ = new QTreeWidget(this);
+    archiveEntries_->setObjectName(QStringLiteral("ListView"));
+    archiveEntries_->setGeometry(344, 56, 0, 0);
+    archiveEntries_->setFocusPolicy(Qt::NoFocus);
+    archiveEntries_->setRootIsDecorated(false);
+    archiveEntries_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    archiveEntries_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    archiveEntries_->setHeaderLabels({tr("Name"), tr("Type"), tr("Modified"), tr("Size"),
+                                      tr("Ratio"), tr("Packed"), tr("Path")});
     const int widths[] = {150, 100, 125, 80, -1, 60, 200};
     for (int column = 0; column < 7; ++column) {
         if (widths[column] > 0)
-            ListView_->setColumnWidth(column, widths[column]);
+            archiveEntries_->setColumnWidth(column, widths[column]);
     }
     for (int column : {3, 4, 5})
-        ListView_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    ListView_->setSortingEnabled(true);
-    ListView_->sortByColumn(0, Qt::AscendingOrder);
+        archiveEntries_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    archiveEntries_->setSortingEnabled(true);
+    archiveEntries_->sortByColumn(0, Qt::AscendingOrder);
 
     setTabOrder(btnBackup_, btnRestore_);
     setTabOrder(btnRestore_, btnRepair_);
@@ -95,25 +97,25 @@ TfrmMain::TfrmMain(QString programFolder, QString dataFolder,
     setTabOrder(btnCopy_, btnExit_);
     setTabOrder(btnExit_, btnAbout_);
 
-    FormCreate(mainProgramRunning);
+    warnWhenMainProgramRuns(mainProgramRunning);
 }
 
-QPushButton* TfrmMain::addButton(const char* name, const QString& caption, const QRect& place,
-                                 void (TfrmMain::*handler)()) {
+QPushButton* TidewellWindow::addButton(const char* name, const QString& caption, const QRect& place,
+                                       const std::function<void()>& command) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
-    connect(button, &QPushButton::clicked, this, handler);
+    connect(button, &QPushButton::clicked, this, command);
     return button;
 }
 
-void TfrmMain::FormCreate(const RunningCheck& mainProgramRunning) {
+void TidewellWindow::warnWhenMainProgramRuns(const RunningCheck& mainProgramRunning) {
     // The window is not shown yet: the warning stands on its own, in the middle of the screen.
     if (mainProgramRunning && mainProgramRunning())
         ui::prompts::plain(nullptr, kMainProgramRunning);
 }
 
-void TfrmMain::showEvent(QShowEvent* event) {
+void TidewellWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         if (const QScreen* screen = this->screen())
@@ -122,7 +124,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
     }
 }
 
-void TfrmMain::keyPressEvent(QKeyEvent* event) {
+void TidewellWindow::keyPressEvent(QKeyEvent* event) {
     // Escape does not close the program; only Exit and the close box do.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
@@ -131,21 +133,21 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TfrmMain::setProgress(int percent) {
-    ProgressBar1_->setValue(percent);
+void TidewellWindow::setProgress(int percent) {
+    progressBar_->setValue(percent);
     QCoreApplication::processEvents();
 }
 
-void TfrmMain::ArchiverOverallProgress(double percent) {
+void TidewellWindow::showArchiveProgress(double percent) {
     QCoreApplication::processEvents();
-    ProgressBar1_->setValue(percent >= 100 ? 0 : int(percent));
+    progressBar_->setValue(percent >= 100 ? 0 : int(percent));
 }
 
-void TfrmMain::clearArchiveDirectory() {
-    ListView_->clear();
+void TidewellWindow::clearArchiveDirectory() {
+    archiveEntries_->clear();
 }
 
-void TfrmMain::showArchiveDirectory(const QString& archivePath) {
+void TidewellWindow::showArchiveDirectory(const QString& archivePath) {
     std::vector<archive::EntryInfo> entries;
     try {
         entries = archive::readDirectory(archivePath);
@@ -153,9 +155,9 @@ void TfrmMain::showArchiveDirectory(const QString& archivePath) {
         return; // nothing to list
     }
     const QLocale locale = QLocale::system();
-    ListView_->setSortingEnabled(false);
+    archiveEntries_->setSortingEnabled(false);
     for (const archive::EntryInfo& entry : entries) {
-        auto* item = new QTreeWidgetItem(ListView_);
+        auto* item = new QTreeWidgetItem(archiveEntries_);
         const int ratio =
             entry.size > 0
                 ? int(std::lround(100.0 * (1.0 - double(entry.packed) / double(entry.size))))
@@ -172,11 +174,11 @@ void TfrmMain::showArchiveDirectory(const QString& archivePath) {
         for (int column : {3, 4, 5})
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
-    ListView_->setSortingEnabled(true);
-    ListView_->sortByColumn(0, Qt::AscendingOrder);
+    archiveEntries_->setSortingEnabled(true);
+    archiveEntries_->sortByColumn(0, Qt::AscendingOrder);
 }
 
-std::optional<QString> TfrmMain::browseForFolder(const QString& startFolder) {
+std::optional<QString> TidewellWindow::browseForFolder(const QString& startFolder) {
     if (!startFolder.isEmpty())
         lastFolder_ = startFolder;
     std::optional<QString> chosen =
@@ -186,7 +188,7 @@ std::optional<QString> TfrmMain::browseForFolder(const QString& startFolder) {
     return chosen;
 }
 
-bool TfrmMain::dataFilesPresent() {
+bool TidewellWindow::dataFilesPresent() {
     if (!dataTables(dataFolder_).isEmpty())
         return true;
     ui::prompts::error(this, missingDataMessage(dataFolder_));
@@ -195,28 +197,9 @@ bool TfrmMain::dataFilesPresent() {
     return false;
 }
 
-QString TfrmMain::aboutText() {
+QString TidewellWindow::aboutText() {
     return QStringLiteral("Tidewell for Fenmoor\rVersion 3.00\r\rThe Fenmoor developers\r"
                           "https://fenmoor.example.org/\r\r");
-}
-
-void TfrmMain::btnBackupClick() {
-    backupData(*this);
-}
-void TfrmMain::btnRestoreClick() {
-    restoreData(*this);
-}
-void TfrmMain::btnRepairClick() {
-    repairData(*this);
-}
-void TfrmMain::btnCopyClick() {
-    copyData(*this);
-}
-void TfrmMain::btnAboutClick() {
-    ui::prompts::information(this, aboutText());
-}
-void TfrmMain::btnExitClick() {
-    close();
 }
 
 } // namespace fenmoor::tidewell

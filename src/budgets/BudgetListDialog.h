@@ -19,10 +19,10 @@ class Session;
 // The list of budgets, where the user chooses the budget to open and creates, edits, deletes and
 // password-protects budgets. It ends with OK only on a chosen budget whose password, if it has
 // one, was given; Escape does nothing, and only closing the window ends it without a choice.
-class TfrmFiles : public QDialog {
+class BudgetListDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmFiles(Session& session, const DateFormat& format, QWidget* parent = nullptr);
+    BudgetListDialog(Session& session, const DateFormat& format, QWidget* parent = nullptr);
 
     // Makes the budget with this key the list's current row, when it is in the list.
     void positionOn(const QString& fileId);

@@ -1,4 +1,4 @@
-#include "budgets/TfrmPassword.h"
+#include "budgets/PasswordDialog.h"
 
 #include "budgets/PasswordButtons.h"
 #include "engine/Password.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr int kMaxPromptLength = 20;
 } // namespace
 
-TfrmPassword::TfrmPassword(const BudgetRow& budget, QWidget* parent)
+PasswordDialog::PasswordDialog(const BudgetRow& budget, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       storedPassword_(budget.password), edtPassword_(new QLineEdit),
       okBtn_(new QPushButton(tr("&OK"))), cancelBtn_(new QPushButton(tr("&Cancel"))) {
@@ -54,19 +54,19 @@ TfrmPassword::TfrmPassword(const BudgetRow& budget, QWidget* parent)
 
     setTabOrder(edtPassword_, okBtn_);
     setTabOrder(okBtn_, cancelBtn_);
-    connect(okBtn_, &QPushButton::clicked, this, &TfrmPassword::accept);
-    connect(cancelBtn_, &QPushButton::clicked, this, &TfrmPassword::reject);
+    connect(okBtn_, &QPushButton::clicked, this, &PasswordDialog::accept);
+    connect(cancelBtn_, &QPushButton::clicked, this, &PasswordDialog::reject);
     edtPassword_->setFocus();
 }
 
-bool TfrmPassword::passes(const BudgetRow& budget, QWidget* parent) {
+bool PasswordDialog::passes(const BudgetRow& budget, QWidget* parent) {
     if (!isProtected(budget.password))
         return true;
-    TfrmPassword prompt(budget, parent);
+    PasswordDialog prompt(budget, parent);
     return prompt.exec() == QDialog::Accepted;
 }
 
-void TfrmPassword::accept() {
+void PasswordDialog::accept() {
     if (passwordMatches(storedPassword_, edtPassword_->text())) {
         QDialog::accept();
         return;

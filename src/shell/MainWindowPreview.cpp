@@ -1,9 +1,9 @@
 // The main window's Preview command.
 
-#include "preview/TQRStandardPreview.h"
+#include "preview/ReportPreview.h"
 #include "reports/BudgetReport.h"
 #include "shell/LedgerGridModel.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/Error.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
@@ -13,7 +13,7 @@
 
 namespace fenmoor {
 
-void TfrmMain::Preview() {
+void MainWindow::Preview() {
     try {
         std::optional<report::ReportDocument> document;
         {
@@ -22,7 +22,7 @@ void TfrmMain::Preview() {
             document = session_ ? report::budgetReportFor(*session_, dateFormat_)
                                 : report::layOutBudgetReport({});
         }
-        TQRStandardPreview preview(std::move(*document), this);
+        ReportPreview preview(std::move(*document), this);
         preview.exec();
         // The report walked the ledger to its end, and the grid shows where it stopped.
         if (ledgerModel_->rowCount() > 0)

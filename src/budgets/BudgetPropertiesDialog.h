@@ -17,10 +17,11 @@ class MoneyBox;
 
 // Edits the four values of one budget a user can see: name, begin and end dates and beginning
 // balance. It checks the entries on OK and stores nothing: the caller stores `fields()` or not.
-class TfrmFile : public QDialog {
+class BudgetPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmFile(const BudgetFields& values, const DateFormat& format, QWidget* parent = nullptr);
+    BudgetPropertiesDialog(const BudgetFields& values, const DateFormat& format,
+                           QWidget* parent = nullptr);
 
     // The entries as accepted; only meaningful after the dialog ended with OK.
     BudgetFields fields() const;

@@ -27,13 +27,13 @@ class LedgerGridModel;
 
 // The main window: the current budget's incomes, expenses and ledger on three tabs with their
 // totals lines, the menus, toolbar and status bar, and the commands of the shell.
-class TfrmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Opens the store of the data folder and restores the settings. A failure is shown in an
     // error box, and the window keeps what was set up until then.
-    TfrmMain(const QString& dataFolder, const Clock& clock, QWidget* parent = nullptr);
-    ~TfrmMain() override;
+    MainWindow(const QString& dataFolder, const Clock& clock, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Shows the window, then the budget list, and opens the budget chosen there.
     void showAndChooseBudget();

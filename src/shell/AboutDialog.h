@@ -9,12 +9,12 @@ namespace fenmoor {
 
 // The About box: the program's name, picture, version and data folder, and a link to the
 // product page, which opens in the default web browser.
-class TfrmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     static inline const char* kProductPage = "https://fenmoor.example.org/";
 
-    explicit TfrmAbout(const QString& dataFolder, QWidget* parent = nullptr);
+    explicit AboutDialog(const QString& dataFolder, QWidget* parent = nullptr);
 
     // "Version " and the program's four-number version, then its word size ("64-bit").
     static QString versionText();

@@ -1,4 +1,4 @@
-#include "preview/TQRStandardPreview.h"
+#include "preview/ReportPreview.h"
 
 #include "common/Settings.h"
 #include "preview/PreviewIcons.h"
@@ -42,7 +42,7 @@ int storedSize(const QSettings& settings, const QString& key, int fallback) {
 
 } // namespace
 
-TQRStandardPreview::TQRStandardPreview(report::ReportDocument document, QWidget* parent)
+ReportPreview::ReportPreview(report::ReportDocument document, QWidget* parent)
     : QDialog(parent), document_(std::move(document)) {
     setObjectName(QStringLiteral("TQRStandardPreview"));
     setWindowTitle(tr("Print Preview"));
@@ -55,22 +55,19 @@ TQRStandardPreview::TQRStandardPreview(report::ReportDocument document, QWidget*
     panel_->setIconSize(QSize(32, 32));
     panel_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     panel_->setMovable(false);
-    addButton("btnPrint", tr("Print"), tr("Print|Print Report"), "print",
-              &TQRStandardPreview::Print);
+    addButton("btnPrint", tr("Print"), tr("Print|Print Report"), "print", &ReportPreview::Print);
     addButton("btnExport", tr("Export"), tr("Export|Export Report"), "export",
-              &TQRStandardPreview::Export);
+              &ReportPreview::Export);
     panel_->addSeparator();
-    addButton("btnFirst", tr("First"), tr("First|First Page"), "first", &TQRStandardPreview::First);
+    addButton("btnFirst", tr("First"), tr("First|First Page"), "first", &ReportPreview::First);
     btnPrior_ = addButton("btnPrior", tr("Previous"), tr("Previous|Previous Page"), "previous",
-                          &TQRStandardPreview::Prior);
-    btnNext_ =
-        addButton("btnNext", tr("Next"), tr("Next|Next Page"), "next", &TQRStandardPreview::Next);
-    addButton("btnLast", tr("Last"), tr("Last|Last Page"), "last", &TQRStandardPreview::Last);
+                          &ReportPreview::Prior);
+    btnNext_ = addButton("btnNext", tr("Next"), tr("Next|Next Page"), "next", &ReportPreview::Next);
+    addButton("btnLast", tr("Last"), tr("Last|Last Page"), "last", &ReportPreview::Last);
     panel_->addSeparator();
-    addButton("btnZoomIn", tr("Zoom In"), tr("Zoom In|Zoom In"), "zoom-in",
-              &TQRStandardPreview::ZoomIn);
+    addButton("btnZoomIn", tr("Zoom In"), tr("Zoom In|Zoom In"), "zoom-in", &ReportPreview::zoomIn);
     addButton("btnZoomOut", tr("Zoom Out"), tr("Zoom Out|Zoom Out"), "zoom-out",
-              &TQRStandardPreview::ZoomOut);
+              &ReportPreview::zoomOut);
     panel_->addSeparator();
     addButton("btnClose", tr("Close"), tr("Close|Close Preview"), "close", nullptr);
     connect(findChild<QToolButton*>(QStringLiteral("btnClose")), &QToolButton::clicked, this,
@@ -119,11 +116,11 @@ TQRStandardPreview::TQRStandardPreview(report::ReportDocument document, QWidget*
     updateButtons();
 }
 
-TQRStandardPreview::~TQRStandardPreview() = default;
+ReportPreview::~ReportPreview() = default;
 
-QToolButton* TQRStandardPreview::addButton(const QString& name, const QString& caption,
-                                           const QString& hint, const QString& picture,
-                                           void (TQRStandardPreview::*command)()) {
+QToolButton* ReportPreview::addButton(const QString& name, const QString& caption,
+                                      const QString& hint, const QString& picture,
+                                      void (ReportPreview::*command)()) {
     auto* button = new QToolButton(panel_);
     button->setObjectName(name);
     button->setText(caption);
@@ -141,83 +138,83 @@ QToolButton* TQRStandardPreview::addButton(const QString& name, const QString& c
     return button;
 }
 
-int TQRStandardPreview::currentPage() const {
+int ReportPreview::currentPage() const {
     return page_->pageIndex() + 1;
 }
 
-int TQRStandardPreview::pageCount() const {
+int ReportPreview::pageCount() const {
     return static_cast<int>(document_.pages.size());
 }
 
-int TQRStandardPreview::zoom() const {
+int ReportPreview::zoom() const {
     return page_->zoom();
 }
 
-void TQRStandardPreview::goTo(int page) {
+void ReportPreview::goTo(int page) {
     page_->showPage(std::clamp(page, 1, std::max(1, pageCount())) - 1);
 }
 
-void TQRStandardPreview::First() {
+void ReportPreview::First() {
     QApplication::processEvents();
     goTo(1);
     updateButtons();
 }
 
-void TQRStandardPreview::Prior() {
+void ReportPreview::Prior() {
     QApplication::processEvents();
     if (currentPage() > 1)
         goTo(currentPage() - 1);
     updateButtons();
 }
 
-void TQRStandardPreview::Next() {
+void ReportPreview::Next() {
     QApplication::processEvents();
     if (currentPage() < pageCount())
         goTo(currentPage() + 1);
     updateButtons();
 }
 
-void TQRStandardPreview::Last() {
+void ReportPreview::Last() {
     QApplication::processEvents();
     goTo(pageCount());
     updateButtons();
 }
 
-void TQRStandardPreview::ZoomIn() {
+void ReportPreview::zoomIn() {
     page_->setZoom(page_->zoom() + kZoomStep);
 }
 
-void TQRStandardPreview::ZoomOut() {
+void ReportPreview::zoomOut() {
     if (page_->zoom() > kZoomStep)
         page_->setZoom(page_->zoom() - kZoomStep);
 }
 
-void TQRStandardPreview::updateButtons() {
+void ReportPreview::updateButtons() {
     btnPrior_->setEnabled(currentPage() > 1);
     btnNext_->setEnabled(currentPage() < pageCount());
     updatePageText();
 }
 
-void TQRStandardPreview::updatePageText() {
+void ReportPreview::updatePageText() {
     statusPanels_[1]->setText(QStringLiteral(" Page %1 of %2").arg(currentPage()).arg(pageCount()));
 }
 
-void TQRStandardPreview::zoomToPageWidth() {
+void ReportPreview::zoomToPageWidth() {
     page_->setZoom(page_->pageWidthZoom());
 }
 
-bool TQRStandardPreview::eventFilter(QObject* watched, QEvent* event) {
+bool ReportPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)))
         return true;
     return QDialog::eventFilter(watched, event);
 }
 
-void TQRStandardPreview::keyPressEvent(QKeyEvent* event) {
+void ReportPreview::keyPressEvent(QKeyEvent* event) {
     if (!handleKey(event))
         QDialog::keyPressEvent(event);
 }
 
-bool TQRStandardPreview::handleKey(QKeyEvent* event) {
+bool ReportPreview::handleKey(QKeyEvent* event) {
     const bool control = event->modifiers() & Qt::ControlModifier;
     // Paging by key refreshes the page text only; the buttons keep their states until a button
     // is used.
@@ -252,7 +249,7 @@ bool TQRStandardPreview::handleKey(QKeyEvent* event) {
     }
 }
 
-void TQRStandardPreview::showEvent(QShowEvent* event) {
+void ReportPreview::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!zoomedOnShow_) {
         zoomedOnShow_ = true;
@@ -260,24 +257,24 @@ void TQRStandardPreview::showEvent(QShowEvent* event) {
     }
 }
 
-void TQRStandardPreview::done(int result) {
+void ReportPreview::done(int result) {
     writeSize();
     QDialog::done(result);
 }
 
-void TQRStandardPreview::readSize() {
+void ReportPreview::readSize() {
     const std::unique_ptr<QSettings> settings = openSettings();
     resize(storedSize(*settings, kPreviewWidth, kDefaultWidth),
            storedSize(*settings, kPreviewHeight, kDefaultHeight));
 }
 
-void TQRStandardPreview::writeSize() {
+void ReportPreview::writeSize() {
     const std::unique_ptr<QSettings> settings = openSettings();
     settings->setValue(kPreviewHeight, QString::number(height()));
     settings->setValue(kPreviewWidth, QString::number(width()));
 }
 
-void TQRStandardPreview::centreOnParent() {
+void ReportPreview::centreOnParent() {
     QRect area;
     if (QWidget* owner = parentWidget())
         area = owner->window()->frameGeometry();
@@ -287,7 +284,7 @@ void TQRStandardPreview::centreOnParent() {
         move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void TQRStandardPreview::Print() {
+void ReportPreview::Print() {
     QPrinter printer(QPrinter::HighResolution);
     const int pages = std::max(1, pageCount());
     printer.setFromTo(1, pages);
@@ -317,7 +314,7 @@ void TQRStandardPreview::Print() {
     }
 }
 
-void TQRStandardPreview::printPages(QPrinter& printer, int from, int to, int copies, bool collate) {
+void ReportPreview::printPages(QPrinter& printer, int from, int to, int copies, bool collate) {
     from = std::max(1, from);
     to = std::min(to, pageCount());
     if (from > to)
@@ -347,7 +344,7 @@ void TQRStandardPreview::printPages(QPrinter& printer, int from, int to, int cop
         throw Error(tr("The printer could not finish the document."));
 }
 
-void TQRStandardPreview::Export() {
+void ReportPreview::Export() {
     const QString filters = report::reportExportFilter();
     const QStringList entries = filters.split(QStringLiteral(";;"));
     QString selected = entries.value(0);

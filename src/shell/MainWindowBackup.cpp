@@ -5,7 +5,7 @@
 #include "shell/BackupFolder.h"
 #include "shell/ItemGridModel.h"
 #include "shell/LedgerGridModel.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
 #include "store/Error.h"
 #include "store/MoneyFormat.h"
@@ -19,7 +19,7 @@
 
 namespace fenmoor {
 
-void TfrmMain::closeStore() {
+void MainWindow::closeStore() {
     // The grids show nothing while the store is closed.
     incomeModel_->clear();
     expenseModel_->clear();
@@ -29,13 +29,13 @@ void TfrmMain::closeStore() {
     store_.reset();
 }
 
-void TfrmMain::reopenStore(const QString& fileId) {
+void MainWindow::reopenStore(const QString& fileId) {
     openStore();
     if (!fileId.isEmpty() && BudgetTable(store_->db()).find(fileId))
         session_->setCurrentBudget(fileId);
 }
 
-void TfrmMain::BackupData() {
+void MainWindow::BackupData() {
     if (!ui::prompts::confirm(this, QStringLiteral("Close Budget and proceed with data backup?")))
         return;
     const QString fileId = session_ ? session_->currentBudgetId() : QString();
@@ -81,7 +81,7 @@ void TfrmMain::BackupData() {
         ui::prompts::error(this, *failure);
 }
 
-void TfrmMain::RestoreData() {
+void MainWindow::RestoreData() {
     const std::optional<QString> chosen =
         ui::prompts::openFileName(this, QStringLiteral("Restore Data"), backupStartFolder(),
                                   QStringLiteral("Zip files (*.zip);;All files (*)"));

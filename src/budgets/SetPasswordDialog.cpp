@@ -1,4 +1,4 @@
-#include "budgets/TfrmSetPassword.h"
+#include "budgets/SetPasswordDialog.h"
 
 #include "budgets/PasswordButtons.h"
 #include "engine/BudgetCommands.h"
@@ -41,7 +41,7 @@ QLineEdit* passwordEntry(const QString& name, const QString& hint) {
 
 } // namespace
 
-TfrmSetPassword::TfrmSetPassword(Session& session, const QString& fileId, QWidget* parent)
+SetPasswordDialog::SetPasswordDialog(Session& session, const QString& fileId, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session), fileId_(fileId),
       currentPasswordEdit_(
@@ -64,8 +64,8 @@ TfrmSetPassword::TfrmSetPassword(Session& session, const QString& fileId, QWidge
     setTabOrder(passwordEdit_, confirmEdit_);
     setTabOrder(confirmEdit_, okBtn_);
     setTabOrder(okBtn_, cancelBtn_);
-    connect(okBtn_, &QPushButton::clicked, this, &TfrmSetPassword::accept);
-    connect(cancelBtn_, &QPushButton::clicked, this, &TfrmSetPassword::reject);
+    connect(okBtn_, &QPushButton::clicked, this, &SetPasswordDialog::accept);
+    connect(cancelBtn_, &QPushButton::clicked, this, &SetPasswordDialog::reject);
 
     // Without a password there is no old one to give.
     const bool guarded = isProtected(storedPassword_);
@@ -74,7 +74,7 @@ TfrmSetPassword::TfrmSetPassword(Session& session, const QString& fileId, QWidge
     (guarded ? currentPasswordEdit_ : passwordEdit_)->setFocus();
 }
 
-void TfrmSetPassword::accept() {
+void SetPasswordDialog::accept() {
     switch (checkPasswordChange(storedPassword_, currentPasswordEdit_->text(),
                                 passwordEdit_->text(), confirmEdit_->text())) {
     case PasswordChange::OldPasswordMismatch:
@@ -98,7 +98,7 @@ void TfrmSetPassword::accept() {
     QDialog::accept();
 }
 
-void TfrmSetPassword::keyPressEvent(QKeyEvent* event) {
+void SetPasswordDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         ui::help::showTopic(kHelpTopic, this);
         return;

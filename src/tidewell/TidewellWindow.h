@@ -15,15 +15,15 @@ namespace fenmoor::tidewell {
 // Tidewell's one window: four command buttons, a progress bar, Exit and About, and a list of
 // the last archive's entries that has no visible area. A fixed 419 by 140 layout that does not
 // follow the desktop's text size. Enter presses Exit unless another button has the focus.
-class TfrmMain : public QDialog {
+class TidewellWindow : public QDialog {
     Q_OBJECT
 public:
     using RunningCheck = std::function<bool()>;
 
     // Runs the check for a running main program at once: its warning comes before the window
     // is shown.
-    TfrmMain(QString programFolder, QString dataFolder, const RunningCheck& mainProgramRunning,
-             QWidget* parent = nullptr);
+    TidewellWindow(QString programFolder, QString dataFolder,
+                   const RunningCheck& mainProgramRunning, QWidget* parent = nullptr);
 
     const QString& programFolder() const { return programFolder_; }
     const QString& dataFolder() const { return dataFolder_; }
@@ -37,7 +37,7 @@ public:
     // Sets the progress bar, letting pending window messages through.
     void setProgress(int percent);
     // The archive's overall progress: the bar follows it and drops back to 0 at 100.
-    void ArchiverOverallProgress(double percent);
+    void showArchiveProgress(double percent);
     // Fills the list with the entries of an archive; it stays empty when the archive cannot
     // be read.
     void showArchiveDirectory(const QString& archivePath);
@@ -52,14 +52,6 @@ public:
 
     static QString aboutText();
 
-public slots:
-    void btnBackupClick();
-    void btnRestoreClick();
-    void btnRepairClick();
-    void btnCopyClick();
-    void btnAboutClick();
-    void btnExitClick();
-
 signals:
     // The program is about to end because its data is missing.
     void programEnding();
@@ -70,8 +62,8 @@ protected:
 
 private:
     QPushButton* addButton(const char* name, const QString& caption, const QRect& place,
-                           void (TfrmMain::*handler)());
-    void FormCreate(const RunningCheck& mainProgramRunning);
+                           const std::function<void()>& command);
+    void warnWhenMainProgramRuns(const RunningCheck& mainProgramRunning);
 
     QString programFolder_;
     QString dataFolder_;
@@ -83,8 +75,8 @@ private:
     QPushButton* btnCopy_;
     QPushButton* btnExit_;
     QPushButton* btnAbout_;
-    QProgressBar* ProgressBar1_;
-    QTreeWidget* ListView_;
+    QProgressBar* progressBar_;
+    QTreeWidget* archiveEntries_;
 };
 
 } // namespace fenmoor::tidewell

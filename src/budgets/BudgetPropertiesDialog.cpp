@@ -1,4 +1,4 @@
-#include "budgets/TfrmFile.h"
+#include "budgets/BudgetPropertiesDialog.h"
 
 #include "engine/Checks.h"
 #include "store/Rows.h"
@@ -20,7 +20,8 @@ constexpr int kHelpTopic = 50;
 
 } // namespace
 
-TfrmFile::TfrmFile(const BudgetFields& values, const DateFormat& format, QWidget* parent)
+BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const DateFormat& format,
+                                               QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       edtFileDescription_(new QLineEdit), edtBegin_(new ui::DateBox), edtEnd_(new ui::DateBox),
       edtBalance_(new ui::MoneyBox), btnOk_(new QPushButton(tr("&OK"))),
@@ -63,18 +64,18 @@ TfrmFile::TfrmFile(const BudgetFields& values, const DateFormat& format, QWidget
     setTabOrder(edtBalance_, btnOk_);
     setTabOrder(btnOk_, btnCancel_);
 
-    connect(btnOk_, &QPushButton::clicked, this, &TfrmFile::accept);
-    connect(btnCancel_, &QPushButton::clicked, this, &TfrmFile::reject);
+    connect(btnOk_, &QPushButton::clicked, this, &BudgetPropertiesDialog::accept);
+    connect(btnCancel_, &QPushButton::clicked, this, &BudgetPropertiesDialog::reject);
     edtFileDescription_->setFocus();
 }
 
-BudgetFields TfrmFile::fields() const {
+BudgetFields BudgetPropertiesDialog::fields() const {
     // A box left holding a lone sign or point passed the blank check; it counts as zero.
     return {edtFileDescription_->text(), edtBegin_->entry().date.value_or(Date()),
             edtEnd_->entry().date.value_or(Date()), edtBalance_->amount().value_or(Money())};
 }
 
-void TfrmFile::accept() {
+void BudgetPropertiesDialog::accept() {
     const BudgetEntries entries{edtFileDescription_->text(), edtBegin_->entry(), edtEnd_->entry(),
                                 edtBalance_->text()};
     if (const std::optional<CheckFailure> failure = checkBudgetEntries(entries)) {
@@ -89,7 +90,7 @@ void TfrmFile::accept() {
     QDialog::accept();
 }
 
-void TfrmFile::keyPressEvent(QKeyEvent* event) {
+void BudgetPropertiesDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         ui::help::showTopic(kHelpTopic, this);
         return;

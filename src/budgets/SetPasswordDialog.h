@@ -14,10 +14,10 @@ class Session;
 // Sets, changes or removes a budget's password, storing the change itself. OK ends the dialog
 // in every case, also after a refused entry (the user opens it again to retry); Cancel changes
 // nothing.
-class TfrmSetPassword : public QDialog {
+class SetPasswordDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmSetPassword(Session& session, const QString& fileId, QWidget* parent = nullptr);
+    SetPasswordDialog(Session& session, const QString& fileId, QWidget* parent = nullptr);
 
     void accept() override;
 

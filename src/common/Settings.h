@@ -22,6 +22,8 @@ inline const QString kIncomeSort = QStringLiteral("Settings/IncomeSort");
 inline const QString kExpenseSort = QStringLiteral("Settings/ExpenseSort");
 inline const QString kHeight = QStringLiteral("Settings/Height");
 inline const QString kWidth = QStringLiteral("Settings/Width");
+// Whether Save Budget As continues the items into the new period, as last chosen.
+inline const QString kContinueItems = QStringLiteral("Settings/ContinueItems");
 } // namespace settings
 
 } // namespace fenmoor

@@ -6,10 +6,10 @@ const char* const kBudgetIdxName = "BudgetIdx";
 const char* const kCreateBudgetIdx =
     "CREATE INDEX budget.BudgetIdx ON Budget (BudgetDate, BudgetAmount DESC, BudgetID)";
 
-const std::array<TableDefinition, 4>& tableDefinitions() {
+const std::array<TableDefinition, kTableCount>& tableDefinitions() {
     // Dates are whole days since 30 December 1899; money is a double. Keys are compared
     // case-sensitively (SQLite's binary collation).
-    static const std::array<TableDefinition, 4> tables{{
+    static const std::array<TableDefinition, kTableCount> tables{{
         {QStringLiteral("File"),
          QStringLiteral("main"),
          QStringLiteral("file"),
@@ -34,13 +34,14 @@ const std::array<TableDefinition, 4>& tableDefinitions() {
                          "  IncomeEnd INTEGER,\n"
                          "  IncomeInterval TEXT,\n"
                          "  IncomeAmount REAL,\n"
-                         "  IncomeTotal REAL\n"
+                         "  IncomeTotal REAL,\n"
+                         "  IncomeWeekend INTEGER\n"
                          ")"),
           QStringLiteral("CREATE INDEX IncomeFileID ON Income (FileID)")},
          {QStringLiteral("IncomeID"), QStringLiteral("FileID"), QStringLiteral("IncomeName"),
           QStringLiteral("IncomeBegin"), QStringLiteral("IncomeEnd"),
           QStringLiteral("IncomeInterval"), QStringLiteral("IncomeAmount"),
-          QStringLiteral("IncomeTotal")}},
+          QStringLiteral("IncomeTotal"), QStringLiteral("IncomeWeekend")}},
         {QStringLiteral("Expense"),
          QStringLiteral("expense"),
          QStringLiteral("expense"),
@@ -52,13 +53,14 @@ const std::array<TableDefinition, 4>& tableDefinitions() {
                          "  ExpenseEnd INTEGER,\n"
                          "  ExpenseInterval TEXT,\n"
                          "  ExpenseAmount REAL,\n"
-                         "  ExpenseTotal REAL\n"
+                         "  ExpenseTotal REAL,\n"
+                         "  ExpenseWeekend INTEGER\n"
                          ")"),
           QStringLiteral("CREATE INDEX ExpenseFileID ON Expense (FileID)")},
          {QStringLiteral("ExpenseID"), QStringLiteral("FileID"), QStringLiteral("ExpenseName"),
           QStringLiteral("ExpenseBegin"), QStringLiteral("ExpenseEnd"),
           QStringLiteral("ExpenseInterval"), QStringLiteral("ExpenseAmount"),
-          QStringLiteral("ExpenseTotal")}},
+          QStringLiteral("ExpenseTotal"), QStringLiteral("ExpenseWeekend")}},
         {QStringLiteral("Budget"),
          QStringLiteral("budget"),
          QStringLiteral("budget"),
@@ -82,6 +84,24 @@ const std::array<TableDefinition, 4>& tableDefinitions() {
          {QStringLiteral("BudgetID"), QStringLiteral("FileID"), QStringLiteral("ID"),
           QStringLiteral("BudgetDate"), QStringLiteral("BudgetName"),
           QStringLiteral("BudgetAmount"), QStringLiteral("BudgetTotal")}},
+        // The occurrences of items changed from their plan, each named by its item and the date
+        // its schedule gives it.
+        {QStringLiteral("Occurrence"),
+         QStringLiteral("occurrence"),
+         QStringLiteral("occurrence"),
+         {QStringLiteral("CREATE TABLE Occurrence (\n"
+                         "  ItemID TEXT NOT NULL,\n"
+                         "  FileID TEXT,\n"
+                         "  OccurrencePlanned INTEGER NOT NULL,\n"
+                         "  OccurrenceDate INTEGER,\n"
+                         "  OccurrenceAmount REAL,\n"
+                         "  OccurrenceSkipped INTEGER NOT NULL DEFAULT 0,\n"
+                         "  PRIMARY KEY (ItemID, OccurrencePlanned)\n"
+                         ")"),
+          QStringLiteral("CREATE INDEX OccurrenceFileID ON Occurrence (FileID)")},
+         {QStringLiteral("ItemID"), QStringLiteral("FileID"), QStringLiteral("OccurrencePlanned"),
+          QStringLiteral("OccurrenceDate"), QStringLiteral("OccurrenceAmount"),
+          QStringLiteral("OccurrenceSkipped")}},
     }};
     return tables;
 }

@@ -6,7 +6,7 @@
 
 namespace fenmoor {
 
-// One of the four tables. Each lives in its own database file, "<stem>.dat", beside a
+// One of the store's tables. Each lives in its own database file, "<stem>.dat", beside a
 // definition file, "<stem>.idx", that holds the SQL of its table and indexes.
 struct TableDefinition {
     QString name;           // "Budget"
@@ -19,12 +19,13 @@ struct TableDefinition {
     QString definitionFileName() const { return stem + QStringLiteral(".idx"); }
 };
 
-enum class Table { File, Income, Expense, Budget };
+enum class Table { File, Income, Expense, Budget, Occurrence };
+inline constexpr size_t kTableCount = 5;
 
-const std::array<TableDefinition, 4>& tableDefinitions();
+const std::array<TableDefinition, kTableCount>& tableDefinitions();
 const TableDefinition& tableDefinition(Table table);
 
-// The eight file names that make up a store, in the order backup, restore and copy use.
+// The file names that make up a store, two a table, in the order backup, restore and copy use.
 QStringList tableFileNames();
 
 // The ledger index on which the running balance relies, as created when it is missing.

@@ -4,6 +4,7 @@
 #include "budgets/BudgetPropertiesDialog.h"
 #include "budgets/PasswordDialog.h"
 #include "budgets/SetPasswordDialog.h"
+#include "common/Settings.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Session.h"
 #include "store/BudgetTable.h"
@@ -30,7 +31,7 @@
 namespace fenmoor {
 namespace {
 
-const QString kGridSection = QStringLiteral("File Grid");
+const QString kGridSection = QString::fromLatin1(settings::kBudgetListGridLayout);
 const QString kNoBudgets = QStringLiteral("There aren't any Budgets.  Click New to create one.");
 constexpr int kHelpTopic = 50;
 

@@ -10,10 +10,10 @@ namespace fenmoor {
 namespace {
 
 // A column shows the field named after the kind and its title ("IncomeName", "Name").
-QList<ui::GridColumn> itemColumns(ItemKind kind) {
+QList<GridColumn> itemColumns(ItemKind kind) {
     const std::pair<const char*, int> columns[] = {{"Name", 30},     {"Begin", 10},  {"End", 10},
                                                    {"Interval", 35}, {"Amount", 10}, {"Total", 10}};
-    QList<ui::GridColumn> designed;
+    QList<GridColumn> designed;
     for (const auto& [title, width] : columns)
         designed.append({kindTitle(kind) + QLatin1String(title), ItemGridModel::tr(title), width});
     return designed;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/GridColumns.h"
 #include "store/DateFormat.h"
 #include "store/ItemSort.h"
 #include "store/Rows.h"
 #include "store/Sqlite.h"
-#include "ui/GridLayout.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -24,7 +24,7 @@ public:
     ItemKind kind() const { return kind_; }
     // The grid's columns as designed: the stored field each shows ("IncomeName", ...), its
     // title and its width; column i of the model is designed column i.
-    const QList<ui::GridColumn>& designedColumns() const { return designed_; }
+    const QList<GridColumn>& designedColumns() const { return designed_; }
 
     const ItemSort& sort() const { return sort_; }
     void setSort(const ItemSort& sort);
@@ -49,7 +49,7 @@ public:
 
 private:
     ItemKind kind_;
-    QList<ui::GridColumn> designed_;
+    QList<GridColumn> designed_;
     const DateFormat& format_;
     ItemSort sort_;
     std::vector<ItemRow> rows_;

@@ -6,10 +6,11 @@
 #include "engine/BudgetCommands.h"
 #include "engine/Ledger.h"
 #include "engine/Posting.h"
+#include "engine/StoredDateFormat.h"
+#include "reports/LedgerGridModel.h"
 #include "shell/AboutDialog.h"
 #include "shell/Calculator.h"
 #include "shell/ItemGridModel.h"
-#include "shell/LedgerGridModel.h"
 #include "shell/UpdateCheck.h"
 #include "store/BudgetTable.h"
 #include "store/Error.h"
@@ -47,18 +48,8 @@
 namespace fenmoor {
 namespace {
 
-const QString kIncomeGridSection = QStringLiteral("Income Grid");
-const QString kExpenseGridSection = QStringLiteral("Expense Grid");
-const QString kFontSection = QStringLiteral("Font");
-constexpr int kDefaultWidth = 800;
-constexpr int kDefaultHeight = 600;
-
-// A whole positive number of the settings, or the default.
-int sizeSetting(const QSettings& settings, const QString& key, int fallback) {
-    bool ok = false;
-    const int value = settingText(settings, key, QString()).trimmed().toInt(&ok, 10);
-    return ok && value > 0 ? value : fallback;
-}
+const QString kIncomeGridSection = QString::fromLatin1(settings::kIncomeGridLayout);
+const QString kExpenseGridSection = QString::fromLatin1(settings::kExpenseGridLayout);
 
 // The part of a hint the status bar shows: after the "|", or all of it.
 QString longHint(const QString& hint) {
@@ -113,17 +104,14 @@ void MainWindow::openStore() {
 
 void MainWindow::readSettings() {
     std::unique_ptr<QSettings> settings = openSettings();
-    // A format that cannot show a whole date is no format at all.
-    const DateFormat stored(
-        settingText(*settings, settings::kShortDateFormat, DateFormat::kMonthDayYear));
-    setDateFormat(stored.showsWholeDate() ? stored.pattern() : DateFormat::kMonthDayYear);
+    setDateFormat(storedDateFormat(*settings).pattern());
 
     // An order the grids cannot produce is reported once, and the designed order used.
     QStringList unknown;
     for (ItemGridModel* model : {incomeModel_, expenseModel_}) {
-        const QString key =
+        const settings::Key& key =
             model->kind() == ItemKind::Income ? settings::kIncomeSort : settings::kExpenseSort;
-        const QString clause = settingText(*settings, key, ItemSort().clause(model->kind()));
+        const QString clause = settings::text(*settings, key);
         const std::optional<ItemSort> sort = ItemSort::fromClause(model->kind(), clause);
         if (!sort)
             unknown.append(clause);
@@ -137,9 +125,9 @@ void MainWindow::readSettings() {
         ui::prompts::error(nullptr, lines.join(QLatin1Char('\r')));
     }
 
-    resize(sizeSetting(*settings, settings::kWidth, kDefaultWidth),
-           sizeSetting(*settings, settings::kHeight, kDefaultHeight));
-    loadGridFont(*settings, kFontSection, gridFont_);
+    resize(settings::positiveNumber(*settings, settings::kWidth),
+           settings::positiveNumber(*settings, settings::kHeight));
+    loadGridFont(*settings, gridFont_);
 
     ui::restoreGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
     ui::restoreGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
@@ -149,12 +137,14 @@ void MainWindow::readSettings() {
 
 void MainWindow::writeSettings() {
     std::unique_ptr<QSettings> settings = openSettings();
-    settings->setValue(settings::kHeight, QString::number(height()));
-    settings->setValue(settings::kWidth, QString::number(width()));
-    saveGridFont(*settings, kFontSection, gridFont_);
-    settings->setValue(settings::kShortDateFormat, dateFormat_.pattern());
-    settings->setValue(settings::kIncomeSort, incomeModel_->sort().clause(ItemKind::Income));
-    settings->setValue(settings::kExpenseSort, expenseModel_->sort().clause(ItemKind::Expense));
+    settings::setText(*settings, settings::kHeight, QString::number(height()));
+    settings::setText(*settings, settings::kWidth, QString::number(width()));
+    saveGridFont(*settings, gridFont_);
+    settings::setText(*settings, settings::kShortDateFormat, dateFormat_.pattern());
+    settings::setText(*settings, settings::kIncomeSort,
+                      incomeModel_->sort().clause(ItemKind::Income));
+    settings::setText(*settings, settings::kExpenseSort,
+                      expenseModel_->sort().clause(ItemKind::Expense));
     settings.reset();
     ui::saveGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
     ui::saveGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());

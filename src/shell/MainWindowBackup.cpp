@@ -2,9 +2,9 @@
 // ZIP archive and back. Both close the store while they touch its files and open it again after.
 
 #include "archive/BackupArchive.h"
-#include "shell/BackupFolder.h"
+#include "common/BackupFolder.h"
+#include "reports/LedgerGridModel.h"
 #include "shell/ItemGridModel.h"
-#include "shell/LedgerGridModel.h"
 #include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
 #include "store/Error.h"

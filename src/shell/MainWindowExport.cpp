@@ -3,8 +3,8 @@
 
 #include "common/Folders.h"
 #include "common/Settings.h"
-#include "shell/BudgetExport.h"
-#include "shell/LedgerGridModel.h"
+#include "reports/BudgetExport.h"
+#include "reports/LedgerGridModel.h"
 #include "shell/MainWindow.h"
 #include "store/Error.h"
 #include "ui/Prompts.h"
@@ -17,8 +17,6 @@
 
 namespace fenmoor {
 namespace {
-
-const QString kExportFolder = QStringLiteral("Settings/Export");
 
 struct ExportFileType {
     BudgetExportType type;
@@ -48,7 +46,7 @@ void MainWindow::miExportExecute() {
         }
 
         // A stored folder is offered even when it no longer exists; the dialog copes.
-        const QString startFolder = settingText(*openSettings(), kExportFolder, programFolder());
+        const QString startFolder = settings::text(settings::kExportFolder);
         QStringList filters;
         for (const ExportFileType& fileType : kFileTypes)
             filters += fileType.filter;
@@ -75,8 +73,8 @@ void MainWindow::miExportExecute() {
         }
         const QFileInfo file(path);
 
-        openSettings()->setValue(
-            kExportFolder, QDir::toNativeSeparators(withTrailingDelimiter(file.absolutePath())));
+        settings::setText(settings::kExportFolder,
+                          QDir::toNativeSeparators(withTrailingDelimiter(file.absolutePath())));
 
         if (fileType->type == BudgetExportType::Tallowby) {
             {

@@ -2,7 +2,7 @@
 
 #include "preview/ReportPreview.h"
 #include "reports/BudgetReport.h"
-#include "shell/LedgerGridModel.h"
+#include "reports/LedgerGridModel.h"
 #include "shell/MainWindow.h"
 #include "store/Error.h"
 #include "ui/Prompts.h"

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/GridColumns.h"
+#include "common/Settings.h"
 #include "store/Date.h"
 #include "store/DateFormat.h"
 #include "store/Sqlite.h"
-#include "ui/GridLayout.h"
 
 #include <QAbstractTableModel>
 #include <optional>
@@ -13,7 +14,8 @@ namespace fenmoor {
 
 // The ledger grid of the main window: the current budget's entries in ledger order, read once
 // when the budget is opened or changed, so that scrolling never goes back to the store. A row
-// whose running balance is below zero is drawn in red.
+// whose running balance is below zero is drawn in red. The ledger's HTML export writes what this
+// model shows, so it lives beside the writers, without widgets.
 class LedgerGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -22,9 +24,9 @@ public:
     explicit LedgerGridModel(const DateFormat& format, QObject* parent = nullptr);
 
     // The grid's columns as designed; column i of the model is designed column i.
-    static const QList<ui::GridColumn>& designedColumns();
+    static const QList<GridColumn>& designedColumns();
     // The settings section that keeps the grid's layout.
-    static inline const QString kLayoutSection = QStringLiteral("Budget Grid");
+    static inline const QString kLayoutSection = QString::fromLatin1(settings::kLedgerGridLayout);
 
     // Reads the ledger of a budget again; an empty key empties the grid.
     void load(sqlite::Database& db, const QString& fileId);

@@ -33,7 +33,8 @@ struct Key {
     QString (*computedFallback)() = nullptr;
 };
 
-// The main window.
+// The main window. A stored date format that cannot show a whole date reads as the default
+// (engine/StoredDateFormat.h).
 inline constexpr Key kShortDateFormat{"Settings", "ShortDateFormat", "mm/dd/yyyy"};
 inline constexpr Key kIncomeSort{
     "Settings", "IncomeSort", "ORDER BY Income.IncomeBegin ASC, Income.IncomeAmount DESC NOCASE"};
@@ -46,7 +47,7 @@ inline constexpr Key kHeight{"Settings", "Height", "600"};
 inline constexpr Key kGridFont{"Font", "Font", "Tahoma,1,0,10,0"};
 // The folder of the last backup written or archive restored; none: the program folder.
 inline constexpr Key kBackupFolder{"Settings", "Backup"};
-// The folder of the last export.
+// The folder of the last export; none: the program folder.
 inline constexpr Key kExportFolder{
     .section = "Settings", .name = "Export", .computedFallback = programFolder};
 // Set by hand: where the update check looks, and the calculator to start (none: the first of the
@@ -71,8 +72,8 @@ inline constexpr const char* kLedgerGridLayout = "Budget Grid";
 inline constexpr const char* kBudgetListGridLayout = "File Grid";
 
 // The name QSettings knows a key by: "Section/Name". Tidewell's section "General" is a key of its
-// own in the registry; in an INI file QSettings reads and writes the section "[General]" as the
-// values outside any group (a group named "General" would land in "[%General]", where a value
+// own in the Windows registry; in an INI file QSettings reads and writes the section "[General]" as
+// the values outside any group (a group named "General" would land in "[%General]", where a value
 // written by hand under "[General]" is never found).
 QString path(const Key& key);
 

@@ -40,13 +40,13 @@ void MainWindow::saveBudgetAs() {
             return;
         pages_->setCurrentIndex(0);
         BudgetPropertiesDialog dialog(saveAsPresets(clock_), document_->dateFormat(), this);
-        dialog.offerToContinueItems(settingText(*openSettings(), settings::kContinueItems,
-                                                QString()) == QLatin1String("1"));
+        dialog.offerToContinueItems(settings::text(settings::kContinueItems) ==
+                                    QLatin1String("1"));
         if (dialog.exec() != QDialog::Accepted)
             return;
         const bool continueItems = dialog.continueItems();
-        openSettings()->setValue(settings::kContinueItems,
-                                 continueItems ? QStringLiteral("1") : QStringLiteral("0"));
+        settings::setText(settings::kContinueItems,
+                          continueItems ? QStringLiteral("1") : QStringLiteral("0"));
         if (!continueItems) {
             ui::WaitCursor wait;
             document_->saveBudgetAs(dialog.fields());

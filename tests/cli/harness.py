@@ -69,12 +69,16 @@ class Cli:
 
     def entry_keys(self, budget_key):
         """The keys of a budget's ledger entries, by the key of their item (or of the budget, for
-        the beginning balance) and their date."""
+        the beginning balance), their date and their amount: a list, since a changed occurrence
+        may fall on the day of another of its item."""
         with sqlite3.connect(f"file:{self.data / 'budget.dat'}?mode=ro", uri=True) as db:
-            rows = db.execute("SELECT ID, BudgetDate, BudgetID FROM Budget WHERE FileID = ?",
-                              (budget_key,)).fetchall()
+            rows = db.execute("SELECT ID, BudgetDate, BudgetAmount, BudgetID FROM Budget "
+                              "WHERE FileID = ?", (budget_key,)).fetchall()
         epoch = date(1899, 12, 30)
-        return {(origin, epoch + timedelta(days=days)): key for origin, days, key in rows}
+        keys = {}
+        for origin, days, amount, key in rows:
+            keys.setdefault((origin, epoch + timedelta(days=days), amount), []).append(key)
+        return keys
 
     def set_short_date_format(self, fmt):
         (self.config / "Fenmoor.ini").write_text(f"[Settings]\nShortDateFormat={fmt}\n")

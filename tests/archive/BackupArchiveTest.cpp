@@ -1,9 +1,10 @@
 #include "archive/BackupArchive.h"
 
-#include "TempStore.h"
 #include "engine/BudgetCommands.h"
 #include "engine/ItemCommands.h"
 #include "store/BudgetTable.h"
+#include "support/CaseNames.h"
+#include "support/TempStore.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -152,11 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                              kTidewellPrefix,
                              {"data05032024_1.zip"},
                              "data03052024_1.zip"}),
-    [](const auto& info) {
-        QString name = QString::fromLatin1(info.param.what);
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
-        return name.toStdString();
-    });
+    test::NamedByWhat());
 
 TEST(SuggestedNameDate, IsAskedAfreshForEveryTry) {
     QTemporaryDir folder;
@@ -531,8 +528,4 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"wrong table", "holds no table Budget"},
                     Refusal{"garbage extra database", "notes.dat in the archive is not a sound"},
                     Refusal{"missing", "does not exist"}),
-    [](const auto& info) {
-        QString name = QString::fromLatin1(info.param.what);
-        name.replace(QLatin1Char(' '), QLatin1Char('_'));
-        return name.toStdString();
-    });
+    test::NamedByWhat());

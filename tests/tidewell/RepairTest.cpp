@@ -2,6 +2,7 @@
 
 #include "store/Sqlite.h"
 #include "store/Store.h"
+#include "support/Files.h"
 #include "support/Sql.h"
 #include "tidewell/DataTables.h"
 #include "tidewell/Failure.h"

@@ -1,8 +1,8 @@
 #include "shell/BudgetExport.h"
 
+#include "document/LedgerGridModel.h"
 #include "reports/GridHtmlExport.h"
 #include "reports/TallowbyExport.h"
-#include "shell/LedgerGridModel.h"
 #include "store/BudgetTable.h"
 #include "store/LedgerTable.h"
 #include "ui/GridLayout.h"

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "common/GridColumn.h"
+
 #include <QList>
 #include <QString>
 
 class QTableView;
 
 namespace fenmoor::ui {
-
-// One column of a grid as it was designed. Designed column i shows model column i.
-struct GridColumn {
-    QString field;  // the name a stored layout knows the column by
-    QString title;  // the title shown; a stored title does not replace it
-    int widthChars; // display width in characters of the grid's font
-};
 
 // A grid's column layout (which columns show, in which order, how wide) lives in the settings
 // under its own section ("Income Grid", "File Grid", ...): "Count" and one value a shown column,

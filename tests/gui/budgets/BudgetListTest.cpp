@@ -1,5 +1,6 @@
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
+#include "OpenDocument.h"
 #include "ScriptedPrompts.h"
 #include "Widgets.h"
 #include "budgets/BudgetListDialog.h"
@@ -98,10 +99,12 @@ qint64 rowsOf(Store& store, const char* table, const QString& fileId) {
 
 // A store, its budgets and the list dialog over them, shown as the program shows it.
 struct List : BudgetFixture {
+    std::unique_ptr<BudgetDocument> document;
     std::unique_ptr<BudgetListDialog> dialog;
 
     BudgetListDialog& show() {
-        dialog = std::make_unique<BudgetListDialog>(*session, DateFormat());
+        document = openDocument(*this);
+        dialog = std::make_unique<BudgetListDialog>(*document);
         dialog->show();
         return *dialog;
     }
@@ -212,7 +215,9 @@ private slots:
     void datesFollowTheProgramsFormat() {
         List list;
         list.budget(ymd(2024, 3, 15), ymd(2025, 1, 2), 0);
-        BudgetListDialog dialog(*list.session, DateFormat(DateFormat::kDayMonthNameYear));
+        const auto document = openDocument(list);
+        document->setDateFormat(DateFormat::kDayMonthNameYear);
+        BudgetListDialog dialog(*document);
         const QAbstractItemModel* model = dialog.findChild<QTableView*>("FileGrid")->model();
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("15/Mar/24"));
         QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("02/Jan/25"));
@@ -343,7 +348,7 @@ private slots:
         QCOMPARE(list.model().rowCount(), 3);
         QVERIFY(dialog.isVisible());
         // Not opened: the open budget stays open and the new one has no ledger yet.
-        QCOMPARE(list.session->currentBudgetId(), home);
+        QCOMPARE(list.document->currentBudgetId(), home);
         QVERIFY(LedgerTable(list.store->db()).all(added.id).empty());
         FENMOOR_VERIFY_PROMPTS(prompts);
     }

@@ -148,7 +148,7 @@ struct OpenBudget {
         showChoosing(*window);
     }
 
-    Session& session() { return *window->session(); }
+    Session& session() { return *window->document().session(); }
     QTableView* grid(const QString& name) { return child<QTableView>(window.get(), name); }
     QString label(const QString& name) { return labelText(window.get(), name); }
     int page() { return child<QTabWidget>(window.get(), "PageControl1")->currentIndex(); }

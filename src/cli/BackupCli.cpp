@@ -1,6 +1,6 @@
 #include "archive/BackupArchive.h"
 #include "cli/Commands.h"
-#include "shell/BackupFolder.h"
+#include "common/BackupFolder.h"
 #include "store/Error.h"
 #include "store/Store.h"
 

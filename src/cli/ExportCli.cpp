@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
+#include "reports/BudgetExport.h"
 #include "reports/BudgetReport.h"
 #include "reports/ReportExport.h"
-#include "shell/BudgetExport.h"
 
 namespace fenmoor::cli {
 

@@ -2,6 +2,7 @@
 #include "ModalDriver.h"
 #include "Shots.h"
 #include "Widgets.h"
+#include "common/Settings.h"
 #include "engine/Password.h"
 #include "shell/AboutDialog.h"
 #include "shell/UpdateCheck.h"
@@ -358,7 +359,8 @@ void AboutAndHelpTest::pagesQuoteMessagesExactly_data() {
         << "tidewell.html"
         << "Restoring will overwrite your entire database with your backup Database.  Continue?";
     QTest::newRow("update address")
-        << "check-for-update.html" << QString::fromLatin1(fenmoor::kDefaultUpdateUrl);
+        << "check-for-update.html"
+        << fenmoor::settings::defaultValue(fenmoor::settings::kUpdateUrl);
     QTest::newRow("product page") << "about.html" << QString::fromLatin1(AboutDialog::kProductPage);
     QTest::newRow("tidewell running")
         << "tidewell.html"

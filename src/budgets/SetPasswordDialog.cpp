@@ -1,11 +1,11 @@
 #include "budgets/SetPasswordDialog.h"
 
 #include "budgets/PasswordButtons.h"
+#include "common/Error.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Password.h"
 #include "engine/Session.h"
 #include "store/BudgetTable.h"
-#include "store/Error.h"
 #include "ui/FormLayout.h"
 #include "ui/Help.h"
 #include "ui/Prompts.h"

@@ -1,7 +1,6 @@
 #include "archive/BackupArchive.h"
 #include "cli/Commands.h"
 #include "shell/BackupFolder.h"
-#include "store/Error.h"
 #include "store/Store.h"
 
 #include <QDate>
@@ -22,13 +21,9 @@ int runBackup(CliContext& cli, const Arguments& args) {
         path = QDir(to).absoluteFilePath(name);
     }
     QStringList files;
-    for (const QString& name : archive::tableFileNames())
+    for (const QString& name : tableFileNames())
         files << QDir(cli.dataFolder()).filePath(name);
-    try {
-        archive::writeArchive(path, files);
-    } catch (const archive::ArchiveError& error) {
-        throw Error(error.message);
-    }
+    archive::writeArchive(path, files);
     rememberBackupFolderOf(path);
     CliContext::printLine({QDir::toNativeSeparators(path)});
     return 0;
@@ -38,12 +33,7 @@ int runRestore(CliContext& cli, const Arguments& args) {
     args.allowOnly({});
     args.expectWords(2);
     const QString path = QFileInfo(args.words()[1]).absoluteFilePath();
-    QStringList restored;
-    try {
-        restored = archive::restoreArchive(path, cli.dataFolder());
-    } catch (const archive::ArchiveError& error) {
-        throw Error(error.message);
-    }
+    const QStringList restored = archive::restoreArchive(path, cli.dataFolder());
     rememberBackupFolderOf(path);
     // Opening the restored store adds the ledger index a restored ledger may lack.
     if (Store::holdsAnyTableFile(cli.dataFolder()))

@@ -1,8 +1,8 @@
 #include "cli/Arguments.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "common/Error.h"
 #include "common/Folders.h"
-#include "store/Error.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         return code;
     } catch (const UsageError& e) {
-        printUsage(command, e.detail());
+        printUsage(command, e.message());
         return 2;
     } catch (const Error& e) {
         printError(e.message());

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "sqlite/Sqlite.h"
 #include "store/DateFormat.h"
 #include "store/ItemSort.h"
 #include "store/Rows.h"
-#include "store/Sqlite.h"
 #include "ui/GridLayout.h"
 
 #include <QAbstractTableModel>

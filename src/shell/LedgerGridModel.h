@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sqlite/Sqlite.h"
 #include "store/Date.h"
 #include "store/DateFormat.h"
-#include "store/Sqlite.h"
 #include "ui/GridLayout.h"
 
 #include <QAbstractTableModel>

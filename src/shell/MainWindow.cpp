@@ -2,6 +2,7 @@
 
 #include "budgets/BudgetListDialog.h"
 #include "budgets/BudgetPropertiesDialog.h"
+#include "common/Error.h"
 #include "common/Settings.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Ledger.h"
@@ -12,7 +13,6 @@
 #include "shell/LedgerGridModel.h"
 #include "shell/UpdateCheck.h"
 #include "store/BudgetTable.h"
-#include "store/Error.h"
 #include "store/LedgerTable.h"
 #include "store/MoneyFormat.h"
 #include "ui/GridLayout.h"

@@ -2,12 +2,12 @@
 // ZIP archive and back. Both close the store while they touch its files and open it again after.
 
 #include "archive/BackupArchive.h"
+#include "common/Error.h"
 #include "shell/BackupFolder.h"
 #include "shell/ItemGridModel.h"
 #include "shell/LedgerGridModel.h"
 #include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
-#include "store/Error.h"
 #include "store/MoneyFormat.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
@@ -52,7 +52,7 @@ void MainWindow::BackupData() {
                                       QStringLiteral("Zip Files (*.zip)"));
         if (chosen) {
             QStringList files;
-            for (const QString& name : archive::tableFileNames())
+            for (const QString& name : tableFileNames())
                 files << QDir(dataFolder_).filePath(name);
             try {
                 {
@@ -62,7 +62,7 @@ void MainWindow::BackupData() {
                 ui::prompts::plain(this, QStringLiteral("Finished backing up ") +
                                              QDir::toNativeSeparators(*chosen));
             } catch (const archive::ArchiveError& error) {
-                failure = error.message;
+                failure = error.message();
             }
             // Remembered also when writing failed: the user chose the folder.
             rememberBackupFolderOf(*chosen);
@@ -99,7 +99,7 @@ void MainWindow::RestoreData() {
             archive::restoreArchive(*chosen, dataFolder_);
             rememberBackupFolderOf(*chosen);
         } catch (const archive::ArchiveError& error) {
-            failure = error.message;
+            failure = error.message();
         }
     }
 

@@ -1,12 +1,12 @@
 // The main window's Export command: the current budget's ledger as a Tallowby import file or as
 // the HTML table of the ledger grid.
 
+#include "common/Error.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
 #include "shell/BudgetExport.h"
 #include "shell/LedgerGridModel.h"
 #include "shell/MainWindow.h"
-#include "store/Error.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 

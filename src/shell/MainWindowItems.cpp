@@ -1,12 +1,12 @@
 // The main window's commands on the items of the current budget.
 
+#include "common/Error.h"
 #include "engine/ItemCommands.h"
 #include "engine/Posting.h"
 #include "items/ItemDialog.h"
 #include "shell/ItemGridModel.h"
 #include "shell/LedgerGridModel.h"
 #include "shell/MainWindow.h"
-#include "store/Error.h"
 #include "store/ItemTable.h"
 #include "store/LedgerTable.h"
 #include "store/MoneyFormat.h"

@@ -1,10 +1,10 @@
 // The main window's Preview command.
 
+#include "common/Error.h"
 #include "preview/ReportPreview.h"
 #include "reports/BudgetReport.h"
 #include "shell/LedgerGridModel.h"
 #include "shell/MainWindow.h"
-#include "store/Error.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 

@@ -1,10 +1,10 @@
 // The main window's commands that roll the current budget forward and copy it under a new name.
 
 #include "budgets/BudgetPropertiesDialog.h"
+#include "common/Error.h"
 #include "engine/SaveBudgetAs.h"
 #include "shell/ItemGridModel.h"
 #include "shell/MainWindow.h"
-#include "store/Error.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 #include "wizard/UpdateBudgetWizard.h"

@@ -1,7 +1,7 @@
 #include "wizard/UpdateBudgetWizard.h"
 
+#include "common/Error.h"
 #include "engine/BudgetCommands.h"
-#include "store/Error.h"
 #include "ui/DateBox.h"
 #include "ui/GridLayout.h"
 #include "ui/GridView.h"

@@ -62,7 +62,7 @@ struct StoreTable {
 // The tables of the store as this version of the program lays it out, in the order backup,
 // restore and copy take their files. A later version adds a field to a table's columns, or a
 // table to the end of the list, together with the step that grows older stores to match (see
-// store/StoreVersion.h).
+// StoreLayout::current() in store/StoreLayout.cpp).
 const std::vector<StoreTable>& storeTables();
 
 enum class Table { File, Income, Expense, Budget };

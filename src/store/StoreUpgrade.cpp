@@ -9,10 +9,14 @@ namespace {
 
 using detail::TableCheck;
 
-std::optional<QByteArray> fileBytes(const QString& path) {
+// A definition file's bytes; null when there is none.
+std::optional<QByteArray> definitionBytes(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot read the table definition file \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     return file.readAll();
 }
 
@@ -47,7 +51,7 @@ void StoreUpgrade::bringUpToDate(sqlite::Database& db, const QString& folder,
             const QString path = upgrade.folder_.filePath(table.definitionFileName());
             const QByteArray text =
                 detail::currentDefinition(db, table, layout.schemaOf(table)).toUtf8();
-            std::optional<QByteArray> before = fileBytes(path);
+            std::optional<QByteArray> before = definitionBytes(path);
             if (before == text)
                 continue;
             upgrade.definitionsBefore_.emplace_back(path, std::move(before));

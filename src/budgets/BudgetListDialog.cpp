@@ -4,14 +4,15 @@
 #include "budgets/BudgetPropertiesDialog.h"
 #include "budgets/PasswordDialog.h"
 #include "budgets/SetPasswordDialog.h"
-#include "common/Error.h"
+#include "document/BudgetDocument.h"
+#include "common/Settings.h"
 #include "engine/BudgetCommands.h"
-#include "engine/Session.h"
 #include "store/BudgetTable.h"
 #include "ui/GridLayout.h"
 #include "ui/GridView.h"
 #include "ui/Help.h"
 #include "ui/Prompts.h"
+#include "ui/ShowError.h"
 #include "ui/Style.h"
 #include "ui/WaitCursor.h"
 
@@ -30,7 +31,7 @@
 namespace fenmoor {
 namespace {
 
-const QString kGridSection = QStringLiteral("File Grid");
+const QString kGridSection = QString::fromLatin1(settings::kBudgetListGridLayout);
 const QString kNoBudgets = QStringLiteral("There aren't any Budgets.  Click New to create one.");
 constexpr int kHelpTopic = 50;
 
@@ -40,14 +41,6 @@ QString deleteQuestion(const QString& description) {
 }
 
 // Runs one command of the list; a failure of the store ends it and is shown as it is.
-template <typename Body> void runCommand(QWidget* parent, Body body) {
-    try {
-        body();
-    } catch (const Error& error) {
-        ui::prompts::error(parent, error.message());
-    }
-}
-
 struct CommandSpec {
     const char* button;
     const char* popupItem;
@@ -58,9 +51,9 @@ struct CommandSpec {
 
 } // namespace
 
-BudgetListDialog::BudgetListDialog(Session& session, const DateFormat& format, QWidget* parent)
+BudgetListDialog::BudgetListDialog(BudgetDocument& document, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      session_(session), format_(format), model_(new BudgetListModel(format, this)),
+      document_(document), model_(new BudgetListModel(document.dateFormat(), this)),
       grid_(new QTableView(this)) {
     setObjectName(QStringLiteral("TfrmFiles"));
     setWindowTitle(QStringLiteral("Budgets"));
@@ -134,7 +127,7 @@ BudgetListDialog::BudgetListDialog(Session& session, const DateFormat& format, Q
     setTabOrder(btnPassword_, grid_);
     setTabOrder(grid_, btnClose_);
 
-    runCommand(this, [this] { reload(); });
+    ui::showingError(this, [this] { reload(); });
     ui::restoreGridLayout(*grid_, kGridSection, BudgetListModel::designedColumns());
     fitToGrid();
     grid_->setFocus();
@@ -182,6 +175,11 @@ bool BudgetListDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+Session& BudgetListDialog::session() const {
+    // The list is only offered while the store is open.
+    return *document_.session();
+}
+
 std::optional<BudgetRow> BudgetListDialog::currentRow() const {
     const QModelIndex current = grid_->currentIndex();
     if (!current.isValid())
@@ -192,7 +190,7 @@ std::optional<BudgetRow> BudgetListDialog::currentRow() const {
 void BudgetListDialog::reload(const QString& fileId) {
     {
         ui::WaitCursor wait;
-        model_->setBudgets(BudgetTable(session_.db()).all());
+        model_->setBudgets(BudgetTable(session().db()).all());
     }
     if (model_->rowCount() > 0)
         grid_->setCurrentIndex(model_->index(0, 0));
@@ -210,13 +208,13 @@ void BudgetListDialog::fitToGrid() {
 }
 
 void BudgetListDialog::openChosen() {
-    runCommand(this, [this] {
+    ui::showingError(this, [this] {
         const std::optional<BudgetRow> current = currentRow();
         if (!current) {
             ui::prompts::error(this, kNoBudgets);
             return;
         }
-        const BudgetRow budget = storedBudget(session_, current->id);
+        const BudgetRow budget = storedBudget(session(), current->id);
         if (!PasswordDialog::passes(budget, this))
             return;
         chosenId_ = budget.id;
@@ -226,62 +224,63 @@ void BudgetListDialog::openChosen() {
 }
 
 void BudgetListDialog::newBudget() {
-    runCommand(this, [this] {
-        BudgetPropertiesDialog properties(newBudgetPresets(session_.clock()), format_, this);
+    ui::showingError(this, [this] {
+        BudgetPropertiesDialog properties(newBudgetPresets(document_.clock()),
+                                          document_.dateFormat(), this);
         if (properties.exec() != QDialog::Accepted)
             return;
         QString id;
         {
             ui::WaitCursor wait;
-            id = storeNewBudget(session_, properties.fields());
+            id = document_.storeNewBudget(properties.fields());
         }
         reload(id);
     });
 }
 
 void BudgetListDialog::editChosen() {
-    runCommand(this, [this] {
+    ui::showingError(this, [this] {
         const std::optional<BudgetRow> current = currentRow();
         if (!current)
             return;
-        const BudgetRow budget = storedBudget(session_, current->id);
+        const BudgetRow budget = storedBudget(session(), current->id);
         if (!PasswordDialog::passes(budget, this))
             return;
         const BudgetFields values{budget.description, budget.begin, budget.end,
                                   Money::fromDouble(budget.balance)};
-        BudgetPropertiesDialog properties(values, format_, this);
+        BudgetPropertiesDialog properties(values, document_.dateFormat(), this);
         if (properties.exec() != QDialog::Accepted)
             return;
         {
             ui::WaitCursor wait;
-            editBudget(session_, budget.id, properties.fields());
+            document_.editBudget(budget.id, properties.fields());
         }
         reload(budget.id);
     });
 }
 
 void BudgetListDialog::deleteChosen() {
-    runCommand(this, [this] {
+    ui::showingError(this, [this] {
         // With no budgets there is nothing to ask about.
         const std::optional<BudgetRow> current = currentRow();
-        if (!current || !PasswordDialog::passes(storedBudget(session_, current->id), this))
+        if (!current || !PasswordDialog::passes(storedBudget(session(), current->id), this))
             return;
         if (!ui::prompts::confirm(this, deleteQuestion(current->description)))
             return;
         {
             ui::WaitCursor wait;
-            deleteBudget(session_, current->id);
+            document_.deleteBudget(current->id);
         }
         reload();
     });
 }
 
 void BudgetListDialog::setPassword() {
-    runCommand(this, [this] {
+    ui::showingError(this, [this] {
         const std::optional<BudgetRow> current = currentRow();
         if (!current)
             return;
-        SetPasswordDialog dialog(session_, current->id, this);
+        SetPasswordDialog dialog(document_, current->id, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
         reload(current->id);

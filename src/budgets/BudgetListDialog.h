@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/DateFormat.h"
 #include "store/Rows.h"
 
 #include <QDialog>
@@ -13,6 +12,7 @@ class QToolButton;
 
 namespace fenmoor {
 
+class BudgetDocument;
 class BudgetListModel;
 class Session;
 
@@ -22,7 +22,8 @@ class Session;
 class BudgetListDialog : public QDialog {
     Q_OBJECT
 public:
-    BudgetListDialog(Session& session, const DateFormat& format, QWidget* parent = nullptr);
+    // Lists the budgets of the document's open store, dates in the document's format.
+    explicit BudgetListDialog(BudgetDocument& document, QWidget* parent = nullptr);
 
     // Makes the budget with this key the list's current row, when it is in the list.
     void positionOn(const QString& fileId);
@@ -47,14 +48,14 @@ private:
     void deleteChosen();
     void setPassword();
 
+    Session& session() const;
     // The list's current budget, or null when the list is empty.
     std::optional<BudgetRow> currentRow() const;
     // Reads the budgets again; the list then stands on `fileId`, or on its first row.
     void reload(const QString& fileId = {});
     void fitToGrid();
 
-    Session& session_;
-    DateFormat format_;
+    BudgetDocument& document_;
     BudgetListModel* model_;
     QTableView* grid_;
     QToolButton* btnNew_;

@@ -10,8 +10,8 @@ namespace fenmoor {
 BudgetListModel::BudgetListModel(const DateFormat& format, QObject* parent)
     : QAbstractTableModel(parent), format_(format) {}
 
-const QList<ui::GridColumn>& BudgetListModel::designedColumns() {
-    static const QList<ui::GridColumn> columns = {
+const QList<GridColumn>& BudgetListModel::designedColumns() {
+    static const QList<GridColumn> columns = {
         {QStringLiteral("FileDescription"), QStringLiteral("Description"), 35},
         {QStringLiteral("FileBegin"), QStringLiteral("Begin Date"), 10},
         {QStringLiteral("FileEnd"), QStringLiteral("End Date"), 10},

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/GridColumns.h"
 #include "store/DateFormat.h"
 #include "store/Rows.h"
-#include "ui/GridLayout.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -20,7 +20,7 @@ public:
     explicit BudgetListModel(const DateFormat& format, QObject* parent = nullptr);
 
     // The columns as designed, for the grid's stored layout.
-    static const QList<ui::GridColumn>& designedColumns();
+    static const QList<GridColumn>& designedColumns();
 
     void setBudgets(std::vector<BudgetRow> budgets);
     const std::vector<BudgetRow>& budgets() const { return budgets_; }

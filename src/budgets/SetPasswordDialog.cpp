@@ -1,14 +1,14 @@
 #include "budgets/SetPasswordDialog.h"
 
 #include "budgets/PasswordButtons.h"
-#include "common/Error.h"
+#include "document/BudgetDocument.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Password.h"
-#include "engine/Session.h"
 #include "store/BudgetTable.h"
 #include "ui/FormLayout.h"
 #include "ui/Help.h"
 #include "ui/Prompts.h"
+#include "ui/ShowError.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -41,9 +41,10 @@ QLineEdit* passwordEntry(const QString& name, const QString& hint) {
 
 } // namespace
 
-SetPasswordDialog::SetPasswordDialog(Session& session, const QString& fileId, QWidget* parent)
+SetPasswordDialog::SetPasswordDialog(BudgetDocument& document, const QString& fileId,
+                                     QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      session_(session), fileId_(fileId),
+      document_(document), fileId_(fileId),
       currentPasswordEdit_(
           passwordEntry(QStringLiteral("CurrentPasswordEdit"), tr("Type Password"))),
       passwordEdit_(passwordEntry(QStringLiteral("PasswordEdit"), tr("Type Password"))),
@@ -51,7 +52,7 @@ SetPasswordDialog::SetPasswordDialog(Session& session, const QString& fileId, QW
       okBtn_(new QPushButton(tr("&OK"))), cancelBtn_(new QPushButton(tr("&Cancel"))) {
     setObjectName(QStringLiteral("TfrmSetPassword"));
     setWindowTitle(tr("Set Password"));
-    if (const std::optional<BudgetRow> budget = BudgetTable(session.db()).find(fileId))
+    if (const std::optional<BudgetRow> budget = BudgetTable(document.session()->db()).find(fileId))
         storedPassword_ = budget->password;
 
     auto* grid = new QGridLayout;
@@ -84,11 +85,9 @@ void SetPasswordDialog::accept() {
         ui::prompts::error(this, kNewPasswordMismatch);
         break;
     case PasswordChange::Accepted:
-        try {
-            setBudgetPassword(session_, fileId_, passwordEdit_->text());
-        } catch (const Error& error) {
+        if (!ui::showingError(
+                this, [this] { document_.setBudgetPassword(fileId_, passwordEdit_->text()); })) {
             // Nothing was stored.
-            ui::prompts::error(this, error.message());
             reject();
             return;
         }

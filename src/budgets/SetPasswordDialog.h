@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace fenmoor {
 
-class Session;
+class BudgetDocument;
 
 // Sets, changes or removes a budget's password, storing the change itself. OK ends the dialog
 // in every case, also after a refused entry (the user opens it again to retry); Cancel changes
@@ -17,7 +17,7 @@ class Session;
 class SetPasswordDialog : public QDialog {
     Q_OBJECT
 public:
-    SetPasswordDialog(Session& session, const QString& fileId, QWidget* parent = nullptr);
+    SetPasswordDialog(BudgetDocument& document, const QString& fileId, QWidget* parent = nullptr);
 
     void accept() override;
 
@@ -25,7 +25,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Session& session_;
+    BudgetDocument& document_;
     QString fileId_;
     QString storedPassword_;
     QLabel* currentPasswordLabel_;

@@ -1,6 +1,7 @@
 #include "archive/BackupArchive.h"
 #include "cli/Commands.h"
-#include "shell/BackupFolder.h"
+#include "common/BackupFolder.h"
+#include "common/StoreTables.h"
 #include "store/Store.h"
 
 #include <QDate>
@@ -10,8 +11,6 @@
 namespace fenmoor::cli {
 
 int runBackup(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("to")});
-    args.expectWords(1);
     // A folder gets an archive by the program's name pattern; anything else is the archive's path.
     const QString to = args.option(QStringLiteral("to")).value_or(backupStartFolder());
     QString path = QFileInfo(to).absoluteFilePath();
@@ -30,9 +29,7 @@ int runBackup(CliContext& cli, const Arguments& args) {
 }
 
 int runRestore(CliContext& cli, const Arguments& args) {
-    args.allowOnly({});
-    args.expectWords(2);
-    const QString path = QFileInfo(args.words()[1]).absoluteFilePath();
+    const QString path = QFileInfo(args.argument(0)).absoluteFilePath();
     const QStringList restored = archive::restoreArchive(path, cli.dataFolder());
     rememberBackupFolderOf(path);
     // Opening the restored store adds the ledger index a restored ledger may lack.

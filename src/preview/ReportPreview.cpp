@@ -7,6 +7,7 @@
 #include "reports/PagePainter.h"
 #include "reports/ReportExport.h"
 #include "ui/Prompts.h"
+#include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -28,17 +29,7 @@ namespace fenmoor {
 
 namespace {
 
-const QString kPreviewHeight = QStringLiteral("Settings/Preview Height");
-const QString kPreviewWidth = QStringLiteral("Settings/Preview Width");
-constexpr int kDefaultHeight = 600;
-constexpr int kDefaultWidth = 800;
 constexpr int kZoomStep = 10;
-
-int storedSize(const QSettings& settings, const QString& key, int fallback) {
-    bool ok = false;
-    const int value = settingText(settings, key, QString()).trimmed().toInt(&ok);
-    return ok && value > 0 ? value : fallback;
-}
 
 } // namespace
 
@@ -55,15 +46,18 @@ ReportPreview::ReportPreview(report::ReportDocument document, QWidget* parent)
     panel_->setIconSize(QSize(32, 32));
     panel_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     panel_->setMovable(false);
-    addButton("btnPrint", tr("Print"), tr("Print|Print Report"), "print", &ReportPreview::Print);
+    addButton("btnPrint", tr("Print"), tr("Print|Print Report"), "print",
+              &ReportPreview::printReport);
     addButton("btnExport", tr("Export"), tr("Export|Export Report"), "export",
-              &ReportPreview::Export);
+              &ReportPreview::exportReport);
     panel_->addSeparator();
-    addButton("btnFirst", tr("First"), tr("First|First Page"), "first", &ReportPreview::First);
+    addButton("btnFirst", tr("First"), tr("First|First Page"), "first",
+              &ReportPreview::showFirstPage);
     btnPrior_ = addButton("btnPrior", tr("Previous"), tr("Previous|Previous Page"), "previous",
-                          &ReportPreview::Prior);
-    btnNext_ = addButton("btnNext", tr("Next"), tr("Next|Next Page"), "next", &ReportPreview::Next);
-    addButton("btnLast", tr("Last"), tr("Last|Last Page"), "last", &ReportPreview::Last);
+                          &ReportPreview::showPreviousPage);
+    btnNext_ = addButton("btnNext", tr("Next"), tr("Next|Next Page"), "next",
+                         &ReportPreview::showNextPage);
+    addButton("btnLast", tr("Last"), tr("Last|Last Page"), "last", &ReportPreview::showLastPage);
     panel_->addSeparator();
     addButton("btnZoomIn", tr("Zoom In"), tr("Zoom In|Zoom In"), "zoom-in", &ReportPreview::zoomIn);
     addButton("btnZoomOut", tr("Zoom Out"), tr("Zoom Out|Zoom Out"), "zoom-out",
@@ -154,27 +148,27 @@ void ReportPreview::goTo(int page) {
     page_->showPage(std::clamp(page, 1, std::max(1, pageCount())) - 1);
 }
 
-void ReportPreview::First() {
+void ReportPreview::showFirstPage() {
     QApplication::processEvents();
     goTo(1);
     updateButtons();
 }
 
-void ReportPreview::Prior() {
+void ReportPreview::showPreviousPage() {
     QApplication::processEvents();
     if (currentPage() > 1)
         goTo(currentPage() - 1);
     updateButtons();
 }
 
-void ReportPreview::Next() {
+void ReportPreview::showNextPage() {
     QApplication::processEvents();
     if (currentPage() < pageCount())
         goTo(currentPage() + 1);
     updateButtons();
 }
 
-void ReportPreview::Last() {
+void ReportPreview::showLastPage() {
     QApplication::processEvents();
     goTo(pageCount());
     updateButtons();
@@ -264,14 +258,14 @@ void ReportPreview::done(int result) {
 
 void ReportPreview::readSize() {
     const std::unique_ptr<QSettings> settings = openSettings();
-    resize(storedSize(*settings, kPreviewWidth, kDefaultWidth),
-           storedSize(*settings, kPreviewHeight, kDefaultHeight));
+    resize(settings::positiveNumber(*settings, settings::kPreviewWidth),
+           settings::positiveNumber(*settings, settings::kPreviewHeight));
 }
 
 void ReportPreview::writeSize() {
     const std::unique_ptr<QSettings> settings = openSettings();
-    settings->setValue(kPreviewHeight, QString::number(height()));
-    settings->setValue(kPreviewWidth, QString::number(width()));
+    settings::setText(*settings, settings::kPreviewHeight, QString::number(height()));
+    settings::setText(*settings, settings::kPreviewWidth, QString::number(width()));
 }
 
 void ReportPreview::centreOnParent() {
@@ -284,7 +278,7 @@ void ReportPreview::centreOnParent() {
         move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void ReportPreview::Print() {
+void ReportPreview::printReport() {
     QPrinter printer(QPrinter::HighResolution);
     const int pages = std::max(1, pageCount());
     printer.setFromTo(1, pages);
@@ -306,12 +300,10 @@ void ReportPreview::Print() {
         from = printer.fromPage();
         to = std::max(from, printer.toPage());
     }
-    try {
+    ui::showingError(this, [&] {
         ui::WaitCursor wait;
         printPages(printer, from, to, printer.copyCount(), printer.collateCopies());
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+    });
 }
 
 void ReportPreview::printPages(QPrinter& printer, int from, int to, int copies, bool collate) {
@@ -344,7 +336,7 @@ void ReportPreview::printPages(QPrinter& printer, int from, int to, int copies, 
         throw Error(tr("The printer could not finish the document."));
 }
 
-void ReportPreview::Export() {
+void ReportPreview::exportReport() {
     const QString filters = report::reportExportFilter();
     const QStringList entries = filters.split(QStringLiteral(";;"));
     QString selected = entries.value(0);
@@ -356,12 +348,10 @@ void ReportPreview::Export() {
         report::exportFormatFromFilterIndex(std::max(0, int(entries.indexOf(selected))));
     if (!format)
         return;
-    try {
+    ui::showingError(this, [&] {
         ui::WaitCursor wait;
         report::exportReport(document_, *format, *path);
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+    });
 }
 
 } // namespace fenmoor

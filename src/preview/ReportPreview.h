@@ -31,14 +31,14 @@ public:
     int zoom() const;
 
     // The buttons' commands.
-    void First();
-    void Prior();
-    void Next();
-    void Last();
+    void showFirstPage();
+    void showPreviousPage();
+    void showNextPage();
+    void showLastPage();
     void zoomIn();
     void zoomOut();
-    void Print();
-    void Export();
+    void printReport();
+    void exportReport();
 
     // Prints the pages `from` to `to` (1-based) on `printer` as it is set up, `copies` times,
     // collated or not. Printers that make copies themselves are sent each page once.

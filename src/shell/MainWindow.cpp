@@ -4,13 +4,13 @@
 #include "budgets/BudgetPropertiesDialog.h"
 #include "common/Error.h"
 #include "common/Settings.h"
+#include "document/ItemGridModel.h"
+#include "document/LedgerGridModel.h"
 #include "engine/BudgetCommands.h"
-#include "engine/Ledger.h"
-#include "engine/Posting.h"
 #include "shell/AboutDialog.h"
 #include "shell/Calculator.h"
-#include "shell/ItemGridModel.h"
-#include "shell/LedgerGridModel.h"
+#include "shell/SortArrows.h"
+#include "engine/StoredDateFormat.h"
 #include "shell/UpdateCheck.h"
 #include "store/BudgetTable.h"
 #include "store/LedgerTable.h"
@@ -19,6 +19,7 @@
 #include "ui/GridView.h"
 #include "ui/Help.h"
 #include "ui/Prompts.h"
+#include "ui/ShowError.h"
 #include "ui/Style.h"
 #include "ui/WaitCursor.h"
 
@@ -47,18 +48,8 @@
 namespace fenmoor {
 namespace {
 
-const QString kIncomeGridSection = QStringLiteral("Income Grid");
-const QString kExpenseGridSection = QStringLiteral("Expense Grid");
-const QString kFontSection = QStringLiteral("Font");
-constexpr int kDefaultWidth = 800;
-constexpr int kDefaultHeight = 600;
-
-// A whole positive number of the settings, or the default.
-int sizeSetting(const QSettings& settings, const QString& key, int fallback) {
-    bool ok = false;
-    const int value = settingText(settings, key, QString()).trimmed().toInt(&ok, 10);
-    return ok && value > 0 ? value : fallback;
-}
+const QString kIncomeGridSection = QString::fromLatin1(settings::kIncomeGridLayout);
+const QString kExpenseGridSection = QString::fromLatin1(settings::kExpenseGridLayout);
 
 // The part of a hint the status bar shows: after the "|", or all of it.
 QString longHint(const QString& hint) {
@@ -69,10 +60,8 @@ QString longHint(const QString& hint) {
 } // namespace
 
 MainWindow::MainWindow(const QString& dataFolder, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent), dataFolder_(dataFolder), clock_(clock), gridFont_(GridFont::designed()),
-      incomeModel_(new ItemGridModel(ItemKind::Income, dateFormat_, this)),
-      expenseModel_(new ItemGridModel(ItemKind::Expense, dateFormat_, this)),
-      ledgerModel_(new LedgerGridModel(dateFormat_, this)) {
+    : QMainWindow(parent), clock_(clock), document_(new BudgetDocument(dataFolder, clock, this)),
+      gridFont_(GridFont::designed()) {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QStringLiteral("Fenmoor"));
     createActions();
@@ -80,12 +69,9 @@ MainWindow::MainWindow(const QString& dataFolder, const Clock& clock, QWidget* p
     createToolBar();
     createTabs();
     createStatusBar();
+    followDocument();
 
-    try {
-        openStore();
-    } catch (const Error& error) {
-        ui::prompts::error(nullptr, error.message());
-    }
+    ui::showingError(nullptr, [this] { document_->openStore(); });
     readSettings();
     applyGridFont();
 
@@ -99,35 +85,20 @@ MainWindow::MainWindow(const QString& dataFolder, const Clock& clock, QWidget* p
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::openStore() {
-    // The scratch folder of the store lives in the data folder.
-    QDir().mkpath(QDir(dataFolder_).filePath(QStringLiteral("temp")));
-    store_ = Store::open(dataFolder_);
-    store_->ensureBudgetIndex();
-    session_ = std::make_unique<Session>(*store_, clock_);
-    // The window stands on the first budget until one is chosen.
-    const std::vector<BudgetRow> budgets = BudgetTable(store_->db()).all();
-    if (!budgets.empty())
-        session_->setCurrentBudget(budgets.front().id);
-}
-
 void MainWindow::readSettings() {
     std::unique_ptr<QSettings> settings = openSettings();
-    // A format that cannot show a whole date is no format at all.
-    const DateFormat stored(
-        settingText(*settings, settings::kShortDateFormat, DateFormat::kMonthDayYear));
-    setDateFormat(stored.showsWholeDate() ? stored.pattern() : DateFormat::kMonthDayYear);
+    document_->setDateFormat(storedDateFormat(*settings).pattern());
 
     // An order the grids cannot produce is reported once, and the designed order used.
     QStringList unknown;
-    for (ItemGridModel* model : {incomeModel_, expenseModel_}) {
-        const QString key =
+    for (ItemGridModel* model : {itemModel(ItemKind::Income), itemModel(ItemKind::Expense)}) {
+        const settings::Key& key =
             model->kind() == ItemKind::Income ? settings::kIncomeSort : settings::kExpenseSort;
-        const QString clause = settingText(*settings, key, ItemSort().clause(model->kind()));
+        const QString clause = settings::text(*settings, key);
         const std::optional<ItemSort> sort = ItemSort::fromClause(model->kind(), clause);
         if (!sort)
             unknown.append(clause);
-        model->setSort(sort.value_or(ItemSort()));
+        document_->setItemSort(model->kind(), sort.value_or(ItemSort()));
     }
     if (!unknown.isEmpty()) {
         QStringList lines;
@@ -137,27 +108,33 @@ void MainWindow::readSettings() {
         ui::prompts::error(nullptr, lines.join(QLatin1Char('\r')));
     }
 
-    resize(sizeSetting(*settings, settings::kWidth, kDefaultWidth),
-           sizeSetting(*settings, settings::kHeight, kDefaultHeight));
-    loadGridFont(*settings, kFontSection, gridFont_);
+    resize(settings::positiveNumber(*settings, settings::kWidth),
+           settings::positiveNumber(*settings, settings::kHeight));
+    loadGridFont(*settings, gridFont_);
 
-    ui::restoreGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
-    ui::restoreGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
+    ui::restoreGridLayout(*incomeGrid_, kIncomeGridSection,
+                          itemModel(ItemKind::Income)->designedColumns());
+    ui::restoreGridLayout(*expenseGrid_, kExpenseGridSection,
+                          itemModel(ItemKind::Expense)->designedColumns());
     ui::restoreGridLayout(*budgetGrid_, LedgerGridModel::kLayoutSection,
                           LedgerGridModel::designedColumns());
 }
 
 void MainWindow::writeSettings() {
     std::unique_ptr<QSettings> settings = openSettings();
-    settings->setValue(settings::kHeight, QString::number(height()));
-    settings->setValue(settings::kWidth, QString::number(width()));
-    saveGridFont(*settings, kFontSection, gridFont_);
-    settings->setValue(settings::kShortDateFormat, dateFormat_.pattern());
-    settings->setValue(settings::kIncomeSort, incomeModel_->sort().clause(ItemKind::Income));
-    settings->setValue(settings::kExpenseSort, expenseModel_->sort().clause(ItemKind::Expense));
+    settings::setText(*settings, settings::kHeight, QString::number(height()));
+    settings::setText(*settings, settings::kWidth, QString::number(width()));
+    saveGridFont(*settings, gridFont_);
+    settings::setText(*settings, settings::kShortDateFormat, document_->dateFormat().pattern());
+    for (const ItemKind kind : {ItemKind::Income, ItemKind::Expense})
+        settings::setText(*settings,
+                          kind == ItemKind::Income ? settings::kIncomeSort : settings::kExpenseSort,
+                          itemModel(kind)->sort().clause(kind));
     settings.reset();
-    ui::saveGridLayout(*incomeGrid_, kIncomeGridSection, incomeModel_->designedColumns());
-    ui::saveGridLayout(*expenseGrid_, kExpenseGridSection, expenseModel_->designedColumns());
+    ui::saveGridLayout(*incomeGrid_, kIncomeGridSection,
+                       itemModel(ItemKind::Income)->designedColumns());
+    ui::saveGridLayout(*expenseGrid_, kExpenseGridSection,
+                       itemModel(ItemKind::Expense)->designedColumns());
     ui::saveGridLayout(*budgetGrid_, LedgerGridModel::kLayoutSection,
                        LedgerGridModel::designedColumns());
 }
@@ -172,97 +149,115 @@ void MainWindow::createActions() {
         addAction(made);
         return made;
     };
-    miNew_ = action("miNew", tr("&New..."), tr("New Budget"), Qt::CTRL | Qt::Key_N);
-    miOpen_ = action("miOpen", tr("&Open..."), tr("Open Budget"), Qt::CTRL | Qt::Key_O);
-    miPreview_ = action("miPreview", tr("&Preview..."), tr("Preview Report"), Qt::CTRL | Qt::Key_P);
-    miSave_ =
+    newAction_ = action("miNew", tr("&New..."), tr("New Budget"), Qt::CTRL | Qt::Key_N);
+    openAction_ = action("miOpen", tr("&Open..."), tr("Open Budget"), Qt::CTRL | Qt::Key_O);
+    previewAction_ =
+        action("miPreview", tr("&Preview..."), tr("Preview Report"), Qt::CTRL | Qt::Key_P);
+    saveAsAction_ =
         action("miSave", tr("&Save Budget As..."), tr("Save Budget As"), Qt::CTRL | Qt::Key_S);
-    miExport_ = action("miExport", tr("&Export..."), tr("Export Data"), Qt::CTRL | Qt::Key_E);
-    miBackup_ = action("miBackup", tr("&Backup Data..."), tr("Backup Data"), Qt::CTRL | Qt::Key_B);
-    miRestore_ =
+    exportAction_ = action("miExport", tr("&Export..."), tr("Export Data"), Qt::CTRL | Qt::Key_E);
+    backupAction_ =
+        action("miBackup", tr("&Backup Data..."), tr("Backup Data"), Qt::CTRL | Qt::Key_B);
+    restoreAction_ =
         action("miRestore", tr("&Restore Data..."), tr("Restore Data"), Qt::CTRL | Qt::Key_R);
-    mi_mmddyyyy_ = action("mi_mmddyyyy", tr("&mm/dd/yyyy"), tr("Set Date Format to mm/dd/yyyy"));
-    mi_ddmmyyyy_ = action("mi_ddmmyyyy", tr("&dd/mm/yyyy"), tr("Set Date Format to dd/mm/yyyy"));
-    mi_ddmmmyy_ = action("mi_ddmmmyy", tr("dd/mmm/&yy"), tr("Set Date Format to dd/mmm/yy"));
-    miExit_ = action("miExit", tr("E&xit Fenmoor..."), tr("Exit Fenmoor"), Qt::CTRL | Qt::Key_X);
-    miHelp_ = action("miHelp", tr("Fenmoor &Help"), tr("Open Help"), Qt::Key_F1);
-    miCheckForUpdate_ =
+    monthDayYearAction_ =
+        action("mi_mmddyyyy", tr("&mm/dd/yyyy"), tr("Set Date Format to mm/dd/yyyy"));
+    dayMonthYearAction_ =
+        action("mi_ddmmyyyy", tr("&dd/mm/yyyy"), tr("Set Date Format to dd/mm/yyyy"));
+    dayMonthNameYearAction_ =
+        action("mi_ddmmmyy", tr("dd/mmm/&yy"), tr("Set Date Format to dd/mmm/yy"));
+    exitAction_ =
+        action("miExit", tr("E&xit Fenmoor..."), tr("Exit Fenmoor"), Qt::CTRL | Qt::Key_X);
+    helpAction_ = action("miHelp", tr("Fenmoor &Help"), tr("Open Help"), Qt::Key_F1);
+    checkForUpdateAction_ =
         action("miCheckForUpdate", tr("&Check for Update..."), tr("Check for Update"), Qt::Key_F2);
-    miAbout_ =
+    aboutAction_ =
         action("miAbout", tr("&About Fenmoor..."), tr("About Fenmoor"), Qt::CTRL | Qt::Key_A);
 
-    addIncome_ = action("AddIncomeItem", tr("Add Income"), tr("Add Income"));
-    editIncome_ = action("EditIncomeItem", tr("Edit Income"), tr("Edit Income"));
-    deleteIncome_ = action("DeleteIncomeItem", tr("Delete Income"), tr("Delete Income"));
-    addExpense_ = action("AddExpenseItem", tr("Add Expense"), tr("Add Expense"));
-    editExpense_ = action("EditExpenseItem2", tr("Edit Expense"), tr("Edit Expense"));
-    deleteExpense_ = action("DeleteExpenseItem3", tr("Delete Expense"), tr("Delete Expense"));
-    update_ = action("Update", tr("Update"), tr("Update Budget"));
+    addIncomeAction_ = action("AddIncomeItem", tr("Add Income"), tr("Add Income"));
+    editIncomeAction_ = action("EditIncomeItem", tr("Edit Income"), tr("Edit Income"));
+    deleteIncomeAction_ = action("DeleteIncomeItem", tr("Delete Income"), tr("Delete Income"));
+    addExpenseAction_ = action("AddExpenseItem", tr("Add Expense"), tr("Add Expense"));
+    editExpenseAction_ = action("EditExpenseItem2", tr("Edit Expense"), tr("Edit Expense"));
+    deleteExpenseAction_ = action("DeleteExpenseItem3", tr("Delete Expense"), tr("Delete Expense"));
+    updateAction_ = action("Update", tr("Update"), tr("Update Budget"));
 
-    const std::pair<QAction*, const char*> pictures[] = {
-        {miNew_, "new"},           {miOpen_, "open"},        {miPreview_, "preview"},
-        {miSave_, "save-as"},      {miExport_, "export"},    {miBackup_, "backup"},
-        {miRestore_, "restore"},   {miHelp_, "help"},        {miAbout_, "about"},
-        {addIncome_, "income"},    {addExpense_, "expense"}, {update_, "update"},
-        {editIncome_, "edit"},     {editExpense_, "edit"},   {deleteIncome_, "delete"},
-        {deleteExpense_, "delete"}};
+    const std::pair<QAction*, const char*> pictures[] = {{newAction_, "new"},
+                                                         {openAction_, "open"},
+                                                         {previewAction_, "preview"},
+                                                         {saveAsAction_, "save-as"},
+                                                         {exportAction_, "export"},
+                                                         {backupAction_, "backup"},
+                                                         {restoreAction_, "restore"},
+                                                         {helpAction_, "help"},
+                                                         {aboutAction_, "about"},
+                                                         {addIncomeAction_, "income"},
+                                                         {addExpenseAction_, "expense"},
+                                                         {updateAction_, "update"},
+                                                         {editIncomeAction_, "edit"},
+                                                         {editExpenseAction_, "edit"},
+                                                         {deleteIncomeAction_, "delete"},
+                                                         {deleteExpenseAction_, "delete"}};
     for (const auto& [made, picture] : pictures)
         made->setIcon(ui::icon(QLatin1String(picture)));
 
     dateFormats_ = new QActionGroup(this);
-    for (QAction* format : {mi_mmddyyyy_, mi_ddmmyyyy_, mi_ddmmmyy_}) {
+    for (QAction* format : {monthDayYearAction_, dayMonthYearAction_, dayMonthNameYearAction_}) {
         format->setCheckable(true);
         dateFormats_->addAction(format);
     }
-    mi_mmddyyyy_->setChecked(true);
-    connect(mi_mmddyyyy_, &QAction::triggered, this,
-            [this] { setDateFormat(DateFormat::kMonthDayYear); });
-    connect(mi_ddmmyyyy_, &QAction::triggered, this,
-            [this] { setDateFormat(DateFormat::kDayMonthYear); });
-    connect(mi_ddmmmyy_, &QAction::triggered, this,
-            [this] { setDateFormat(DateFormat::kDayMonthNameYear); });
+    monthDayYearAction_->setChecked(true);
+    connect(monthDayYearAction_, &QAction::triggered, this,
+            [this] { document_->setDateFormat(DateFormat::kMonthDayYear); });
+    connect(dayMonthYearAction_, &QAction::triggered, this,
+            [this] { document_->setDateFormat(DateFormat::kDayMonthYear); });
+    connect(dayMonthNameYearAction_, &QAction::triggered, this,
+            [this] { document_->setDateFormat(DateFormat::kDayMonthNameYear); });
 
-    connect(miNew_, &QAction::triggered, this, &MainWindow::NewBudget);
-    connect(miExport_, &QAction::triggered, this, &MainWindow::miExportExecute);
-    connect(miOpen_, &QAction::triggered, this, &MainWindow::OpenBudget);
-    connect(miBackup_, &QAction::triggered, this, &MainWindow::BackupData);
-    connect(miRestore_, &QAction::triggered, this, &MainWindow::RestoreData);
-    connect(miPreview_, &QAction::triggered, this, &MainWindow::Preview);
-    connect(miExit_, &QAction::triggered, this, &QWidget::close);
-    connect(miHelp_, &QAction::triggered, this, [this] { ui::help::showContents(this); });
-    connect(miCheckForUpdate_, &QAction::triggered, this, [this] { runUpdateCheck(this); });
-    connect(miAbout_, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(addIncome_, &QAction::triggered, this, &MainWindow::AddIncomeItem);
-    connect(editIncome_, &QAction::triggered, this, &MainWindow::EditIncomeItemClick);
-    connect(deleteIncome_, &QAction::triggered, this, &MainWindow::DeleteIncomeItemClick);
-    connect(addExpense_, &QAction::triggered, this, &MainWindow::AddExpenseItem);
-    connect(editExpense_, &QAction::triggered, this, &MainWindow::EditExpenseItem2Click);
-    connect(deleteExpense_, &QAction::triggered, this, &MainWindow::DeleteExpenseItem3Click);
-    connect(update_, &QAction::triggered, this, &MainWindow::UpdateBudget);
-    connect(miSave_, &QAction::triggered, this, &MainWindow::SaveBudgetAs);
+    connect(newAction_, &QAction::triggered, this, &MainWindow::newBudget);
+    connect(exportAction_, &QAction::triggered, this, &MainWindow::exportBudget);
+    connect(openAction_, &QAction::triggered, this, &MainWindow::openBudget);
+    connect(backupAction_, &QAction::triggered, this, &MainWindow::backupData);
+    connect(restoreAction_, &QAction::triggered, this, &MainWindow::restoreData);
+    connect(previewAction_, &QAction::triggered, this, &MainWindow::previewReport);
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(helpAction_, &QAction::triggered, this, [this] { ui::help::showContents(this); });
+    connect(checkForUpdateAction_, &QAction::triggered, this, [this] { runUpdateCheck(this); });
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
+    for (const ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
+        const bool income = kind == ItemKind::Income;
+        connect(income ? addIncomeAction_ : addExpenseAction_, &QAction::triggered, this,
+                [this, kind] { addItem(kind); });
+        connect(income ? editIncomeAction_ : editExpenseAction_, &QAction::triggered, this,
+                [this, kind] { editItem(kind); });
+        connect(income ? deleteIncomeAction_ : deleteExpenseAction_, &QAction::triggered, this,
+                [this, kind] { deleteItem(kind); });
+    }
+    connect(updateAction_, &QAction::triggered, this, &MainWindow::updateBudget);
+    connect(saveAsAction_, &QAction::triggered, this, &MainWindow::saveBudgetAs);
 }
 
 void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
     QMenu* file = bar->addMenu(tr("F&ile"));
-    file->addActions({miNew_, miOpen_, miPreview_});
+    file->addActions({newAction_, openAction_, previewAction_});
     file->addSeparator();
-    file->addActions({miSave_, miExport_});
+    file->addActions({saveAsAction_, exportAction_});
     file->addSeparator();
-    file->addActions({miBackup_, miRestore_});
+    file->addActions({backupAction_, restoreAction_});
     file->addSeparator();
     QMenu* formats = file->addMenu(tr("D&ate Format"));
-    formats->addActions({mi_mmddyyyy_, mi_ddmmyyyy_, mi_ddmmmyy_});
+    formats->addActions({monthDayYearAction_, dayMonthYearAction_, dayMonthNameYearAction_});
     file->addSeparator();
-    file->addAction(miExit_);
+    file->addAction(exitAction_);
 
     QMenu* help = bar->addMenu(tr("H&elp"));
-    help->addAction(miHelp_);
+    help->addAction(helpAction_);
     help->addSeparator();
-    help->addAction(miCheckForUpdate_);
+    help->addAction(checkForUpdateAction_);
     help->addSeparator();
-    help->addAction(miAbout_);
+    help->addAction(aboutAction_);
 }
 
 void MainWindow::createToolBar() {
@@ -296,16 +291,17 @@ void MainWindow::createToolBar() {
         bar->addWidget(made);
         return made;
     };
-    button("btnNew", tr("New"), tr("New|New Budget"), "new", miNew_);
-    button("btnOpen", tr("Open"), tr("Open|Open Budget"), "open", miOpen_);
-    button("btnPreview", tr("Preview"), tr("Preview|Preview Report"), "preview", miPreview_);
-    button("btnIncome", tr("Income"), tr("Add Income|Add Income"), "income", addIncome_);
-    button("btnExpense", tr("Expense"), tr("Add Expense|Add Expense"), "expense", addExpense_);
-    button("btnUpdate", tr("Update"), tr("Update Budget|Update Budget"), "update", update_);
+    button("btnNew", tr("New"), tr("New|New Budget"), "new", newAction_);
+    button("btnOpen", tr("Open"), tr("Open|Open Budget"), "open", openAction_);
+    button("btnPreview", tr("Preview"), tr("Preview|Preview Report"), "preview", previewAction_);
+    button("btnIncome", tr("Income"), tr("Add Income|Add Income"), "income", addIncomeAction_);
+    button("btnExpense", tr("Expense"), tr("Add Expense|Add Expense"), "expense",
+           addExpenseAction_);
+    button("btnUpdate", tr("Update"), tr("Update Budget|Update Budget"), "update", updateAction_);
     QToolButton* calculator = button("btnCalculator", tr("Calculator"),
                                      tr("Calculator|Open Calculator"), "calculator", nullptr);
     connect(calculator, &QToolButton::clicked, this, &MainWindow::startCalculator);
-    button("btnHelp", tr("Help"), tr("Help|Open Help"), "help", miHelp_);
+    button("btnHelp", tr("Help"), tr("Help|Open Help"), "help", helpAction_);
 }
 
 QTableView* MainWindow::createGrid(const QString& name, QAbstractItemModel* model) {
@@ -326,7 +322,7 @@ QMenu* MainWindow::createGridMenu(const QString& name, QList<QAction*> itemActio
     QAction* font = menu->addAction(tr("Font"), this, &MainWindow::chooseFont);
     font->setStatusTip(tr("Change Font"));
     QAction* copy =
-        menu->addAction(tr("Copy Budget to Clipboard"), this, &MainWindow::CopyGridToClipboard);
+        menu->addAction(tr("Copy Budget to Clipboard"), this, &MainWindow::copyLedgerToClipboard);
     copy->setStatusTip(tr("Copy Budget to Clipboard"));
     return menu;
 }
@@ -338,18 +334,24 @@ void MainWindow::createTabs() {
     // its parent, and must not run its command a second time.
     pages_->tabBar()->installEventFilter(this);
 
-    incomeGrid_ = createGrid(QStringLiteral("IncomeGrid"), incomeModel_);
-    expenseGrid_ = createGrid(QStringLiteral("ExpenseGrid"), expenseModel_);
-    budgetGrid_ = createGrid(QStringLiteral("BudgetGrid"), ledgerModel_);
+    incomeGrid_ = createGrid(QStringLiteral("IncomeGrid"), itemModel(ItemKind::Income));
+    expenseGrid_ = createGrid(QStringLiteral("ExpenseGrid"), itemModel(ItemKind::Expense));
+    budgetGrid_ = createGrid(QStringLiteral("BudgetGrid"), document_->ledgerModel());
     // Only the item grids' titles sort.
     budgetGrid_->horizontalHeader()->setSectionsClickable(false);
-    connect(incomeGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { sortItemGrid(*incomeModel_, *incomeGrid_, column); });
-    connect(expenseGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { sortItemGrid(*expenseModel_, *expenseGrid_, column); });
+    for (const ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
+        itemModel(kind)->setArrowPictures(sortArrow);
+        connect(itemGrid(kind)->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this, kind](int column) {
+                    const QModelIndex current = itemGrid(kind)->currentIndex();
+                    const QString kept =
+                        current.isValid() ? itemModel(kind)->item(current.row()).id : QString();
+                    ui::showingError(this, [&] { document_->sortItems(kind, column, kept); });
+                });
+    }
     // A double-click on an item edits it, and so does Enter on the selected one.
-    connect(incomeGrid_, &QTableView::activated, editIncome_, &QAction::trigger);
-    connect(expenseGrid_, &QTableView::activated, editExpense_, &QAction::trigger);
+    connect(incomeGrid_, &QTableView::activated, editIncomeAction_, &QAction::trigger);
+    connect(expenseGrid_, &QTableView::activated, editExpenseAction_, &QAction::trigger);
 
     const struct {
         const char* sheet;
@@ -360,10 +362,11 @@ void MainWindow::createTabs() {
         QMenu* menu;
     } tabs[] = {
         {"TabSheet1", tr("&Income"), incomeGrid_, "lblIncomeTotal", &lblIncomeTotal_,
-         createGridMenu(QStringLiteral("AdvPopupMenu1"), {addIncome_, editIncome_, deleteIncome_})},
+         createGridMenu(QStringLiteral("AdvPopupMenu1"),
+                        {addIncomeAction_, editIncomeAction_, deleteIncomeAction_})},
         {"TabSheet2", tr("&Expenses"), expenseGrid_, "lblExpenseTotal", &lblExpenseTotal_,
          createGridMenu(QStringLiteral("AdvPopupMenu2"),
-                        {addExpense_, editExpense_, deleteExpense_})},
+                        {addExpenseAction_, editExpenseAction_, deleteExpenseAction_})},
         {"TabSheet3", tr("&Budget"), budgetGrid_, "lblBudgetTotal", &lblBudgetTotal_,
          createGridMenu(QStringLiteral("BudgetPopup"), {})},
     };
@@ -421,8 +424,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // come first; the ledger tab has no item commands.
     const int page = pages_->currentIndex();
     if (event->type() == QEvent::KeyPress && (page == 0 || page == 1)) {
-        QAction* const adds[] = {addIncome_, addExpense_};
-        QAction* const deletes[] = {deleteIncome_, deleteExpense_};
+        QAction* const adds[] = {addIncomeAction_, addExpenseAction_};
+        QAction* const deletes[] = {deleteIncomeAction_, deleteExpenseAction_};
         const int key = static_cast<QKeyEvent*>(event)->key();
         QAction* command = key == Qt::Key_Insert   ? adds[page]
                            : key == Qt::Key_Delete ? deletes[page]
@@ -433,19 +436,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::setDateFormat(const QString& pattern) {
-    dateFormat_ = DateFormat(pattern);
+void MainWindow::followDocument() {
+    connect(document_, &BudgetDocument::openedBudgetChanged, this, [this](const QString& name) {
+        setWindowTitle(name.isNull() ? QStringLiteral("Fenmoor")
+                                     : QStringLiteral("Fenmoor - ") + name);
+    });
+    connect(document_, &BudgetDocument::itemsChanged, this, &MainWindow::standOnItem);
+    connect(document_, &BudgetDocument::totalsChanged, this,
+            [this](ItemKind kind, const QString& line) {
+                (kind == ItemKind::Income ? lblIncomeTotal_ : lblExpenseTotal_)->setText(line);
+            });
+    connect(document_, &BudgetDocument::endingBalanceChanged, lblBudgetTotal_, &QLabel::setText);
+    connect(document_, &BudgetDocument::dateFormatChanged, this, &MainWindow::showDateFormat);
+}
+
+void MainWindow::showDateFormat() {
+    const QString& pattern = document_->dateFormat().pattern();
     if (pattern == DateFormat::kDayMonthYear)
-        mi_ddmmyyyy_->setChecked(true);
+        dayMonthYearAction_->setChecked(true);
     else if (pattern == DateFormat::kDayMonthNameYear)
-        mi_ddmmmyy_->setChecked(true);
+        dayMonthNameYearAction_->setChecked(true);
     else
-        mi_mmddyyyy_->setChecked(true);
-    incomeModel_->dateFormatChanged();
-    expenseModel_->dateFormatChanged();
-    ledgerModel_->dateFormatChanged();
-    if (clockPanel_)
-        showClock();
+        monthDayYearAction_->setChecked(true);
+    showClock();
 }
 
 void MainWindow::applyGridFont() {
@@ -466,72 +479,20 @@ void MainWindow::chooseFont() {
     }
 }
 
-void MainWindow::sortItemGrid(ItemGridModel& model, QTableView& grid, int column) {
-    if (model.rowCount() == 0 || !session_)
-        return;
-    const QModelIndex current = grid.currentIndex();
-    const QString keptId = current.isValid() ? model.item(current.row()).id : QString();
-    if (const std::optional<ItemSort::Column> sorted = ItemGridModel::sortColumnOf(column))
-        model.setSort(model.sort().clicked(*sorted));
-    try {
-        model.load(session_->db(), session_->currentBudgetId());
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
-    const int row = model.rowOf(keptId);
-    if (row >= 0)
-        grid.selectRow(row);
-}
-
-void MainWindow::reloadItems() {
-    if (!session_)
-        return;
-    const QString fileId = session_->currentBudget() ? session_->currentBudgetId() : QString();
-    incomeModel_->load(session_->db(), fileId);
-    expenseModel_->load(session_->db(), fileId);
-}
-
-void MainWindow::reloadGrids() {
-    reloadItems();
-    if (session_)
-        ledgerModel_->load(session_->db(),
-                           session_->currentBudget() ? session_->currentBudgetId() : QString());
-}
-
-void MainWindow::refreshTotals(bool leadingBlank) {
-    if (!session_)
-        return;
-    refreshItemTotal(ItemKind::Income, leadingBlank);
-    refreshItemTotal(ItemKind::Expense);
-}
-
-void MainWindow::rebuildLedger() {
-    if (!session_)
-        return;
-    ui::WaitCursor wait;
-    if (const std::optional<Money> ending = rebuildBudget(*session_))
-        showEndingBalance(*ending);
-    ledgerModel_->load(session_->db(), session_->currentBudgetId());
-}
-
-void MainWindow::setBudgetTitle(const QString& description) {
-    setWindowTitle(description.isNull() ? QStringLiteral("Fenmoor")
-                                        : QStringLiteral("Fenmoor - ") + description);
-}
-
 void MainWindow::showAndChooseBudget() {
     // Centred on the screen the first time it shows.
     if (const QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
-    if (session_)
+    if (document_->session())
         chooseBudget(QString(), true);
 }
 
-void MainWindow::OpenBudget() {
-    if (!session_ || BudgetTable(session_->db()).all().empty())
+void MainWindow::openBudget() {
+    Session* session = document_->session();
+    if (!session || BudgetTable(session->db()).all().empty())
         return;
-    chooseBudget(session_->currentBudgetId(), false);
+    chooseBudget(session->currentBudgetId(), false);
 }
 
 void MainWindow::chooseBudget(const QString& preselected, bool atStart) {
@@ -539,87 +500,67 @@ void MainWindow::chooseBudget(const QString& preselected, bool atStart) {
     // The income grid shows nothing while the list is open.
     incomeGrid_->hide();
     bool chosen = false;
-    try {
-        BudgetListDialog dialog(*session_, dateFormat_, this);
+    ui::showingError(this, [&] {
+        BudgetListDialog dialog(*document_, this);
         if (!preselected.isEmpty())
             dialog.positionOn(preselected);
         if (dialog.exec() == QDialog::Accepted) {
-            session_->setCurrentBudget(dialog.chosenBudgetId());
-            setBudgetTitle(dialog.chosenDescription());
-            reloadItems();
-            rebuildLedger();
+            ui::WaitCursor wait;
+            document_->openBudget(dialog.chosenBudgetId(), dialog.chosenDescription(), atStart);
             chosen = true;
         }
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+    });
     incomeGrid_->show();
     // Back from the list, the keys work on the budget's incomes.
     incomeGrid_->setFocus();
-    try {
-        if (!chosen) {
-            // Budgets may have been edited or deleted in the list, the open one too.
-            if (!session_->currentBudget()) {
-                session_->setCurrentBudget(QString());
-                setBudgetTitle(QString());
-            }
-            reloadGrids();
-        }
-        refreshTotals(atStart);
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+    if (!chosen)
+        ui::showingError(this, [&] { document_->showCurrentBudget(atStart); });
 }
 
-void MainWindow::NewBudget() {
-    if (!session_)
+void MainWindow::newBudget() {
+    if (!document_->session())
         return;
-    try {
-        BudgetPropertiesDialog dialog(newBudgetPresets(clock_), dateFormat_, this);
+    ui::showingError(this, [this] {
+        BudgetPropertiesDialog dialog(newBudgetPresets(clock_), document_->dateFormat(), this);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        const BudgetFields fields = dialog.fields();
-        {
-            ui::WaitCursor wait;
-            createBudget(*session_, fields);
-        }
-        reloadItems();
-        setBudgetTitle(fields.description);
-        const QString balance = formatMoney(fields.balance);
-        showItemTotal(ItemKind::Income, balance, QStringLiteral("0.00"));
-        showItemTotal(ItemKind::Expense, balance, QStringLiteral("0.00"));
-        rebuildLedger();
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+        ui::WaitCursor wait;
+        document_->newBudget(dialog.fields());
+    });
 }
 
-void MainWindow::CopyGridToClipboard() {
-    if (!session_)
+void MainWindow::copyLedgerToClipboard() {
+    Session* session = document_->session();
+    if (!session)
         return;
     ui::WaitCursor wait;
     const QModelIndex current = budgetGrid_->currentIndex();
-    try {
+    ui::showingError(this, [&] {
+        const DateFormat& format = document_->dateFormat();
         const QChar point = QLocale().decimalPoint().at(0);
         QString text;
-        LedgerTable(session_->db()).forEach(session_->currentBudgetId(), [&](const LedgerEntry& e) {
-            text += dateFormat_.format(e.date) + QLatin1Char('\t') + e.name + QLatin1Char('\t') +
+        LedgerTable(session->db()).forEach(session->currentBudgetId(), [&](const LedgerEntry& e) {
+            text += format.format(e.date) + QLatin1Char('\t') + e.name + QLatin1Char('\t') +
                     formatPlainNumber(e.amount, point) + QLatin1Char('\t') +
                     (e.total ? formatPlainNumber(*e.total, point) : QString()) +
                     QStringLiteral("\r\n");
         });
         QApplication::clipboard()->setText(text);
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+    });
     budgetGrid_->setCurrentIndex(current);
+}
+
+void MainWindow::standOnLastEntry() {
+    const int rows = document_->ledgerModel()->rowCount();
+    if (rows > 0)
+        budgetGrid_->selectRow(rows - 1);
 }
 
 void MainWindow::showClock() {
     // The regional long time format, without a time zone.
     QString timeFormat = QLocale().timeFormat(QLocale::LongFormat);
     timeFormat.remove(QLatin1Char('t')).replace(QStringLiteral("  "), QStringLiteral(" "));
-    clockPanel_->setText(dateFormat_.format(clock_.today()) + QLatin1Char(' ') +
+    clockPanel_->setText(document_->dateFormat().format(clock_.today()) + QLatin1Char(' ') +
                          QLocale().toString(QTime::currentTime(), timeFormat.trimmed()));
 }
 
@@ -631,7 +572,7 @@ void MainWindow::startCalculator() {
 }
 
 void MainWindow::showAbout() {
-    AboutDialog about(dataFolder_, this);
+    AboutDialog about(document_->dataFolder(), this);
     about.exec();
 }
 

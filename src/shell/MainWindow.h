@@ -1,14 +1,11 @@
 #pragma once
 
+#include "document/BudgetDocument.h"
 #include "engine/Clock.h"
-#include "engine/Session.h"
 #include "shell/GridFont.h"
-#include "store/DateFormat.h"
-#include "store/Money.h"
-#include "store/Store.h"
+#include "store/ItemKind.h"
 
 #include <QMainWindow>
-#include <memory>
 
 class QAbstractItemModel;
 class QAction;
@@ -18,7 +15,6 @@ class QMenu;
 class QTabWidget;
 class QTableView;
 class QTimer;
-class QToolButton;
 
 namespace fenmoor {
 
@@ -38,49 +34,36 @@ public:
     // Shows the window, then the budget list, and opens the budget chosen there.
     void showAndChooseBudget();
 
-    // The open store's session; null when the store could not be opened.
-    Session* session() { return session_.get(); }
-    const DateFormat& dateFormat() const { return dateFormat_; }
-    const QString& dataFolder() const { return dataFolder_; }
-
-    // Commands.
-    void OpenBudget();
-    void NewBudget();
-    void CopyGridToClipboard();
-    // The item commands: add, edit and delete an income or expense of the current budget.
-    void AddIncomeItem();
-    void AddExpenseItem();
-    void EditIncomeItemClick();
-    void EditExpenseItem2Click();
-    void DeleteIncomeItemClick();
-    void DeleteExpenseItem3Click();
-    // Rolls the current budget forward in the Update Budget wizard.
-    void UpdateBudget();
-    // Makes a new budget from the current one, with a copy of every item, and opens it.
-    void SaveBudgetAs();
-    // The data folder's table files into a ZIP archive, and an archive's files back into it.
-    void BackupData();
-    void RestoreData();
-    // Lays the current budget's ledger out as the report and shows it in the preview window.
-    void Preview();
-    void miExportExecute();
-
-    // Reads the current budget's items and ledger again into the grids.
-    void reloadGrids();
-    // Reads the current budget's items again into their grids.
-    void reloadItems();
-    // Sets both item totals lines for the current budget; `leadingBlank` starts the income line
-    // with a blank, as it is after start-up.
-    void refreshTotals(bool leadingBlank = false);
-    // Runs the ledger rebuild of the current budget and shows its ending balance.
-    void rebuildLedger();
-    // "Fenmoor", or "Fenmoor - " and the name of the current budget.
-    void setBudgetTitle(const QString& description);
+    // What the window shows: every command goes through it, and the window follows its signals.
+    BudgetDocument& document() { return *document_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void openBudget();
+    void newBudget();
+    void copyLedgerToClipboard();
+    // The item commands: add, edit and delete an income or expense of the current budget.
+    void addItem(ItemKind kind);
+    void editItem(ItemKind kind);
+    void deleteItem(ItemKind kind);
+    // Rolls the current budget forward in the Update Budget wizard.
+    void updateBudget();
+    // Makes a new budget from the current one, with a copy of every item, and opens it.
+    void saveBudgetAs();
+    // The data folder's table files into a ZIP archive, and an archive's files back into it.
+    void backupData();
+    void restoreData();
+    // Lays the current budget's ledger out as the report and shows it in the preview window.
+    void previewReport();
+    void exportBudget();
+    void chooseFont();
+    void showClock();
+    void startCalculator();
+    void showAbout();
 
 private:
     void createActions();
@@ -88,54 +71,29 @@ private:
     void createToolBar();
     void createTabs();
     void createStatusBar();
+    void followDocument();
     QTableView* createGrid(const QString& name, QAbstractItemModel* model);
     QMenu* createGridMenu(const QString& name, QList<QAction*> itemActions);
 
     // Lets the user choose the budget to work on in the budget list, and opens it.
     void chooseBudget(const QString& preselected, bool atStart);
-    void openStore();
-    // Backup and restore work on the store's files with the store closed and the grids empty,
-    // then open it again on the budget with this key (or the first budget).
-    void closeStore();
-    void reopenStore(const QString& fileId);
     void readSettings();
     void writeSettings();
-    void setDateFormat(const QString& pattern);
     void applyGridFont();
-    void chooseFont();
-    void sortItemGrid(ItemGridModel& model, QTableView& grid, int column);
-    void showClock();
-    void startCalculator();
-    void showAbout();
+    void showDateFormat();
 
-    // The item commands of both kinds, and what they share.
-    void addItemOf(ItemKind kind);
-    void editItemOf(ItemKind kind);
-    void deleteItemOf(ItemKind kind);
     QTableView* itemGrid(ItemKind kind) const;
     ItemGridModel* itemModel(ItemKind kind) const;
     // The row of the grid's selected item, the first row when none is selected; -1 when empty.
     int selectedItemRow(ItemKind kind) const;
-    // Shows the items of a kind and the ledger again after a change, the item `itemId` selected
-    // (the first row when it is not listed), and the kind's totals line.
-    void showItemChange(ItemKind kind, const QString& itemId);
-    // Sets the totals line of one item kind for the current budget.
-    void refreshItemTotal(ItemKind kind, bool leadingBlank = false);
-    // Sets the totals line of one item kind to these texts of the beginning balance and total.
-    void showItemTotal(ItemKind kind, const QString& balance, const QString& total,
-                       bool leadingBlank = false);
-    void showEndingBalance(Money ending);
+    // Stands the item grid of a kind on an item, or on its first row when it is not listed.
+    void standOnItem(ItemKind kind, const QString& itemId);
+    // Stands the ledger grid on its last entry, where a walk over the ledger stopped.
+    void standOnLastEntry();
 
-    QString dataFolder_;
     const Clock& clock_;
-    std::unique_ptr<Store> store_;
-    std::unique_ptr<Session> session_;
-    DateFormat dateFormat_;
+    BudgetDocument* document_;
     GridFont gridFont_;
-
-    ItemGridModel* incomeModel_;
-    ItemGridModel* expenseModel_;
-    LedgerGridModel* ledgerModel_;
 
     QTabWidget* pages_ = nullptr;
     QTableView* incomeGrid_ = nullptr;
@@ -148,28 +106,28 @@ private:
     QLabel* clockPanel_ = nullptr;
     QTimer* timer_ = nullptr;
 
-    QAction* miNew_ = nullptr;
-    QAction* miOpen_ = nullptr;
-    QAction* miPreview_ = nullptr;
-    QAction* miSave_ = nullptr;
-    QAction* miExport_ = nullptr;
-    QAction* miBackup_ = nullptr;
-    QAction* miRestore_ = nullptr;
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* previewAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* exportAction_ = nullptr;
+    QAction* backupAction_ = nullptr;
+    QAction* restoreAction_ = nullptr;
     QActionGroup* dateFormats_ = nullptr;
-    QAction* mi_mmddyyyy_ = nullptr;
-    QAction* mi_ddmmyyyy_ = nullptr;
-    QAction* mi_ddmmmyy_ = nullptr;
-    QAction* miExit_ = nullptr;
-    QAction* miHelp_ = nullptr;
-    QAction* miCheckForUpdate_ = nullptr;
-    QAction* miAbout_ = nullptr;
-    QAction* addIncome_ = nullptr;
-    QAction* editIncome_ = nullptr;
-    QAction* deleteIncome_ = nullptr;
-    QAction* addExpense_ = nullptr;
-    QAction* editExpense_ = nullptr;
-    QAction* deleteExpense_ = nullptr;
-    QAction* update_ = nullptr;
+    QAction* monthDayYearAction_ = nullptr;
+    QAction* dayMonthYearAction_ = nullptr;
+    QAction* dayMonthNameYearAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QAction* checkForUpdateAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* addIncomeAction_ = nullptr;
+    QAction* editIncomeAction_ = nullptr;
+    QAction* deleteIncomeAction_ = nullptr;
+    QAction* addExpenseAction_ = nullptr;
+    QAction* editExpenseAction_ = nullptr;
+    QAction* deleteExpenseAction_ = nullptr;
+    QAction* updateAction_ = nullptr;
 };
 
 } // namespace fenmoor

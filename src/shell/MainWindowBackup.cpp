@@ -2,44 +2,24 @@
 // ZIP archive and back. Both close the store while they touch its files and open it again after.
 
 #include "archive/BackupArchive.h"
+#include "common/BackupFolder.h"
 #include "common/Error.h"
-#include "shell/BackupFolder.h"
-#include "shell/ItemGridModel.h"
-#include "shell/LedgerGridModel.h"
+#include "common/StoreTables.h"
 #include "shell/MainWindow.h"
-#include "store/BudgetTable.h"
-#include "store/MoneyFormat.h"
 #include "ui/Prompts.h"
+#include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QTabWidget>
 
 namespace fenmoor {
 
-void MainWindow::closeStore() {
-    // The grids show nothing while the store is closed.
-    incomeModel_->clear();
-    expenseModel_->clear();
-    if (store_)
-        ledgerModel_->load(store_->db(), QString());
-    session_.reset();
-    store_.reset();
-}
-
-void MainWindow::reopenStore(const QString& fileId) {
-    openStore();
-    if (!fileId.isEmpty() && BudgetTable(store_->db()).find(fileId))
-        session_->setCurrentBudget(fileId);
-}
-
-void MainWindow::BackupData() {
+void MainWindow::backupData() {
     if (!ui::prompts::confirm(this, QStringLiteral("Close Budget and proceed with data backup?")))
         return;
-    const QString fileId = session_ ? session_->currentBudgetId() : QString();
-    closeStore();
+    const QString fileId = document_->currentBudgetId();
+    document_->closeStore();
 
     std::optional<QString> failure;
     try {
@@ -53,7 +33,7 @@ void MainWindow::BackupData() {
         if (chosen) {
             QStringList files;
             for (const QString& name : tableFileNames())
-                files << QDir(dataFolder_).filePath(name);
+                files << QDir(document_->dataFolder()).filePath(name);
             try {
                 {
                     ui::WaitCursor wait;
@@ -71,17 +51,12 @@ void MainWindow::BackupData() {
         failure = error.message();
     }
 
-    try {
-        reopenStore(fileId);
-        reloadGrids();
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+    ui::showingError(this, [&] { document_->reopenStore(fileId); });
     if (failure)
         ui::prompts::error(this, *failure);
 }
 
-void MainWindow::RestoreData() {
+void MainWindow::restoreData() {
     const std::optional<QString> chosen =
         ui::prompts::openFileName(this, QStringLiteral("Restore Data"), backupStartFolder(),
                                   QStringLiteral("Zip files (*.zip);;All files (*)"));
@@ -89,14 +64,15 @@ void MainWindow::RestoreData() {
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
 
-    const QString fileId = session_ ? session_->currentBudgetId() : QString();
+    const QString fileId = document_->currentBudgetId();
+    const QString& dataFolder = document_->dataFolder();
     std::optional<QString> failure;
     {
         ui::WaitCursor wait;
-        closeStore();
+        document_->closeStore();
         QCoreApplication::processEvents();
         try {
-            archive::restoreArchive(*chosen, dataFolder_);
+            archive::restoreArchive(*chosen, dataFolder);
             rememberBackupFolderOf(*chosen);
         } catch (const archive::ArchiveError& error) {
             failure = error.message();
@@ -105,28 +81,18 @@ void MainWindow::RestoreData() {
 
     if (failure) {
         // Nothing was replaced: the window goes back to the budget it showed.
-        try {
-            reopenStore(fileId);
-            reloadGrids();
-        } catch (const Error& error) {
-            ui::prompts::error(this, error.message());
-        }
+        ui::showingError(this, [&] { document_->reopenStore(fileId); });
         ui::prompts::error(this, *failure);
         return;
     }
 
-    setBudgetTitle(QString());
+    document_->closeBudget();
     ui::prompts::plain(this, QStringLiteral("Finished restoring to ") +
-                                 QDir::toNativeSeparators(dataFolder_));
-    try {
-        openStore(); // also adds the ledger index a restored Budget table may lack
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
+                                 QDir::toNativeSeparators(dataFolder));
+    // Opening also adds the ledger index a restored Budget table may lack.
+    if (!ui::showingError(this, [this] { document_->openStore(); }))
         return;
-    }
-    const QString zero = formatMoney(Money());
-    showItemTotal(ItemKind::Income, zero, zero, true);
-    showItemTotal(ItemKind::Expense, zero, zero);
+    document_->showEmptyTotals();
     // The restored store may hold other budgets: the user chooses one.
     chooseBudget(QString(), true);
 }

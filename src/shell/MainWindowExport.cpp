@@ -4,10 +4,10 @@
 #include "common/Error.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
-#include "shell/BudgetExport.h"
-#include "shell/LedgerGridModel.h"
+#include "reports/BudgetExport.h"
 #include "shell/MainWindow.h"
 #include "ui/Prompts.h"
+#include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
 
 #include <QDir>
@@ -17,8 +17,6 @@
 
 namespace fenmoor {
 namespace {
-
-const QString kExportFolder = QStringLiteral("Settings/Export");
 
 struct ExportFileType {
     BudgetExportType type;
@@ -38,17 +36,17 @@ QString replaceQuestionText(const QString& path) {
 
 } // namespace
 
-void MainWindow::miExportExecute() {
-    try {
+void MainWindow::exportBudget() {
+    ui::showingError(this, [this] {
         // No open store (it failed to open) has no budget either.
-        const std::optional<BudgetRow> budget = session_ ? session_->currentBudget() : std::nullopt;
+        const std::optional<BudgetRow> budget = document_->currentBudget();
         if (!budget) {
             ui::prompts::error(this, QStringLiteral("You must create a Budget first!"));
             return;
         }
 
         // A stored folder is offered even when it no longer exists; the dialog copes.
-        const QString startFolder = settingText(*openSettings(), kExportFolder, programFolder());
+        const QString startFolder = settings::text(settings::kExportFolder);
         QStringList filters;
         for (const ExportFileType& fileType : kFileTypes)
             filters += fileType.filter;
@@ -75,18 +73,17 @@ void MainWindow::miExportExecute() {
         }
         const QFileInfo file(path);
 
-        openSettings()->setValue(
-            kExportFolder, QDir::toNativeSeparators(withTrailingDelimiter(file.absolutePath())));
+        settings::setText(settings::kExportFolder,
+                          QDir::toNativeSeparators(withTrailingDelimiter(file.absolutePath())));
 
         if (fileType->type == BudgetExportType::Tallowby) {
             {
                 ui::WaitCursor wait;
-                exportBudget(*session_, budget->id, BudgetExportType::Tallowby, dateFormat_, {},
-                             path);
+                fenmoor::exportBudget(*document_->session(), budget->id, BudgetExportType::Tallowby,
+                                      document_->dateFormat(), {}, path);
             }
             // The export walked the ledger to its end, and the grid shows where it stopped.
-            if (ledgerModel_->rowCount() > 0)
-                budgetGrid_->selectRow(ledgerModel_->rowCount() - 1);
+            standOnLastEntry();
             ui::prompts::plain(this, QStringLiteral("Export to ") +
                                          QDir::toNativeSeparators(file.absoluteFilePath()) +
                                          QStringLiteral(" is complete."));
@@ -102,10 +99,9 @@ void MainWindow::miExportExecute() {
                 columns.append(column);
         }
         ui::WaitCursor wait;
-        exportBudget(*session_, budget->id, BudgetExportType::Html, dateFormat_, columns, path);
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+        fenmoor::exportBudget(*document_->session(), budget->id, BudgetExportType::Html,
+                              document_->dateFormat(), columns, path);
+    });
 }
 
 } // namespace fenmoor

@@ -1,19 +1,13 @@
 // The main window's commands on the items of the current budget.
 
-#include "common/Error.h"
-#include "engine/ItemCommands.h"
-#include "engine/Posting.h"
+#include "document/ItemGridModel.h"
 #include "items/ItemDialog.h"
-#include "shell/ItemGridModel.h"
-#include "shell/LedgerGridModel.h"
 #include "shell/MainWindow.h"
 #include "store/ItemTable.h"
-#include "store/LedgerTable.h"
-#include "store/MoneyFormat.h"
 #include "ui/Prompts.h"
+#include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
 
-#include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -27,36 +21,12 @@ int pageOf(ItemKind kind) {
 
 } // namespace
 
-void MainWindow::AddIncomeItem() {
-    addItemOf(ItemKind::Income);
-}
-
-void MainWindow::AddExpenseItem() {
-    addItemOf(ItemKind::Expense);
-}
-
-void MainWindow::EditIncomeItemClick() {
-    editItemOf(ItemKind::Income);
-}
-
-void MainWindow::EditExpenseItem2Click() {
-    editItemOf(ItemKind::Expense);
-}
-
-void MainWindow::DeleteIncomeItemClick() {
-    deleteItemOf(ItemKind::Income);
-}
-
-void MainWindow::DeleteExpenseItem3Click() {
-    deleteItemOf(ItemKind::Expense);
-}
-
 QTableView* MainWindow::itemGrid(ItemKind kind) const {
     return kind == ItemKind::Income ? incomeGrid_ : expenseGrid_;
 }
 
 ItemGridModel* MainWindow::itemModel(ItemKind kind) const {
-    return kind == ItemKind::Income ? incomeModel_ : expenseModel_;
+    return document_->itemModel(kind);
 }
 
 int MainWindow::selectedItemRow(ItemKind kind) const {
@@ -67,13 +37,23 @@ int MainWindow::selectedItemRow(ItemKind kind) const {
     return itemModel(kind)->rowCount() > 0 ? 0 : -1;
 }
 
-void MainWindow::addItemOf(ItemKind kind) {
-    if (!session_)
+void MainWindow::standOnItem(ItemKind kind, const QString& itemId) {
+    const ItemGridModel* model = itemModel(kind);
+    const int row = std::max(model->rowOf(itemId), 0);
+    if (row < model->rowCount()) {
+        QTableView* grid = itemGrid(kind);
+        grid->selectRow(row);
+        grid->scrollTo(model->index(row, 0));
+    }
+}
+
+void MainWindow::addItem(ItemKind kind) {
+    if (!document_->session())
         return;
     pages_->setCurrentIndex(pageOf(kind));
-    try {
+    ui::showingError(this, [&] {
         // No item is stored without the budget it belongs to.
-        const std::optional<BudgetRow> budget = session_->currentBudget();
+        const std::optional<BudgetRow> budget = document_->currentBudget();
         if (!budget)
             return;
         // A new item runs from today, or from the budget's begin while that lies ahead, to the
@@ -82,45 +62,40 @@ void MainWindow::addItemOf(ItemKind kind) {
         ItemFields values;
         values.begin = today > budget->begin ? today : budget->begin;
         values.end = budget->end;
-        ItemDialog dialog(kind, values, *budget, dateFormat_, this);
+        ItemDialog dialog(kind, values, *budget, document_->dateFormat(), this);
         if (dialog.exec() != QDialog::Accepted)
             return;
         ui::WaitCursor wait;
-        const QString added = addItem(*session_, kind, dialog.fields());
-        showItemChange(kind, added);
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+        document_->addItem(kind, dialog.fields());
+    });
 }
 
-void MainWindow::editItemOf(ItemKind kind) {
-    if (!session_)
+void MainWindow::editItem(ItemKind kind) {
+    Session* session = document_->session();
+    if (!session)
         return;
     pages_->setCurrentIndex(pageOf(kind));
     const int row = selectedItemRow(kind);
     if (row < 0)
         return;
     const ItemRow selected = itemModel(kind)->item(row);
-    try {
-        const std::optional<BudgetRow> budget = session_->currentBudget();
-        const std::optional<ItemRow> stored = ItemTable(session_->db(), kind).find(selected.id);
+    ui::showingError(this, [&] {
+        const std::optional<BudgetRow> budget = document_->currentBudget();
+        const std::optional<ItemRow> stored = ItemTable(session->db(), kind).find(selected.id);
         if (!budget || !stored)
             return;
         const ItemFields values{stored->name, selected.begin, selected.end, stored->interval,
                                 Money::fromDouble(stored->amount)};
-        ItemDialog dialog(kind, values, *budget, dateFormat_, this);
+        ItemDialog dialog(kind, values, *budget, document_->dateFormat(), this);
         if (dialog.exec() != QDialog::Accepted)
             return;
         ui::WaitCursor wait;
-        editItem(*session_, kind, selected.id, dialog.fields());
-        showItemChange(kind, selected.id);
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+        document_->editItem(kind, selected.id, dialog.fields());
+    });
 }
 
-void MainWindow::deleteItemOf(ItemKind kind) {
-    if (!session_)
+void MainWindow::deleteItem(ItemKind kind) {
+    if (!document_->session())
         return;
     const int row = selectedItemRow(kind);
     if (row < 0)
@@ -130,59 +105,12 @@ void MainWindow::deleteItemOf(ItemKind kind) {
     itemGrid(kind)->selectRow(row);
     if (!ui::prompts::confirm(this, QStringLiteral("Delete selected %1?").arg(kindTitle(kind))))
         return;
-    try {
-        ui::WaitCursor wait;
-        deleteItem(*session_, kind, itemModel(kind)->item(row).id);
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
     // The list is read again whether or not the delete went through, and stands on its first
     // item.
-    try {
-        showItemChange(kind, QString());
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
-}
-
-void MainWindow::showItemChange(ItemKind kind, const QString& itemId) {
-    const QString fileId = session_->currentBudgetId();
-    ItemGridModel* model = itemModel(kind);
-    QTableView* grid = itemGrid(kind);
-    model->load(session_->db(), fileId);
-    const int row = model->rowOf(itemId);
-    if (row >= 0 || model->rowCount() > 0) {
-        grid->selectRow(std::max(row, 0));
-        grid->scrollTo(model->index(std::max(row, 0), 0));
-    }
-
-    // The command rebuilt the ledger; show it and its ending balance.
-    ledgerModel_->load(session_->db(), fileId);
-    if (const std::optional<double> ending = LedgerTable(session_->db()).lastTotal(fileId))
-        showEndingBalance(Money::fromDouble(*ending));
-    refreshItemTotal(kind);
-}
-
-void MainWindow::refreshItemTotal(ItemKind kind, bool leadingBlank) {
-    if (!session_)
-        return;
-    const std::optional<BudgetRow> budget = session_->currentBudget();
-    if (!budget)
-        return;
-    showItemTotal(kind, formatMoney(Money::fromDouble(budget->balance)),
-                  formatMoney(sumItemTotals(*session_, kind)), leadingBlank);
-}
-
-void MainWindow::showItemTotal(ItemKind kind, const QString& balance, const QString& total,
-                               bool leadingBlank) {
-    QLabel* label = kind == ItemKind::Income ? lblIncomeTotal_ : lblExpenseTotal_;
-    label->setText((leadingBlank ? QStringLiteral(" ") : QString()) +
-                   QStringLiteral("Beginning Balance: ") + balance + QStringLiteral("     Total ") +
-                   kindTitle(kind) + QStringLiteral(": ") + total);
-}
-
-void MainWindow::showEndingBalance(Money ending) {
-    lblBudgetTotal_->setText(QStringLiteral("Ending Balance: ") + formatMoney(ending));
+    ui::showingError(this, [&] {
+        ui::WaitCursor wait;
+        document_->deleteItem(kind, itemModel(kind)->item(row).id);
+    });
 }
 
 } // namespace fenmoor

@@ -1,11 +1,11 @@
 // The main window's commands that roll the current budget forward and copy it under a new name.
 
 #include "budgets/BudgetPropertiesDialog.h"
-#include "common/Error.h"
+#include "document/ItemGridModel.h"
 #include "engine/SaveBudgetAs.h"
-#include "shell/ItemGridModel.h"
 #include "shell/MainWindow.h"
 #include "ui/Prompts.h"
+#include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
 #include "wizard/UpdateBudgetWizard.h"
 
@@ -13,53 +13,37 @@
 
 namespace fenmoor {
 
-void MainWindow::UpdateBudget() {
-    if (!session_)
+void MainWindow::updateBudget() {
+    if (!document_->session())
         return;
-    try {
-        if (!session_->currentBudget())
+    QString finishError;
+    ui::showingError(this, [&] {
+        if (!document_->currentBudget())
             return;
-        UpdateBudgetWizard wizard(*session_, dateFormat_, incomeModel_->sort(),
-                                  expenseModel_->sort(), this);
-        if (wizard.exec() != QDialog::Accepted)
-            return;
-        // Whether Finish went through or not, the window shows the store as it is now; a
-        // failure is reported after that.
-        {
-            ui::WaitCursor wait;
-            reloadItems();
-            rebuildLedger();
-            refreshTotals(true);
-        }
-        if (!wizard.finishError().isEmpty())
-            ui::prompts::error(this, wizard.finishError());
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+        UpdateBudgetWizard wizard(*document_, itemModel(ItemKind::Income)->sort(),
+                                  itemModel(ItemKind::Expense)->sort(), this);
+        if (wizard.exec() == QDialog::Accepted)
+            finishError = wizard.finishError();
+    });
+    // Finish showed the store as it is now, whether it went through or not; a failure is
+    // reported after that.
+    if (!finishError.isEmpty())
+        ui::prompts::error(this, finishError);
 }
 
-void MainWindow::SaveBudgetAs() {
-    if (!session_)
+void MainWindow::saveBudgetAs() {
+    if (!document_->session())
         return;
-    try {
-        if (!session_->currentBudget())
+    ui::showingError(this, [this] {
+        if (!document_->currentBudget())
             return;
         pages_->setCurrentIndex(0);
-        BudgetPropertiesDialog dialog(saveAsPresets(clock_), dateFormat_, this);
+        BudgetPropertiesDialog dialog(saveAsPresets(clock_), document_->dateFormat(), this);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        const BudgetFields fields = dialog.fields();
-        {
-            ui::WaitCursor wait;
-            saveBudgetAs(*session_, fields);
-        }
-        setBudgetTitle(fields.description);
-        reloadItems();
-        rebuildLedger();
-        refreshTotals();
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-    }
+        ui::WaitCursor wait;
+        document_->saveBudgetAs(dialog.fields());
+    });
 }
 
 } // namespace fenmoor

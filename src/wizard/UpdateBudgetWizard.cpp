@@ -1,12 +1,13 @@
 #include "wizard/UpdateBudgetWizard.h"
 
-#include "common/Error.h"
+#include "document/BudgetDocument.h"
 #include "engine/BudgetCommands.h"
 #include "ui/DateBox.h"
 #include "ui/GridLayout.h"
 #include "ui/GridView.h"
 #include "ui/MoneyBox.h"
 #include "ui/Prompts.h"
+#include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
 #include "wizard/UpdateRowsModel.h"
 
@@ -79,13 +80,13 @@ QFrame* rule() {
 
 } // namespace
 
-UpdateBudgetWizard::UpdateBudgetWizard(Session& session, const DateFormat& format,
-                                       const ItemSort& incomeOrder, const ItemSort& expenseOrder,
-                                       QWidget* parent)
+UpdateBudgetWizard::UpdateBudgetWizard(BudgetDocument& document, const ItemSort& incomeOrder,
+                                       const ItemSort& expenseOrder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      session_(session), format_(format), incomeOrder_(incomeOrder), expenseOrder_(expenseOrder),
-      pages_(new QStackedWidget), edtDate_(new ui::DateBox), edtBalance_(new ui::MoneyBox),
+      document_(document), session_(*document.session()), format_(document.dateFormat()),
+      incomeOrder_(incomeOrder), expenseOrder_(expenseOrder), pages_(new QStackedWidget),
+      edtDate_(new ui::DateBox), edtBalance_(new ui::MoneyBox),
       incomeRows_(new UpdateRowsModel(format_, this)),
       expenseRows_(new UpdateRowsModel(format_, this)) {
     setObjectName(QStringLiteral("TfrmUpdate"));
@@ -296,7 +297,7 @@ void UpdateBudgetWizard::nextFromWelcome() {
         ui::prompts::plain(this, entry.error + QStringLiteral(", try again!"));
         return;
     }
-    try {
+    ui::showingError(this, [&] {
         const BudgetRow budget = storedBudget(session_, session_.currentBudgetId());
         if (const std::optional<QString> refusal =
                 updateDateRefusal(budget, *entry.date, format_)) {
@@ -306,30 +307,24 @@ void UpdateBudgetWizard::nextFromWelcome() {
         updateDate_ = *entry.date;
         balance_ = enteredBalance();
         incomeRows_->setRows(listUpdateRows(session_, ItemKind::Income, updateDate_, incomeOrder_));
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-        return;
-    }
-    showPage(tabIncome_, btnNextIncome_);
+        showPage(tabIncome_, btnNextIncome_);
+    });
 }
 
 void UpdateBudgetWizard::nextFromIncome() {
     balance_ = enteredBalance();
-    try {
+    ui::showingError(this, [this] {
         expenseRows_->setRows(
             listUpdateRows(session_, ItemKind::Expense, updateDate_, expenseOrder_));
-    } catch (const Error& error) {
-        ui::prompts::error(this, error.message());
-        return;
-    }
-    showPage(tabExpense_, btnFinishExpense_);
+        showPage(tabExpense_, btnFinishExpense_);
+    });
 }
 
 void UpdateBudgetWizard::finish() {
     const UpdatePlan plan{updateDate_, balance_, incomeRows_->rows(), expenseRows_->rows()};
     try {
         ui::WaitCursor wait;
-        finishUpdate(session_, plan);
+        document_.finishUpdate(plan);
     } catch (const Error& error) {
         finishError_ = error.message();
     }

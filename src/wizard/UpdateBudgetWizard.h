@@ -13,6 +13,8 @@ class QTableView;
 
 namespace fenmoor {
 
+class BudgetDocument;
+
 namespace ui {
 class DateBox;
 class MoneyBox;
@@ -20,16 +22,16 @@ class MoneyBox;
 
 class UpdateRowsModel;
 
-// The Update Budget wizard on the session's current budget: a welcome page with the update date
+// The Update Budget wizard on the document's current budget: a welcome page with the update date
 // and the beginning balance, then the incomes and the expenses that occurred up to that date, each
-// in a list whose rows can be changed in place or deleted. Finish rolls the budget forward; Cancel
-// changes nothing. The caller refreshes its views after an accepted wizard, whether Finish
-// succeeded or not (see finishError()).
+// in a list whose rows can be changed in place or deleted. Finish rolls the budget forward through
+// the document, which shows the store as it is after, whether Finish succeeded or not (see
+// finishError()); Cancel changes nothing.
 class UpdateBudgetWizard : public QDialog {
     Q_OBJECT
 public:
     // `incomeOrder` and `expenseOrder` are the orders in which the main window lists the items.
-    UpdateBudgetWizard(Session& session, const DateFormat& format, const ItemSort& incomeOrder,
+    UpdateBudgetWizard(BudgetDocument& document, const ItemSort& incomeOrder,
                        const ItemSort& expenseOrder, QWidget* parent = nullptr);
     ~UpdateBudgetWizard() override;
 
@@ -54,6 +56,7 @@ private:
     // The balance box's amount; an emptied box counts as 0.
     Money enteredBalance() const;
 
+    BudgetDocument& document_;
     Session& session_;
     const DateFormat format_;
     ItemSort incomeOrder_;

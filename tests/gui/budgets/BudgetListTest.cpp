@@ -1,4 +1,5 @@
 #include "GuiTestMain.h"
+#include "OpenDocument.h"
 #include "ScriptedPrompts.h"
 #include "budgets/BudgetListDialog.h"
 #include "budgets/BudgetListModel.h"
@@ -8,6 +9,7 @@
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
 #include "support/Sql.h"
+#include "ui/GridLayout.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -102,10 +104,12 @@ qint64 rowsOf(Store& store, const char* table, const QString& fileId) {
 
 // A store, its budgets and the list dialog over them, shown as the program shows it.
 struct List : BudgetFixture {
+    std::unique_ptr<BudgetDocument> document;
     std::unique_ptr<BudgetListDialog> dialog;
 
     BudgetListDialog& show() {
-        dialog = std::make_unique<BudgetListDialog>(*session, DateFormat());
+        document = openDocument(*this);
+        dialog = std::make_unique<BudgetListDialog>(*document);
         dialog->show();
         return *dialog;
     }
@@ -216,7 +220,9 @@ private slots:
     void datesFollowTheProgramsFormat() {
         List list;
         list.budget(ymd(2024, 3, 15), ymd(2025, 1, 2), 0);
-        BudgetListDialog dialog(*list.session, DateFormat(DateFormat::kDayMonthNameYear));
+        const auto document = openDocument(list);
+        document->setDateFormat(DateFormat::kDayMonthNameYear);
+        BudgetListDialog dialog(*document);
         const QAbstractItemModel* model = dialog.findChild<QTableView*>("FileGrid")->model();
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("15/Mar/24"));
         QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("02/Jan/25"));
@@ -349,7 +355,7 @@ private slots:
         QCOMPARE(list.model().rowCount(), 3);
         QVERIFY(dialog.isVisible());
         // Not opened: the open budget stays open and the new one has no ledger yet.
-        QCOMPARE(list.session->currentBudgetId(), home);
+        QCOMPARE(list.document->currentBudgetId(), home);
         QVERIFY(LedgerTable(list.store->db()).all(added.id).empty());
         FENMOOR_VERIFY_PROMPTS(prompts);
     }

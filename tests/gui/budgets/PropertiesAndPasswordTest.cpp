@@ -1,5 +1,6 @@
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
+#include "OpenDocument.h"
 #include "ScriptedPrompts.h"
 #include "budgets/BudgetPropertiesDialog.h"
 #include "budgets/PasswordDialog.h"
@@ -603,7 +604,8 @@ private slots:
         ScriptedPrompts prompts;
         if (!message.isEmpty())
             prompts.expectError(message);
-        SetPasswordDialog dialog(*store.session, id);
+        const auto document = openDocument(store);
+        SetPasswordDialog dialog(*document, id);
         showActive(dialog);
         const bool guarded = isProtected(storedBefore);
         QLineEdit* oldEntry = edit(dialog, QStringLiteral("CurrentPasswordEdit"));
@@ -641,7 +643,8 @@ private slots:
         const QString storedBefore = table.find(id)->password;
 
         ScriptedPrompts prompts;
-        SetPasswordDialog dialog(*store.session, id);
+        const auto document = openDocument(store);
+        SetPasswordDialog dialog(*document, id);
         showActive(dialog);
         QTest::keyClicks(edit(dialog, QStringLiteral("CurrentPasswordEdit")), "old1");
         QTest::keyClicks(edit(dialog, QStringLiteral("PasswordEdit")), "new1");
@@ -659,7 +662,8 @@ private slots:
         const QString id = store.budget(Date::fromYmd(2024, 1, 1), Date::fromYmd(2024, 12, 31), 0);
         setBudgetPassword(*store.session, id, QStringLiteral("pw"));
 
-        SetPasswordDialog setter(*store.session, id);
+        const auto document = openDocument(store);
+        SetPasswordDialog setter(*document, id);
         showActive(setter);
         QCOMPARE(setter.windowTitle(), QStringLiteral("Set Password"));
         QVERIFY(!(setter.windowFlags() & Qt::WindowCloseButtonHint));

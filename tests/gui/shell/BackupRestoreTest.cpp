@@ -146,9 +146,9 @@ private slots:
 
         // No to the question: nothing is closed.
         prompts.expectConfirm(kBackupQuestion, false);
-        Session* before = window.session();
+        Session* before = window.document().session();
         trigger(window, "miBackup");
-        QCOMPARE(window.session(), before);
+        QCOMPARE(window.document().session(), before);
 
         prompts.expectConfirm(kBackupQuestion, true)
             .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
         // The store is open again on the budget that was open, its grids filled.
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
-        QCOMPARE(window.session()->currentBudget()->description, QStringLiteral("Car"));
+        QCOMPARE(window.document().session()->currentBudget()->description, QStringLiteral("Car"));
         auto* expenses = child<QTableView>(&window, "ExpenseGrid");
         QCOMPARE(expenses->model()->rowCount(), 1);
         QCOMPARE(cell(expenses, 0, 0), QStringLiteral("Fuel"));
@@ -192,7 +192,7 @@ private slots:
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(QDir(backups.path()).isEmpty());
         QCOMPARE(rememberedFolder(), backups.path());
-        QCOMPARE(window.session()->currentBudget()->description, QStringLiteral("Car"));
+        QCOMPARE(window.document().session()->currentBudget()->description, QStringLiteral("Car"));
         QCOMPARE(child<QTableView>(&window, "ExpenseGrid")->model()->rowCount(), 1);
 
         prompts.expectConfirm(kExitQuestion, true);
@@ -326,7 +326,7 @@ private slots:
         trigger(window, "miBackup");
         FENMOOR_VERIFY_PROMPTS(prompts);
         QCOMPARE(entryNames(target), tableFileNames());
-        QVERIFY(window.session()->currentBudgetId().isEmpty());
+        QVERIFY(window.document().session()->currentBudgetId().isEmpty());
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor"));
     }
 
@@ -425,7 +425,8 @@ private slots:
         QCOMPARE(child<QTabWidget>(&window, "PageControl1")->currentIndex(), 0);
         QVERIFY(child<QTableView>(&window, "IncomeGrid")->isVisible());
         QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
-        QCOMPARE(BudgetTable(window.session()->db()).all().size(), emptyArchive ? 0u : 2u);
+        QCOMPARE(BudgetTable(window.document().session()->db()).all().size(),
+                 emptyArchive ? 0u : 2u);
 
         prompts.expectConfirm(kExitQuestion, true);
         window.close();

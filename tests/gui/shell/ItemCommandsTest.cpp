@@ -191,7 +191,7 @@ struct OpenBudget {
         window->showAndChooseBudget();
     }
 
-    Session& session() { return *window->session(); }
+    Session& session() { return *window->document().session(); }
     QTableView* grid(const QString& name) { return child<QTableView>(window.get(), name); }
     QString label(const QString& name) { return child<QLabel>(window.get(), name)->text(); }
     int page() { return child<QTabWidget>(window.get(), "PageControl1")->currentIndex(); }

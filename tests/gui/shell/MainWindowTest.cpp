@@ -185,6 +185,39 @@ private slots:
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 
+    void theWindowFollowsTheDocument() {
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.release();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+
+        // A command run on the document alone: the window only listens.
+        window.document().addItem(ItemKind::Income,
+                                  {QStringLiteral("Pay"), ymd(2024, 1, 5), ymd(2024, 2, 5),
+                                   QStringLiteral("Monthly"), Money::fromCents(1000)});
+        auto* incomes = child<QTableView>(&window, "IncomeGrid");
+        QCOMPARE(column(incomes, 0), QStringList{"Pay"});
+        QCOMPARE(incomes->currentIndex().row(), 0);
+        QCOMPARE(column(child<QTableView>(&window, "BudgetGrid"), 1),
+                 (QStringList{"Beginning Balance", "Pay", "Pay"}));
+        QCOMPARE(label(window, "lblIncomeTotal"),
+                 QStringLiteral("Beginning Balance: $100.00     Total Income: $20.00"));
+        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $120.00"));
+
+        window.document().setDateFormat(DateFormat::kDayMonthYear);
+        QVERIFY(child<QAction>(&window, "mi_ddmmyyyy")->isChecked());
+        QCOMPARE(cell(incomes, 0, 1), QStringLiteral("05/01/2024"));
+
+        window.document().saveBudgetAs(
+            {QStringLiteral("Next"), ymd(2024, 2, 1), ymd(2024, 12, 31), Money()});
+        QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Next"));
+        QCOMPARE(column(incomes, 0), QStringList{"Pay"});
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
     void answeringNoToTheExitQuestionKeepsEverything() {
         DataFolder data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
@@ -460,7 +493,7 @@ private slots:
                   [](QWidget* properties) { clickChild(properties, QStringLiteral("btnCancel")); });
         child<QAction>(&window, "miNew")->trigger();
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
-        QCOMPARE(BudgetTable(window.session()->db()).all().size(), size_t(1));
+        QCOMPARE(BudgetTable(window.document().session()->db()).all().size(), size_t(1));
 
         whenModal(QStringLiteral("TfrmFile"), [](QWidget* properties) {
             child<QLineEdit>(properties, "edtFileDescription")->setText(QStringLiteral("House"));
@@ -471,7 +504,7 @@ private slots:
         });
         child<QToolButton>(&window, "btnNew")->click();
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - House"));
-        const BudgetRow house = *window.session()->currentBudget();
+        const BudgetRow house = *window.document().session()->currentBudget();
         QCOMPARE(house.description, QStringLiteral("House"));
         QCOMPARE(house.begin, ymd(2023, 6, 15));
         QCOMPARE(house.end, ymd(2029, 6, 15));
@@ -548,7 +581,7 @@ private slots:
         child<QAction>(&window, "miOpen")->trigger();
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
         QCOMPARE(child<QTableView>(&window, "IncomeGrid")->model()->rowCount(), 0);
-        QCOMPARE(BudgetTable(window.session()->db()).all().size(), size_t(1));
+        QCOMPARE(BudgetTable(window.document().session()->db()).all().size(), size_t(1));
         FENMOOR_VERIFY_PROMPTS(prompts);
         prompts.expectConfirm(kExitQuestion, true);
         window.close();
@@ -574,7 +607,7 @@ private slots:
         MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget(); // no budget list without a store
         QVERIFY(window.isVisible());
-        QVERIFY(!window.session());
+        QVERIFY(!window.document().session());
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor"));
         QVERIFY(prompts.asked().value(0).text.contains(QStringLiteral("income.dat")));
         QVERIFY(!QFileInfo::exists(data.path(QStringLiteral("income.dat"))));
@@ -601,7 +634,7 @@ private slots:
         window.showAndChooseBudget();
         QCOMPARE(window.size(), QSize(800, 600));
         QVERIFY(child<QAction>(&window, "mi_mmddyyyy")->isChecked());
-        QCOMPARE(window.dateFormat().pattern(), QStringLiteral("mm/dd/yyyy"));
+        QCOMPARE(window.document().dateFormat().pattern(), QStringLiteral("mm/dd/yyyy"));
         QCOMPARE(arrows(child<QTableView>(&window, "IncomeGrid")), QStringLiteral("-U---"));
         QCOMPARE(child<QTableView>(&window, "IncomeGrid")->font().family(),
                  QStringLiteral("Arial"));

@@ -3,6 +3,7 @@
 
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
+#include "OpenDocument.h"
 #include "ScriptedPrompts.h"
 #include "budgets/BudgetListDialog.h"
 #include "budgets/BudgetPropertiesDialog.h"
@@ -29,6 +30,7 @@ namespace {
 
 // The budget the dialogs work on; its dates bound the items.
 struct KeyboardData : BudgetFixture {
+    std::unique_ptr<BudgetDocument> document;
     QString fileId;
     KeyboardData() {
         clock.setDate(2024, 3, 20);
@@ -93,17 +95,19 @@ private slots:
         }) << QStringList{"edtFileDescription", "edtBegin", "edtEnd",
                           "edtBalance",         "btnOk",    "btnCancel"};
         QTest::newRow("update wizard") << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
-            return std::make_unique<UpdateBudgetWizard>(*data.session, DateFormat(), ItemSort(),
-                                                        ItemSort());
+            data.document = openDocument(data);
+            return std::make_unique<UpdateBudgetWizard>(*data.document, ItemSort(), ItemSort());
         }) << QStringList{"edtDate", "edtBalance", "btnNext_Welcome", "btnCancel_Welcome"};
         // Without a password there is no old one to type: its box is off and out of the way.
         QTest::newRow("set password") << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
-            return std::make_unique<SetPasswordDialog>(*data.session, data.fileId);
+            data.document = openDocument(data);
+            return std::make_unique<SetPasswordDialog>(*data.document, data.fileId);
         }) << QStringList{"PasswordEdit", "ConfirmEdit", "OkBtn", "CancelBtn"};
         QTest::newRow("change password")
             << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
                    setBudgetPassword(*data.session, data.fileId, QStringLiteral("pw"));
-                   return std::make_unique<SetPasswordDialog>(*data.session, data.fileId);
+                   data.document = openDocument(data);
+                   return std::make_unique<SetPasswordDialog>(*data.document, data.fileId);
                })
             << QStringList{"CurrentPasswordEdit", "PasswordEdit", "ConfirmEdit", "OkBtn",
                            "CancelBtn"};
@@ -111,7 +115,8 @@ private slots:
             return std::make_unique<PasswordDialog>(*data.session->currentBudget());
         }) << QStringList{"edtPassword", "OkBtn", "CancelBtn"};
         QTest::newRow("budget list") << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
-            return std::make_unique<BudgetListDialog>(*data.session, DateFormat());
+            data.document = openDocument(data);
+            return std::make_unique<BudgetListDialog>(*data.document);
         }) << QStringList{"FileGrid", "btnClose", "btnNew", "btnEdit", "btnDelete", "btnPassword"};
     }
 

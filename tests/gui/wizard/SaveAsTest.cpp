@@ -70,7 +70,9 @@ struct SaveAsWindow {
         window->showAndChooseBudget();
     }
 
-    std::vector<BudgetRow> budgets() { return BudgetTable(window->session()->db()).all(); }
+    std::vector<BudgetRow> budgets() {
+        return BudgetTable(window->document().session()->db()).all();
+    }
 };
 
 } // namespace
@@ -127,7 +129,7 @@ private slots:
         QCOMPARE(copy.balance, 250.0);
         QVERIFY(!isProtected(copy.password));
         QCOMPARE(isProtected(budgets[0].password), protectedSource);
-        QCOMPARE(w.window->session()->currentBudgetId(), copy.id);
+        QCOMPARE(w.window->document().session()->currentBudgetId(), copy.id);
 
         // The window shows the copy, on its income page.
         QCOMPARE(w.window->windowTitle(), QStringLiteral("Fenmoor - Next year"));
@@ -164,7 +166,7 @@ private slots:
         child<QAction>(w.window.get(), QStringLiteral("miSave"))->trigger();
         QCOMPARE(w.budgets().size(), size_t(1));
         QCOMPARE(w.window->windowTitle(), QStringLiteral("Fenmoor - This year"));
-        QCOMPARE(w.window->session()->currentBudgetId(), w.source);
+        QCOMPARE(w.window->document().session()->currentBudgetId(), w.source);
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 };

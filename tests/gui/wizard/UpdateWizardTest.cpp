@@ -1,5 +1,6 @@
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
+#include "OpenDocument.h"
 #include "ScriptedPrompts.h"
 #include "common/Settings.h"
 #include "engine/Schedule.h"
@@ -121,7 +122,8 @@ private slots:
 
     void welcomePageOffersTodayAndTheBalance() {
         WizardData data;
-        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
+        const auto document = openDocument(data);
+        UpdateBudgetWizard wizard(*document, {}, {});
         wizard.show();
         QCOMPARE(wizard.windowTitle(), QStringLiteral("Update Budget"));
         QCOMPARE(currentPage(&wizard), QStringLiteral("tabWelcome"));
@@ -181,7 +183,8 @@ private slots:
         ScriptedPrompts prompts;
         if (!message.isEmpty())
             prompts.expect(ScriptedPrompts::Kind::Plain, message);
-        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
+        const auto document = openDocument(data);
+        UpdateBudgetWizard wizard(*document, {}, {});
         wizard.show();
         child<ui::DateBox>(&wizard, QStringLiteral("edtDate"))->lineEdit()->setText(typed);
         click(&wizard, QStringLiteral("btnNext_Welcome"));
@@ -200,7 +203,8 @@ private slots:
                     QStringLiteral("'03/32/2024' is not a valid date, try again!"))
             .expect(ScriptedPrompts::Kind::Plain,
                     QStringLiteral("'lots' is not a valid amount, try again!"));
-        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
+        const auto document = openDocument(data);
+        UpdateBudgetWizard wizard(*document, {}, {});
         wizard.show();
         QApplication::setActiveWindow(&wizard);
         click(&wizard, QStringLiteral("btnNext_Welcome"));
@@ -249,7 +253,8 @@ private slots:
         WizardData data;
         ScriptedPrompts prompts;
         prompts.expectConfirm(QStringLiteral("Delete record?"), true);
-        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
+        const auto document = openDocument(data);
+        UpdateBudgetWizard wizard(*document, {}, {});
         wizard.show();
         QApplication::setActiveWindow(&wizard);
         child<ui::MoneyBox>(&wizard, QStringLiteral("edtBalance"))
@@ -289,7 +294,8 @@ private slots:
         const QByteArray before = data.files();
         ScriptedPrompts prompts;
         prompts.expectConfirm(QStringLiteral("Delete record?"), true);
-        UpdateBudgetWizard wizard(*data.session, DateFormat(), {}, {});
+        const auto document = openDocument(data);
+        UpdateBudgetWizard wizard(*document, {}, {});
         wizard.show();
         click(&wizard, QStringLiteral("btnNext_Welcome"));
         auto* grid = child<QTableView>(&wizard, QStringLiteral("grdIncome"));

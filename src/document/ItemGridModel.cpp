@@ -1,6 +1,5 @@
-#include "shell/ItemGridModel.h"
+#include "document/ItemGridModel.h"
 
-#include "shell/SortArrows.h"
 #include "store/ItemTable.h"
 #include "store/Money.h"
 #include "store/MoneyFormat.h"
@@ -10,10 +9,10 @@ namespace fenmoor {
 namespace {
 
 // A column shows the field named after the kind and its title ("IncomeName", "Name").
-QList<ui::GridColumn> itemColumns(ItemKind kind) {
+QList<GridColumn> itemColumns(ItemKind kind) {
     const std::pair<const char*, int> columns[] = {{"Name", 30},     {"Begin", 10},  {"End", 10},
                                                    {"Interval", 35}, {"Amount", 10}, {"Total", 10}};
-    QList<ui::GridColumn> designed;
+    QList<GridColumn> designed;
     for (const auto& [title, width] : columns)
         designed.append({kindTitle(kind) + QLatin1String(title), ItemGridModel::tr(title), width});
     return designed;
@@ -114,8 +113,9 @@ QVariant ItemGridModel::headerData(int section, Qt::Orientation orientation, int
     case Qt::DisplayRole:
         return designed_[section].title;
     case Qt::DecorationRole:
-        if (const std::optional<ItemSort::Column> column = sortColumnOf(section))
-            return sortArrow(sort_.arrowOn(*column));
+        if (const std::optional<ItemSort::Column> column = sortColumnOf(section);
+            column && arrowPictures_)
+            return arrowPictures_(sort_.arrowOn(*column));
         return {};
     default:
         return QAbstractTableModel::headerData(section, orientation, role);

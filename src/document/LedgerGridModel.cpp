@@ -1,4 +1,4 @@
-#include "shell/LedgerGridModel.h"
+#include "document/LedgerGridModel.h"
 
 #include "store/LedgerTable.h"
 #include "store/Money.h"
@@ -11,8 +11,8 @@ namespace fenmoor {
 LedgerGridModel::LedgerGridModel(const DateFormat& format, QObject* parent)
     : QAbstractTableModel(parent), format_(format) {}
 
-const QList<ui::GridColumn>& LedgerGridModel::designedColumns() {
-    static const QList<ui::GridColumn> columns = {
+const QList<GridColumn>& LedgerGridModel::designedColumns() {
+    static const QList<GridColumn> columns = {
         {QStringLiteral("BudgetDate"), tr("Date"), 10},
         {QStringLiteral("BudgetName"), tr("Name"), 35},
         {QStringLiteral("BudgetAmount"), tr("Amount"), 10},
@@ -29,6 +29,12 @@ void LedgerGridModel::load(sqlite::Database& db, const QString& fileId) {
             rows_.push_back({entry.date, entry.name, entry.amount, entry.total});
         });
     }
+    endResetModel();
+}
+
+void LedgerGridModel::clear() {
+    beginResetModel();
+    rows_.clear();
     endResetModel();
 }
 

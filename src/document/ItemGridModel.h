@@ -1,19 +1,21 @@
 #pragma once
 
-#include "sqlite/Sqlite.h"
+#include "common/GridColumns.h"
 #include "store/DateFormat.h"
 #include "store/ItemSort.h"
 #include "store/Rows.h"
-#include "ui/GridLayout.h"
+#include "sqlite/Sqlite.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
+#include <functional>
 #include <vector>
 
 namespace fenmoor {
 
 // The rows of one item grid of the main window: the current budget's incomes or expenses in the
-// grid's sort order, with dates and money formatted as the grid shows them and the sort arrow
-// on the title of the column the list is sorted by.
+// grid's sort order, with dates and money formatted as the grid shows them and, once the window
+// gives it its pictures, the sort arrow on the title of each sortable column.
 class ItemGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,7 +26,11 @@ public:
     ItemKind kind() const { return kind_; }
     // The grid's columns as designed: the stored field each shows ("IncomeName", ...), its
     // title and its width; column i of the model is designed column i.
-    const QList<ui::GridColumn>& designedColumns() const { return designed_; }
+    const QList<GridColumn>& designedColumns() const { return designed_; }
+
+    // The pictures of the titles' sort arrows; without them the titles show none.
+    using ArrowPictures = std::function<QIcon(ItemSort::Arrow)>;
+    void setArrowPictures(ArrowPictures pictures) { arrowPictures_ = std::move(pictures); }
 
     const ItemSort& sort() const { return sort_; }
     void setSort(const ItemSort& sort);
@@ -49,9 +55,10 @@ public:
 
 private:
     ItemKind kind_;
-    QList<ui::GridColumn> designed_;
+    QList<GridColumn> designed_;
     const DateFormat& format_;
     ItemSort sort_;
+    ArrowPictures arrowPictures_;
     std::vector<ItemRow> rows_;
 };
 

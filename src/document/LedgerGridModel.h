@@ -1,9 +1,10 @@
 #pragma once
 
-#include "sqlite/Sqlite.h"
+#include "common/GridColumns.h"
+#include "common/Settings.h"
 #include "store/Date.h"
 #include "store/DateFormat.h"
-#include "ui/GridLayout.h"
+#include "sqlite/Sqlite.h"
 
 #include <QAbstractTableModel>
 #include <optional>
@@ -22,12 +23,13 @@ public:
     explicit LedgerGridModel(const DateFormat& format, QObject* parent = nullptr);
 
     // The grid's columns as designed; column i of the model is designed column i.
-    static const QList<ui::GridColumn>& designedColumns();
+    static const QList<GridColumn>& designedColumns();
     // The settings section that keeps the grid's layout.
-    static inline const QString kLayoutSection = QStringLiteral("Budget Grid");
+    static inline const QString kLayoutSection = QString::fromLatin1(settings::kLedgerGridLayout);
 
     // Reads the ledger of a budget again; an empty key empties the grid.
     void load(sqlite::Database& db, const QString& fileId);
+    void clear();
 
     void dateFormatChanged();
 

@@ -2,7 +2,7 @@
 
 #include "reports/TallowbyExport.h"
 
-#include "store/Error.h"
+#include "common/Error.h"
 #include "support/CaseNames.h"
 
 #include <QDir>

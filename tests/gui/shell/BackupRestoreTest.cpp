@@ -38,7 +38,7 @@ struct DataFolder : BudgetFixture {
     }
     QStringList tableFiles() const {
         QStringList files;
-        for (const QString& name : archive::tableFileNames())
+        for (const QString& name : tableFileNames())
             files << dir.filePath(name);
         return files;
     }
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(save.startPath, suggested);
         QCOMPARE(save.filters, QStringLiteral("Zip Files (*.zip)"));
 
-        QCOMPARE(entryNames(suggested), archive::tableFileNames());
+        QCOMPARE(entryNames(suggested), tableFileNames());
         QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
         // The store is open again on the budget that was open, its grids filled.
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
@@ -157,7 +157,7 @@ private slots:
         expectBackupTo(prompts, typed);
         trigger(&window, "miBackup");
         FENMOOR_VERIFY_PROMPTS(prompts);
-        QCOMPARE(entryNames(typed), archive::tableFileNames());
+        QCOMPARE(entryNames(typed), tableFileNames());
         QCOMPARE(rememberedFolder(), elsewhere.filePath(QStringLiteral("sub/")));
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
 
@@ -250,7 +250,7 @@ private slots:
         expectBackupTo(prompts, target);
         trigger(&window, "miBackup");
         FENMOOR_VERIFY_PROMPTS(prompts);
-        QCOMPARE(entryNames(target), archive::tableFileNames());
+        QCOMPARE(entryNames(target), tableFileNames());
         QVERIFY(window.document().session()->currentBudgetId().isEmpty());
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor"));
     }

@@ -405,19 +405,19 @@ void TidewellWindowTest::restoreAsksForEachExistingFile() {
     QTemporaryDir backups;
     const QString archive = backups.filePath(QStringLiteral("fenmoor3backup03052024_1.zip"));
     QStringList files;
-    for (const QString& name : fenmoor::archive::tableFileNames())
+    for (const QString& name : fenmoor::tableFileNames())
         files << other.filePath(name);
     fenmoor::archive::writeArchive(archive, files);
 
     Tidewell tidewell(false);
-    for (const QString& name : fenmoor::archive::tableFileNames())
+    for (const QString& name : fenmoor::tableFileNames())
         QVERIFY(writeFile(tidewell.data.filePath(name), "old " + name.toUtf8()));
     const auto before = folderFiles(tidewell.data.path());
 
     ScriptedPrompts prompts;
     prompts.expectConfirm(fenmoor::tidewell::kRestoreQuestion, true)
         .expect(Kind::OpenFile, std::nullopt, pathAnswer(archive));
-    const QStringList names = fenmoor::archive::tableFileNames();
+    const QStringList names = fenmoor::tableFileNames();
     for (qsizetype i = 0; i < answers.size(); ++i)
         prompts.expectReplace(fenmoor::tidewell::replaceQuestionText(names[i]),
                               ReplaceAnswer(answers[i]));

@@ -1,7 +1,7 @@
 #include "archive/BackupArchive.h"
 #include "cli/Commands.h"
 #include "common/BackupFolder.h"
-#include "store/Error.h"
+#include "common/StoreTables.h"
 #include "store/Store.h"
 
 #include <QDate>
@@ -11,8 +11,6 @@
 namespace fenmoor::cli {
 
 int runBackup(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("to")});
-    args.expectWords(1);
     // A folder gets an archive by the program's name pattern; anything else is the archive's path.
     const QString to = args.option(QStringLiteral("to")).value_or(backupStartFolder());
     QString path = QFileInfo(to).absoluteFilePath();
@@ -22,28 +20,17 @@ int runBackup(CliContext& cli, const Arguments& args) {
         path = QDir(to).absoluteFilePath(name);
     }
     QStringList files;
-    for (const QString& name : archive::tableFileNames())
+    for (const QString& name : tableFileNames())
         files << QDir(cli.dataFolder()).filePath(name);
-    try {
-        archive::writeArchive(path, files);
-    } catch (const archive::ArchiveError& error) {
-        throw Error(error.message);
-    }
+    archive::writeArchive(path, files);
     rememberBackupFolderOf(path);
     CliContext::printLine({QDir::toNativeSeparators(path)});
     return 0;
 }
 
 int runRestore(CliContext& cli, const Arguments& args) {
-    args.allowOnly({});
-    args.expectWords(2);
-    const QString path = QFileInfo(args.words()[1]).absoluteFilePath();
-    QStringList restored;
-    try {
-        restored = archive::restoreArchive(path, cli.dataFolder());
-    } catch (const archive::ArchiveError& error) {
-        throw Error(error.message);
-    }
+    const QString path = QFileInfo(args.argument(0)).absoluteFilePath();
+    const QStringList restored = archive::restoreArchive(path, cli.dataFolder());
     rememberBackupFolderOf(path);
     // Opening the restored store adds the ledger index a restored ledger may lack.
     if (Store::holdsAnyTableFile(cli.dataFolder()))

@@ -42,6 +42,11 @@ void CliContext::printLine(const QStringList& fields) {
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
 }
 
+void CliContext::printNote(const QString& text) {
+    const QByteArray line = text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+}
+
 QString plainDate(Date date) {
     return date.toIso();
 }

@@ -31,6 +31,8 @@ public:
 
     // One line of output: the fields joined by tabs.
     static void printLine(const QStringList& fields);
+    // A line on stderr about a command that went through (exit 0) but has more to say.
+    static void printNote(const QString& text);
 
 private:
     QString dataFolder_;

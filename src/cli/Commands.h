@@ -5,8 +5,7 @@
 
 namespace fenmoor::cli {
 
-// Each command returns the program's exit code; refusals and store errors are thrown as Error,
-// bad usage as UsageError.
+// The commands of the table (CommandTable.cpp), each returning the program's exit code.
 int runInit(CliContext& cli, const Arguments& args);
 int runBudgetAdd(CliContext& cli, const Arguments& args);
 int runBudgetList(CliContext& cli, const Arguments& args);
@@ -17,6 +16,10 @@ int runItemAdd(CliContext& cli, const Arguments& args);
 int runItemEdit(CliContext& cli, const Arguments& args);
 int runItemDelete(CliContext& cli, const Arguments& args);
 int runItemList(CliContext& cli, const Arguments& args);
+int runOccurrenceChange(CliContext& cli, const Arguments& args);
+int runOccurrenceSkip(CliContext& cli, const Arguments& args);
+int runOccurrenceRestore(CliContext& cli, const Arguments& args);
+int runOccurrenceList(CliContext& cli, const Arguments& args);
 int runLedger(CliContext& cli, const Arguments& args);
 int runUpdate(CliContext& cli, const Arguments& args);
 int runSaveAs(CliContext& cli, const Arguments& args);

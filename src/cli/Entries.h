@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Checks.h"
+#include "engine/Session.h"
 #include "store/Money.h"
 
 #include <QString>
@@ -18,5 +19,13 @@ void refuse(const std::optional<CheckFailure>& failure);
 Money amountOf(const QString& text);
 // Names are limited to what the dialogs' boxes hold.
 void checkNameLength(const QString& name);
+
+// An item's weekend rule as the command line names it: keep, before or after.
+QString weekendWord(WeekendRule rule);
+// The rule of a word; anything else is bad usage.
+WeekendRule weekendRuleOf(const QString& word);
+
+// The stored item of a key, of either kind; refused when no item has it.
+ItemRow storedItem(Session& session, const QString& itemId);
 
 } // namespace fenmoor::cli

@@ -9,6 +9,7 @@ namespace {
 
 struct ItemOptions {
     QString name, begin, end, interval, amount;
+    WeekendRule weekend;
 };
 
 // Checks the item dialog's entries against the open budget and turns them into stored values.
@@ -22,33 +23,21 @@ ItemFields checkedFields(CliContext& cli, ItemKind kind, const BudgetRow& budget
                               options.amount};
     refuse(checkItemEntries(entries, budget, cli.dateFormat()));
     checkNameLength(options.name);
-    return {options.name, *entries.begin.date, *entries.end.date, options.interval,
-            amountOf(options.amount)};
-}
-
-// The stored item of a key, of either kind.
-ItemRow storedItem(CliContext& cli, const QString& itemId) {
-    for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
-        if (std::optional<ItemRow> item = ItemTable(cli.session().db(), kind).find(itemId))
-            return *item;
-    }
-    throw Error(QStringLiteral("No item has the key %1.").arg(itemId));
+    return {options.name,     *entries.begin.date,      *entries.end.date,
+            options.interval, amountOf(options.amount), options.weekend};
 }
 
 } // namespace
 
 int runItemAdd(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("budget"), QStringLiteral("name"), QStringLiteral("begin"),
-                    QStringLiteral("end"), QStringLiteral("interval"), QStringLiteral("amount"),
-                    QStringLiteral("password")});
-    args.expectWords(3);
-    const std::optional<ItemKind> kind = kindFromWord(args.words()[2]);
+    const std::optional<ItemKind> kind = kindFromWord(args.argument(0));
     if (!kind)
         throw UsageError(QStringLiteral("the kind is income or expense"));
     const ItemOptions options{
         args.required(QStringLiteral("name")), args.required(QStringLiteral("begin")),
         args.required(QStringLiteral("end")), args.required(QStringLiteral("interval")),
-        args.required(QStringLiteral("amount"))};
+        args.required(QStringLiteral("amount")),
+        weekendRuleOf(args.option(QStringLiteral("weekend")).value_or(QStringLiteral("keep")))};
     const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
                                             args.option(QStringLiteral("password")));
     const ItemFields fields = checkedFields(cli, *kind, budget, options);
@@ -57,41 +46,39 @@ int runItemAdd(CliContext& cli, const Arguments& args) {
 }
 
 int runItemEdit(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("name"), QStringLiteral("begin"), QStringLiteral("end"),
-                    QStringLiteral("interval"), QStringLiteral("amount"),
-                    QStringLiteral("password")});
-    args.expectWords(3);
-    const ItemRow item = storedItem(cli, args.words()[2]);
+    const ItemRow item = storedItem(cli.session(), args.argument(0));
     const BudgetRow budget = cli.openBudget(item.fileId, args.option(QStringLiteral("password")));
+    const std::optional<QString> weekend = args.option(QStringLiteral("weekend"));
     const ItemOptions options{
         args.option(QStringLiteral("name")).value_or(item.name),
         args.option(QStringLiteral("begin")).value_or(plainDate(item.begin)),
         args.option(QStringLiteral("end")).value_or(plainDate(item.end)),
         args.option(QStringLiteral("interval")).value_or(item.interval),
-        args.option(QStringLiteral("amount")).value_or(Money::fromDouble(item.amount).toString())};
-    editItem(cli.session(), item.kind, item.id, checkedFields(cli, item.kind, budget, options));
+        args.option(QStringLiteral("amount")).value_or(Money::fromDouble(item.amount).toString()),
+        weekend ? weekendRuleOf(*weekend) : item.weekend};
+    const int dropped =
+        editItem(cli.session(), item.kind, item.id, checkedFields(cli, item.kind, budget, options));
+    // The edit stands; what it dropped is only reported.
+    if (dropped > 0)
+        CliContext::printNote(droppedChangesMessage(dropped));
     return 0;
 }
 
 int runItemDelete(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("password")});
-    args.expectWords(3);
-    const ItemRow item = storedItem(cli, args.words()[2]);
+    const ItemRow item = storedItem(cli.session(), args.argument(0));
     cli.openBudget(item.fileId, args.option(QStringLiteral("password")));
     deleteItem(cli.session(), item.kind, item.id);
     return 0;
 }
 
 int runItemList(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("budget"), QStringLiteral("password")});
-    args.expectWords(2);
     const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
                                             args.option(QStringLiteral("password")));
     for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
         for (const ItemRow& item : ItemTable(cli.session().db(), kind).list(budget.id)) {
             CliContext::printLine({kindWord(kind), item.id, item.name, plainDate(item.begin),
                                    plainDate(item.end), item.interval, plainAmount(item.amount),
-                                   plainAmount(item.total)});
+                                   plainAmount(item.total), weekendWord(item.weekend)});
         }
     }
     return 0;

@@ -31,9 +31,6 @@ void skipRow(UpdatePlan& plan, const QString& skip) {
 } // namespace
 
 int runUpdate(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("budget"), QStringLiteral("date"), QStringLiteral("balance"),
-                    QStringLiteral("list"), QStringLiteral("skip"), QStringLiteral("password")});
-    args.expectWords(1);
     const QString dateText = args.required(QStringLiteral("date"));
     const QStringList skips = args.values(QStringLiteral("skip"));
     const bool listOnly = args.flag(QStringLiteral("list"));
@@ -69,9 +66,6 @@ int runUpdate(CliContext& cli, const Arguments& args) {
 }
 
 int runSaveAs(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("budget"), QStringLiteral("name"), QStringLiteral("begin"),
-                    QStringLiteral("end"), QStringLiteral("balance"), QStringLiteral("password")});
-    args.expectWords(1);
     const QString name = args.required(QStringLiteral("name"));
     cli.openBudget(args.required(QStringLiteral("budget")),
                    args.option(QStringLiteral("password")));
@@ -86,7 +80,13 @@ int runSaveAs(CliContext& cli, const Arguments& args) {
     refuse(checkBudgetEntries(entries));
     checkNameLength(name);
     const BudgetFields fields{name, *entries.begin.date, *entries.end.date, amountOf(balance)};
-    CliContext::printLine({saveBudgetAs(cli.session(), fields)});
+    if (!args.flag(QStringLiteral("continue"))) {
+        CliContext::printLine({saveBudgetAs(cli.session(), fields)});
+        return 0;
+    }
+    const ContinuedCopy copy = continueBudgetAs(cli.session(), fields);
+    CliContext::printLine({copy.budgetId});
+    CliContext::printNote(continuedCopyMessage(copy));
     return 0;
 }
 

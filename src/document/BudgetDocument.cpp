@@ -5,7 +5,7 @@
 #include "engine/Ledger.h"
 #include "engine/Posting.h"
 #include "store/BudgetTable.h"
-#include "store/Error.h"
+#include "common/Error.h"
 #include "store/LedgerTable.h"
 #include "store/MoneyFormat.h"
 

@@ -5,7 +5,7 @@
 #include "engine/OccurrenceCommands.h"
 #include "store/Date.h"
 #include "store/DateFormat.h"
-#include "store/Sqlite.h"
+#include "sqlite/Sqlite.h"
 
 #include <QAbstractTableModel>
 #include <optional>

@@ -43,7 +43,8 @@ std::optional<OccurrenceChange> OccurrenceTable::find(QStringView itemId, Date p
 }
 
 void OccurrenceTable::put(const OccurrenceChange& change) {
-    auto& q = db_.cached("INSERT OR REPLACE INTO Occurrence (ItemID, FileID, OccurrencePlanned, "
+    remove(change.itemId, change.planned);
+    auto& q = db_.cached("INSERT INTO Occurrence (ItemID, FileID, OccurrencePlanned, "
                          "OccurrenceDate, OccurrenceAmount, OccurrenceSkipped) "
                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     q.bindAll(change.itemId, change.fileId, change.planned.days());

@@ -3,6 +3,7 @@
 #include "engine/Schedule.h"
 #include "store/OccurrenceTable.h"
 #include "support/BudgetFixture.h"
+#include "support/Files.h"
 #include "support/Sql.h"
 
 #include <gtest/gtest.h>
@@ -167,13 +168,8 @@ TEST_F(Occurrences, AFailedChangeLeavesTheFilesAsTheyWere) {
     const QString power = item(ItemKind::Expense, "Power", ymd(2024, 1, 15), ymd(2024, 12, 15),
                                interval::kMonthly, 90);
     skipOccurrence(*session, power, ymd(2024, 5, 15), format);
-    const auto bytes = [&] {
-        QByteArray all;
-        for (const QString& name : tableFileNames())
-            all += test::fileBytes(path(name));
-        return all;
-    };
-    const QByteArray before = bytes();
+    const auto bytes = [&] { return test::folderFiles(folder()); };
+    const auto before = bytes();
     // The store refuses the item's entries when it is posted again.
     store->db().exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Budget "
                      "WHEN NEW.BudgetName = 'Power' BEGIN SELECT RAISE(ABORT, 'refused'); END");

@@ -1,0 +1,70 @@
+#include "cli/Commands.h"
+#include "cli/Entries.h"
+#include "engine/OccurrenceCommands.h"
+
+namespace fenmoor::cli {
+namespace {
+
+// A date option of an occurrence command, refused as the date boxes refuse it.
+Date dateOption(const Arguments& args, const QString& name) {
+    const DateEntry entry = dateEntry(args.required(name));
+    if (!entry.date)
+        throw Error(entry.error + QStringLiteral(", try again!"));
+    return *entry.date;
+}
+
+// The item an occurrence command is about, with its budget open; the engine's commands then
+// check that --date is one of its planned occurrences.
+ItemRow occurrenceItem(CliContext& cli, const Arguments& args) {
+    const ItemRow item = storedItem(cli.session(), args.argument(0));
+    cli.openBudget(item.fileId, args.option(QStringLiteral("password")));
+    return item;
+}
+
+} // namespace
+
+int runOccurrenceChange(CliContext& cli, const Arguments& args) {
+    const std::optional<QString> amount = args.option(QStringLiteral("amount"));
+    const bool moved = args.option(QStringLiteral("to")).has_value();
+    if (!amount && !moved)
+        throw UsageError(QStringLiteral("say what changes: --amount, --to or both"));
+    const ItemRow item = occurrenceItem(cli, args);
+    const Date planned = dateOption(args, QStringLiteral("date"));
+    OccurrenceEdit edit;
+    if (moved)
+        edit.date = dateOption(args, QStringLiteral("to"));
+    if (amount)
+        edit.amount = amountOf(*amount);
+    changeOccurrence(cli.session(), item.id, planned, edit, cli.dateFormat());
+    return 0;
+}
+
+int runOccurrenceSkip(CliContext& cli, const Arguments& args) {
+    const ItemRow item = occurrenceItem(cli, args);
+    skipOccurrence(cli.session(), item.id, dateOption(args, QStringLiteral("date")),
+                   cli.dateFormat());
+    return 0;
+}
+
+int runOccurrenceRestore(CliContext& cli, const Arguments& args) {
+    const ItemRow item = occurrenceItem(cli, args);
+    restoreOccurrence(cli.session(), item.id, dateOption(args, QStringLiteral("date")),
+                      cli.dateFormat());
+    return 0;
+}
+
+int runOccurrenceList(CliContext& cli, const Arguments& args) {
+    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
+                                            args.option(QStringLiteral("password")));
+    const QString none = QStringLiteral("-");
+    for (const OccurrenceChange& change : budgetChanges(cli.session(), budget.id)) {
+        CliContext::printLine(
+            {change.itemId, plainDate(change.planned),
+             change.date ? plainDate(*change.date) : none,
+             change.amount ? plainAmount(*change.amount) : none,
+             change.skipped ? QStringLiteral("skipped") : QStringLiteral("changed")});
+    }
+    return 0;
+}
+
+} // namespace fenmoor::cli

@@ -135,11 +135,11 @@ private slots:
         // Enter on the entry changes its occurrence, as a double-click does.
         QTest::keyClick(w.ledger(), Qt::Key_Return);
         QCOMPARE(w.rows(), (QStringList{"01/01/2024|Beginning Balance|$1,000.00||",
-                                        "01/15/2024|Power|-$90.00||",
-                                        "02/15/2024|Power|-$90.00||",
-                                        "03/18/2024|Power|-$140.00|italic|Planned: -$90.00 on "
+                                        "01/15/2024|Power|($90.00)||",
+                                        "02/15/2024|Power|($90.00)||",
+                                        "03/18/2024|Power|($140.00)|italic|Planned: ($90.00) on "
                                         "03/15/2024",
-                                        "04/15/2024|Power|-$90.00||"}));
+                                        "04/15/2024|Power|($90.00)||"}));
         QCOMPARE(w.label("lblBudgetTotal"), QStringLiteral("Ending Balance: $590.00"));
         QCOMPARE(w.label("lblExpenseTotal"),
                  QStringLiteral("Beginning Balance: $1,000.00     Total Expense: $410.00"));
@@ -149,7 +149,7 @@ private slots:
         w.standOn(QStringLiteral("03/18/2024"));
         QVERIFY(w.action("RestoreOccurrence")->isEnabled());
         w.action("RestoreOccurrence")->trigger();
-        QCOMPARE(w.rows()[3], QStringLiteral("03/15/2024|Power|-$90.00||"));
+        QCOMPARE(w.rows()[3], QStringLiteral("03/15/2024|Power|($90.00)||"));
         w.standOn(QStringLiteral("02/15/2024"));
         w.action("SkipOccurrence")->trigger();
         QCOMPARE(w.rows().size(), 4);

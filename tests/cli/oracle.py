@@ -88,6 +88,17 @@ def moved(day, rule, low, high):
     return other if low <= other <= high else day
 
 
+def dropped_message(dropped):
+    """What an item edit says on stderr about the changed occurrences it dropped."""
+    if dropped == 0:
+        return ""
+    if dropped == 1:
+        return ("1 changed occurrence was dropped: its planned date is no longer on the item's "
+                "schedule.\n")
+    return (f"{dropped} changed occurrences were dropped: their planned dates are no longer on "
+            "the item's schedule.\n")
+
+
 def parse_date(text):
     """A YYYY-MM-DD text as a date; None when it names no day."""
     if not re.fullmatch(r"\d{4}-\d{2}-\d{2}", text):
@@ -463,6 +474,14 @@ def save_as(model, source_key, new_key, name, begin, end, balance, carry_on=Fals
             model.items[copy.key] = copy
             model._post(copy)
     return copied, left_out
+
+
+def continued_message(copied, left_out):
+    """What a copy that continues the items says on stderr."""
+    def items(count):
+        return "1 item" if count == 1 else f"{count} items"
+    return (f"{items(copied)} continued into the new period; {items(left_out)} left out, with "
+            "no occurrence left in it.\n")
 
 
 def copies_keyed(model, budget_key, listed_rows):

@@ -5,6 +5,7 @@
 #include "support/BudgetFixture.h"
 #include "support/Files.h"
 #include "support/Sql.h"
+#include "support/VersionOneStore.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +325,33 @@ TEST_F(Occurrences, TheLedgerKnowsWhichEntriesAreChanged) {
     EXPECT_EQ(plannedOf(ymd(2024, 4, 15), -90), QStringLiteral("2024-04-15"));
     EXPECT_EQ(plannedOf(ymd(2024, 4, 15), -90, ymd(2024, 3, 15)), QStringLiteral("2024-03-15"));
     EXPECT_EQ(plannedOf(ymd(2024, 1, 15), -90), QStringLiteral("none"));
+}
+
+// A store made before items had a weekend rule and occurrences could be changed: its items read
+// as keeping their days, and its occurrences take changes that last.
+TEST(OlderStore, ItsItemsKeepTheirDaysAndTheirOccurrencesTakeChanges) {
+    QTemporaryDir dir;
+    test::makeVersionOneStore(dir.path());
+    test::ManualClock clock;
+    const QString budget = QStringLiteral("zaOVc222");
+    const QString pay = QStringLiteral("zaOVc223"); // once, on Tuesday 9 January 2024, 50.00
+    {
+        const auto store = Store::open(dir.path());
+        Session session(*store, clock);
+        session.setCurrentBudget(budget);
+        const ItemRow item = *findItem(session, pay);
+        EXPECT_EQ(item.weekend, WeekendRule::Keep);
+        EXPECT_TRUE(itemChanges(session, pay).empty());
+        changeOccurrence(session, pay, ymd(2024, 1, 9), {ymd(2024, 1, 13), Money::fromCents(7500)},
+                         DateFormat(DateFormat::kMonthDayYear));
+    }
+    const auto store = Store::open(dir.path());
+    Session session(*store, clock);
+    session.setCurrentBudget(budget);
+    EXPECT_EQ(test::ledgerLines(session),
+              (QStringList{"2024-01-01 Beginning Balance 100 100", "2024-01-13 Pay 75 175"}));
+    ASSERT_EQ(itemChanges(session, pay).size(), size_t(1));
+    EXPECT_EQ(findItem(session, pay)->total, 75);
 }
 
 } // namespace

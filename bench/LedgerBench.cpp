@@ -169,6 +169,11 @@ void postWeekly(benchmark::State& state, int changes) {
                     change.date = day.addDays(2);
                 table.put(change);
             }
+            // Posted with its changes, as the command that stored them would have: each
+            // iteration then replaces the item's entries by the same ones, as every re-posting in
+            // use does, with or without changes.
+            deleteItemEntries(session, id);
+            postItem(session, ItemKind::Expense, id);
             command.commit();
         }
         for (auto _ : state) {

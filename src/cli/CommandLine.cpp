@@ -228,6 +228,10 @@ Invocation parseCommand(const Command& command, const QStringList& arguments) {
         if (given.size() > 1 && !(option.use & Option::Repeatable))
             return usageError(usageLine(command),
                               QStringLiteral("--%1 is given more than once").arg(name));
+        if (option.notWith && parser.isSet(QLatin1String(option.notWith)))
+            return usageError(usageLine(command),
+                              QStringLiteral("--%1 and --%2 cannot be given together")
+                                  .arg(name, QLatin1String(option.notWith)));
         if (option.warning)
             invocation.warnings << QLatin1String(option.warning);
         values.insert(name, given);

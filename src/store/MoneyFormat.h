@@ -15,4 +15,9 @@ QString formatMoney(Money amount, const QLocale& locale = QLocale());
 // significant digits, no grouping, no currency symbol (1234.5, -850).
 QString formatPlainNumber(double value, QChar decimalPoint = QLatin1Char('.'));
 
+// The same text with a decimal point, written to `out` without allocating (for the long
+// listings of the command line); returns its length, at most kPlainNumberCapacity.
+inline constexpr int kPlainNumberCapacity = 32;
+int writePlainNumber(double value, char* out);
+
 } // namespace fenmoor

@@ -2,7 +2,12 @@
 
 #include "store/MoneyFormat.h"
 
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <limits>
+#include <random>
 
 namespace fenmoor {
 namespace {
@@ -108,6 +113,35 @@ TEST(MoneyFormat, PlainNumbersAreShortestWithFifteenDigits) {
     for (const Case& c : cases)
         EXPECT_EQ(formatPlainNumber(c.value), QString::fromLatin1(c.text)) << c.text;
     EXPECT_EQ(formatPlainNumber(1234.5, QLatin1Char(',')), QStringLiteral("1234,5"));
+}
+
+// The plain form is written without Qt's number formatting, for speed; it must still be exactly
+// Qt's fifteen significant digits, which the rest of the program shows.
+TEST(Money, PlainFormIsQtsFifteenDigitsForAnyNumber) {
+    std::mt19937_64 random(20240229);
+    auto amount = [&] { return double(qint64(random() % 2000000000000) - 1000000000000) / 1e4; };
+    auto check = [](double value) {
+        const QString expected = value == 0.0 ? QStringLiteral("0") : QString::number(value, 'g', 15);
+        ASSERT_EQ(formatPlainNumber(value), expected) << std::setprecision(17) << value;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        check(amount());
+        // Running balances: sums that drifted away from the amounts they stand for.
+        double sum = 0;
+        for (int n = int(random() % 20); n > 0; --n)
+            sum += amount();
+        check(sum);
+        // Any double at all, of every size and precision.
+        const quint64 bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            check(any);
+        check(std::ldexp(double(random() % 1000000), int(random() % 80) - 30));
+    }
+    for (double edge : {1e15, 1e16, -1e21, 1e-5, 999999999999999.5, 9.999999999999995, 5e-324,
+                        std::numeric_limits<double>::max(), 176296297127.0625, 0.000123})
+        check(edge);
 }
 
 } // namespace

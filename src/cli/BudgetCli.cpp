@@ -50,8 +50,7 @@ int runBudgetList(CliContext& cli, const Arguments& args) {
 }
 
 int runBudgetEdit(CliContext& cli, const Arguments& args) {
-    const BudgetRow budget =
-        cli.openBudget(args.argument(0), args);
+    const BudgetRow budget = cli.openBudget(args.argument(0), args);
     const BudgetFields fields =
         checkedFields(args.option(QStringLiteral("name")).value_or(budget.description),
                       args.option(QStringLiteral("begin")).value_or(plainDate(budget.begin)),
@@ -63,8 +62,7 @@ int runBudgetEdit(CliContext& cli, const Arguments& args) {
 }
 
 int runBudgetDelete(CliContext& cli, const Arguments& args) {
-    const BudgetRow budget =
-        cli.openBudget(args.argument(0), args);
+    const BudgetRow budget = cli.openBudget(args.argument(0), args);
     deleteBudget(cli.session(), budget.id);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "cli/CliContext.h"
 
-#include "common/Settings.h"
 #include "cli/Passwords.h"
+#include "common/Settings.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Password.h"
 #include "engine/StoredDateFormat.h"
@@ -47,6 +47,7 @@ BudgetRow CliContext::findBudget(const QString& keyOrName) {
     QStringList keys;
     for (const BudgetRow& budget : named)
         keys << budget.id;
+    keys.sort();
     throw Error(QStringLiteral("Several budgets have the name \"%1\"; give one of their keys: %2.")
                     .arg(keyOrName, keys.join(QStringLiteral(", "))));
 }
@@ -92,6 +93,7 @@ ItemRow CliContext::findItem(const QString& keyOrName, const std::optional<Budge
     QStringList keys;
     for (const ItemRow& item : named)
         keys << item.id;
+    keys.sort();
     throw Error(QStringLiteral("Several items of the budget \"%1\" have the name \"%2\"; give "
                                "one of their keys: %3.")
                     .arg(budget->description, keyOrName, keys.join(QStringLiteral(", "))));

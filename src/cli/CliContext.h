@@ -39,8 +39,7 @@ public:
     // else its exact name among the budget's items. A name several items have is refused with
     // their keys.
     ItemRow findItem(const QString& keyOrName, const std::optional<BudgetRow>& budget,
-                     std::initializer_list<ItemKind> kinds = {ItemKind::Income,
-                                                              ItemKind::Expense});
+                     std::initializer_list<ItemKind> kinds = {ItemKind::Income, ItemKind::Expense});
 
     // One line of output: the fields joined by tabs.
     static void printLine(const QStringList& fields);

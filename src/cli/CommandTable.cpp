@@ -6,8 +6,8 @@ namespace fenmoor::cli {
 namespace {
 
 // Options several commands share, described once.
-const Option kBudget{"budget", "BUDGET", "the budget: its key, or its exact name",
-                     Option::Required};
+const Option kBudget{"budget", "BUDGET", "the budget: its key, or its exact name", Option::Required,
+                     Values::Budget};
 const char kPasswordWarning[] =
     "a password on the command line can be read by every user of this machine and stays in "
     "the shell's history; --password-file or FENMOOR_PASSWORD keep it off the command line";
@@ -25,7 +25,8 @@ const Option kJson{"json", nullptr,
                    "fields named; dates as \"YYYY-MM-DD\", amounts as numbers"};
 const Option kItemBudget{
     "budget", "BUDGET",
-    "the item's budget (its key or exact name); with it, ITEM may be the item's exact name"};
+    "the item's budget (its key or exact name); with it, ITEM may be the item's exact name",
+    Option::Optional, Values::Budget};
 const Option kName{"name", "NAME", "the name"};
 const Option kBegin{"begin", "DATE", "the first day (YYYY-MM-DD)"};
 const Option kEnd{"end", "DATE", "the last day (YYYY-MM-DD)"};
@@ -84,7 +85,7 @@ const std::vector<Command>& commands() {
          "balance and protected (true or false).",
          runBudgetList},
         {{"budget", "edit"},
-         {{"BUDGET"}},
+         {{"BUDGET", Values::Budget}},
          Options{describedAs(kName, "the new name"), describedAs(kBegin, "the new first day"),
                  describedAs(kEnd, "the new last day"),
                  describedAs(kBalance, "the new beginning balance")} +
@@ -94,13 +95,13 @@ const std::vector<Command>& commands() {
          "dialog.",
          runBudgetEdit},
         {{"budget", "delete"},
-         {{"BUDGET"}},
+         {{"BUDGET", Values::Budget}},
          kPassword,
          "deletes a budget with its items and its ledger",
          nullptr,
          runBudgetDelete},
         {{"budget", "password"},
-         {{"BUDGET"}},
+         {{"BUDGET", Values::Budget}},
          {{"old-file", "FILE",
            "the password the budget has now is the first line of this file; without it, it "
            "comes from FENMOOR_PASSWORD, or is asked for when standard input is a terminal",
@@ -134,7 +135,8 @@ const std::vector<Command>& commands() {
          runItemAdd},
         {{"item", "edit"},
          {{"ITEM"}},
-         Options{kItemBudget, describedAs(kName, "the new name"),
+         Options{kItemBudget,
+                 describedAs(kName, "the new name"),
                  describedAs(kBegin, "the new first day"),
                  describedAs(kEnd, "the new last day"),
                  {"interval", "NAME", "the new interval", Option::Optional, Values::Interval},
@@ -233,6 +235,15 @@ const std::vector<Command>& commands() {
          nullptr,
          nullptr,
          "fenmoorCliReport"},
+        {{"completion"},
+         {},
+         {},
+         "prints the bash completion script",
+         "Prints the script with which bash completes fenmoor-cli's commands, options and their "
+         "values: formats, interval names, budgets' keys and names, files. Installing puts it "
+         "where bash-completion finds it; \"source <(fenmoor-cli completion)\" tries it in the "
+         "shell at hand.",
+         runCompletion},
     };
     return table;
 }

@@ -19,7 +19,8 @@ enum class Values {
     File,   // a file's path
     Folder, // a folder's path
     FileOrFolder,
-    Interval // an interval's name
+    Interval, // an interval's name
+    Budget    // a budget's key or name
 };
 
 // One option of a command: "--name VALUE", or "--name" alone when it takes no value.

@@ -22,5 +22,6 @@ int runUpdate(CliContext& cli, const Arguments& args);
 int runSaveAs(CliContext& cli, const Arguments& args);
 int runBackup(CliContext& cli, const Arguments& args);
 int runRestore(CliContext& cli, const Arguments& args);
+int runCompletion(CliContext& cli, const Arguments& args);
 
 } // namespace fenmoor::cli

@@ -80,8 +80,7 @@ int runItemList(CliContext& cli, const Arguments& args) {
             listing.row({Field::text("kind", kindWord(kind)), Field::text("key", item.id),
                          Field::text("name", item.name), Field::date("begin", item.begin),
                          Field::date("end", item.end), Field::text("interval", item.interval),
-                         Field::amount("amount", item.amount),
-                         Field::amount("total", item.total)});
+                         Field::amount("amount", item.amount), Field::amount("total", item.total)});
         }
     }
     listing.finish();

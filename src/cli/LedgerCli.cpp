@@ -12,8 +12,7 @@ int runLedger(CliContext& cli, const Arguments& args) {
     double ending = 0;
     LedgerTable(cli.session().db()).forEachShown(budget.id, [&](const LedgerTable::Shown& entry) {
         listing.row({Field::date("date", entry.date), Field::utf8("name", entry.name),
-                     Field::amount("amount", entry.amount),
-                     Field::amount("balance", entry.total)});
+                     Field::amount("amount", entry.amount), Field::amount("balance", entry.total)});
         ending = entry.total.value_or(0);
     });
     listing.plainLine({Field::text("name", u"Ending Balance"),

@@ -2,7 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Terminal.h"
-#include "store/Error.h"
+#include "common/Error.h"
 
 #include <QDir>
 #include <QFile>

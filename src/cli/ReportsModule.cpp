@@ -1,6 +1,6 @@
 #include "cli/ReportsModule.h"
 
-#include "store/Error.h"
+#include "common/Error.h"
 
 #include <QDir>
 #include <QLibrary>

@@ -106,7 +106,7 @@ private:
     }
 
     bool on_ = false;
-    struct sigaction previous_[std::size(kSignals)] {};
+    struct sigaction previous_[std::size(kSignals)]{};
 };
 
 #endif
@@ -122,9 +122,10 @@ bool standardInputIsTerminal() {
 }
 
 std::optional<QString> readHiddenLine(const QString& prompt) {
+    // Echo goes off before the prompt shows, so that nothing typed once it shows is ever echoed.
+    const EchoOff echoOff;
     std::fputs(prompt.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
-    const EchoOff echoOff;
     const std::optional<QByteArray> line = readLine();
     if (!line) {
         std::fputc('\n', stderr); // ends the prompt's line

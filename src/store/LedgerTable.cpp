@@ -113,8 +113,7 @@ void LedgerTable::forEach(QStringView fileId,
     });
 }
 
-void LedgerTable::forEachShown(QStringView fileId,
-                               const std::function<void(const Shown&)>& visit) {
+void LedgerTable::forEachShown(QStringView fileId, const std::function<void(const Shown&)>& visit) {
     stepInLedgerOrder(fileId, [&](sqlite::Statement& q) {
         visit({Date::fromDays(static_cast<int>(q.integer(3))), q.utf8(4), q.real(5),
                q.optionalReal(6)});

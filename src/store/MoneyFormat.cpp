@@ -80,7 +80,8 @@ int writePlainNumber(double value, char* out) {
     // The shortest digits that read back as the same double: up to fifteen of them are the
     // number rounded to fifteen digits already.
     char text[kPlainNumberCapacity];
-    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    const char* end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
     Digits d = digitsOf(text, end);
     // Qt's own text (which every other place the program shows a number uses) where the
     // standard library's differs: an exact tie at the fifteenth digit, a number of exactly

@@ -121,7 +121,8 @@ TEST(Money, PlainFormIsQtsFifteenDigitsForAnyNumber) {
     std::mt19937_64 random(20240229);
     auto amount = [&] { return double(qint64(random() % 2000000000000) - 1000000000000) / 1e4; };
     auto check = [](double value) {
-        const QString expected = value == 0.0 ? QStringLiteral("0") : QString::number(value, 'g', 15);
+        const QString expected =
+            value == 0.0 ? QStringLiteral("0") : QString::number(value, 'g', 15);
         ASSERT_EQ(formatPlainNumber(value), expected) << std::setprecision(17) << value;
     };
     for (int i = 0; i < 100000; ++i) {

@@ -153,11 +153,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     registerBenchmarks();
-    SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const bool passed = !reporter.anyRan() || printSummary(reporter, summaryLines());
+    const bool passed = runAndSummarize(summaryLines);
     ledger.reset();
     smallStore.reset();
     return passed ? 0 : 1;

@@ -4,8 +4,10 @@
 #include "preview/PreviewIcons.h"
 #include "preview/PreviewPage.h"
 #include "reports/PagePainter.h"
+#include "common/Folders.h"
 #include "reports/ReportExport.h"
 #include "store/Error.h"
+#include "ui/ScreenFit.h"
 #include "ui/Prompts.h"
 #include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
@@ -112,6 +114,7 @@ ReportPreview::ReportPreview(report::ReportDocument document, QWidget* parent)
 
     readSize();
     centreOnParent();
+    ui::fitOnScreen(*this);
 
     // Every page is made before the window opens: take the report's title, show page 1 and
     // the page count, and fit the page's width (again once the window has its real size).
@@ -351,7 +354,8 @@ void ReportPreview::exportReport() {
     const QStringList entries = filters.split(QStringLiteral(";;"));
     QString selected = entries.value(0);
     const std::optional<QString> path =
-        ui::prompts::saveFileName(this, tr("Export Report"), QString(), filters, &selected);
+        ui::prompts::saveFileName(this, tr("Export Report"), dialogStartFolder(QString()),
+                                  filters, &selected);
     if (!path)
         return;
     const std::optional<report::ExportFormat> format =

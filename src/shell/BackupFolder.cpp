@@ -14,10 +14,11 @@ const QString kBackupFolderKey = QStringLiteral("Settings/Backup");
 } // namespace
 
 QString backupStartFolder() {
-    const QString remembered = settingText(*openSettings(), kBackupFolderKey, QString()).trimmed();
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return withTrailingDelimiter(QDir::fromNativeSeparators(remembered));
-    return programFolder();
+    return dialogStartFolder(settingText(*openSettings(), kBackupFolderKey, QString()));
+}
+
+QString restoreStartFolder() {
+    return fenmoor::restoreStartFolder(settingText(*openSettings(), kBackupFolderKey, QString()));
 }
 
 void rememberBackupFolderOf(const QString& path) {

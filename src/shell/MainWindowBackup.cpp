@@ -2,6 +2,7 @@
 // ZIP archive and back. Both close the store while they touch its files and open it again after.
 
 #include "archive/BackupArchive.h"
+#include "shell/AutomaticBackup.h"
 #include "shell/BackupFolder.h"
 #include "shell/MainWindow.h"
 #include "store/Error.h"
@@ -57,10 +58,13 @@ void MainWindow::backupData() {
 
 void MainWindow::restoreData() {
     const std::optional<QString> chosen =
-        ui::prompts::openFileName(this, QStringLiteral("Restore Data"), backupStartFolder(),
+        ui::prompts::openFileName(this, QStringLiteral("Restore Data"), restoreStartFolder(),
                                   QStringLiteral("Zip files (*.zip);;All files (*)"));
     // A name that is no existing file has closed and replaced nothing.
     if (!chosen || !QFileInfo(*chosen).isFile())
+        return;
+    // The data the restore replaces is kept first; the archive chosen survives the rotation.
+    if (!backUpAutomatically(this, document_->dataFolder(), clock_, *chosen))
         return;
 
     const QString fileId = document_->currentBudgetId();

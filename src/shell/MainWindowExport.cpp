@@ -46,8 +46,8 @@ void MainWindow::exportBudget() {
             return;
         }
 
-        // A stored folder is offered even when it no longer exists; the dialog copes.
-        const QString startFolder = settingText(*openSettings(), kExportFolder, programFolder());
+        const QString startFolder =
+            dialogStartFolder(settingText(*openSettings(), kExportFolder, QString()));
         QStringList filters;
         for (const ExportFileType& fileType : kFileTypes)
             filters += fileType.filter;

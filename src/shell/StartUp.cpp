@@ -26,7 +26,7 @@ std::unique_ptr<MainWindow> startFenmoor(QApplication& app, const InstanceGuard&
         ui::prompts::information(nullptr, QStringLiteral("Fenmoor is already running."));
         return nullptr;
     }
-    if (!ui::applyStyle(app, ui::Look::Fenmoor))
+    if (!ui::applyStyle(app, ui::Program::Fenmoor))
         ui::prompts::error(nullptr, QStringLiteral("The Fusion style could not be applied; Fenmoor "
                                                    "goes on with the default look."));
 

@@ -1,4 +1,5 @@
 #include "archive/BackupArchive.h"
+#include "common/Folders.h"
 #include "common/Settings.h"
 #include "tidewell/DataFolder.h"
 #include "tidewell/Operations.h"
@@ -12,11 +13,12 @@
 
 namespace fenmoor::tidewell {
 
-QString rememberedStartFolder(const QString& programFolder) {
-    const QString remembered = settingText(*openSettings(), kBackupSetting, QString());
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return remembered;
-    return programFolder;
+QString rememberedStartFolder() {
+    return dialogStartFolder(settingText(*openSettings(), kBackupSetting, QString()));
+}
+
+QString restoreStartFolder() {
+    return fenmoor::restoreStartFolder(settingText(*openSettings(), kBackupSetting, QString()));
 }
 
 void backupData(TidewellWindow& window) {
@@ -24,7 +26,7 @@ void backupData(TidewellWindow& window) {
     if (!window.dataFilesPresent())
         return;
     const std::optional<QString> chosen =
-        window.browseForFolder(rememberedStartFolder(window.programFolder()));
+        window.browseForFolder(rememberedStartFolder());
     if (!chosen) {
         window.setProgress(0);
         return;

@@ -22,7 +22,7 @@ void restoreData(TidewellWindow& window) {
         return;
     const std::optional<QString> chosen =
         ui::prompts::openFileName(&window, QObject::tr("Open"),
-                                  rememberedStartFolder(window.programFolder()), kArchiveFilters);
+                                  restoreStartFolder(), kArchiveFilters);
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
     QCoreApplication::processEvents();

@@ -111,7 +111,7 @@ private slots:
     void initTestCase() {
         // Pictures for the eye are taken in the program's own look.
         if (!qEnvironmentVariableIsEmpty("FENMOOR_SHOT_DIR"))
-            ui::applyStyle(*qApp, ui::Look::Fenmoor);
+            ui::applyStyle(*qApp, ui::Program::Fenmoor);
     }
 
     // OK runs the checks in their order; the first failure is the only message, and the dialog

@@ -286,7 +286,7 @@ private slots:
             folder.remove();
         const QString start = remembered == QStringLiteral("temp") && !deleted
                                   ? folder.path() + QLatin1Char('/')
-                                  : programFolder();
+                                  : dialogStartFolder(QString());
 
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
@@ -302,7 +302,9 @@ private slots:
         FENMOOR_VERIFY_PROMPTS(prompts);
         QCOMPARE(prompts.asked().at(1).startPath,
                  start + QStringLiteral("fenmoor3backup03052024_1.zip"));
-        QCOMPARE(prompts.asked().at(2).startPath, start);
+        // A restore starts among the automatic backups when there are any.
+        const bool automatic = QFileInfo(automaticBackupFolder()).isDir();
+        QCOMPARE(prompts.asked().at(2).startPath, automatic ? automaticBackupFolder() : start);
         QCOMPARE(prompts.asked().at(2).filters, QStringLiteral("Zip files (*.zip);;All files (*)"));
         QCOMPARE(rememberedFolder(), value); // cancelled dialogs store nothing
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
@@ -475,6 +477,153 @@ private slots:
 
         prompts.expectConfirm(kExitQuestion, true);
         window.close();
+    }
+
+    // --- The backups Fenmoor writes without asking.
+
+    // A restore keeps the data it replaces first; when that copy cannot be written the user
+    // says whether to go on, and No replaces nothing.
+    void restoreKeepsTheDataItReplaces_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("written") << true << true;
+        QTest::newRow("failed, go on") << false << true;
+        QTest::newRow("failed, stop") << false << false;
+    }
+
+    void restoreKeepsTheDataItReplaces() {
+        QFETCH(bool, writable);
+        QFETCH(bool, goOn);
+        const QString backups = automaticBackupFolder();
+        QDir(backups).removeRecursively();
+        QFile::remove(backups.chopped(1));
+        QDir().mkpath(userDataFolder());
+        if (!writable) // a file where the folder belongs
+            QVERIFY(QFile(backups.chopped(1)).open(QIODevice::WriteOnly));
+
+        DataFolder saved;
+        saved.homeAndCar();
+        QTemporaryDir elsewhere;
+        const QString archivePath = elsewhere.filePath(QStringLiteral("data03052024_1.zip"));
+        archive::writeArchive(archivePath, saved.tableFiles());
+        DataFolder data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1, QStringLiteral("Other"));
+        data.release();
+
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Other"));
+        MainWindow window(data.folder(), data.clock);
+        window.showAndChooseBudget();
+        const QList<QByteArray> before = data.bytes();
+        prompts.expect(ScriptedPrompts::Kind::OpenFile, QStringLiteral("Restore Data"),
+                       pathAnswer(archivePath));
+        if (!writable)
+            prompts.expectConfirm(QStringLiteral("The automatic backup of your data could not be "
+                                                 "written:\rCannot create the folder ") +
+                                      QDir::toNativeSeparators(backups) +
+                                      QStringLiteral(".\r\rGo on without it?"),
+                                  goOn);
+        if (goOn) {
+            prompts.expect(ScriptedPrompts::Kind::Plain,
+                           QStringLiteral("Finished restoring to ") +
+                               QDir::toNativeSeparators(data.folder()));
+            closeList();
+        }
+        trigger(window, "miRestore");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+
+        QCOMPARE(data.bytes() == saved.bytes(), goOn);
+        if (writable) {
+            const QStringList written =
+                QDir(backups).entryList({QStringLiteral("*.zip")}, QDir::Files);
+            QCOMPARE(written, QStringList{QStringLiteral("fenmoor3backup03052024_1.zip")});
+            QTemporaryDir copy;
+            archive::restoreArchive(QDir(backups).filePath(written[0]), copy.path());
+            for (qsizetype i = 0; i < before.size(); ++i) {
+                QFile file(QDir(copy.path()).filePath(archive::tableFileNames()[i]));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), before[i]);
+            }
+        } else {
+            QVERIFY(QFileInfo(backups.chopped(1)).isFile());
+        }
+        QFile::remove(backups.chopped(1));
+        prompts.expectConfirm(kExitQuestion, true);
+        window.close();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    // At exit, a run that changed the store leaves a backup of it as it is now; a run that only
+    // looked leaves none, and so does a setting of 0. A backup that fails at exit asks, and No
+    // keeps the window open.
+    void exitBacksUpWhatTheRunChanged_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("keep");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("left"); // archives in the folder after, three older ones before
+        QTest::newRow("changed") << true << QString() << true << true << 4;
+        QTest::newRow("only looked") << false << QString() << true << false << 3;
+        QTest::newRow("turned off") << true << "0" << true << false << 3;
+        QTest::newRow("rotated to the newest two") << true << "2" << true << true << 2;
+        QTest::newRow("failed: stays open") << true << QString() << false << false << 0;
+    }
+
+    void exitBacksUpWhatTheRunChanged() {
+        QFETCH(bool, changed);
+        QFETCH(QString, keep);
+        QFETCH(bool, writable);
+        QFETCH(bool, written);
+        QFETCH(int, left);
+        const QString backups = automaticBackupFolder();
+        QDir(backups).removeRecursively();
+        QFile::remove(backups.chopped(1));
+        QDir().mkpath(userDataFolder());
+        if (writable) {
+            // Three of an earlier day, already there.
+            QDir().mkpath(backups);
+            for (int n = 1; n <= 3; ++n)
+                QFile(backups + QStringLiteral("fenmoor3backup01012024_%1.zip").arg(n))
+                    .open(QIODevice::WriteOnly);
+        } else {
+            QVERIFY(QFile(backups.chopped(1)).open(QIODevice::WriteOnly));
+        }
+        if (!keep.isNull())
+            openSettings()->setValue(QStringLiteral("Settings/KeepBackups"), keep);
+
+        DataFolder data;
+        data.homeAndCar();
+        ScriptedPrompts prompts;
+        chooseInList(QStringLiteral("Home"));
+        MainWindow window(data.folder(), data.clock);
+        window.showAndChooseBudget();
+        if (changed)
+            window.document().addItem(ItemKind::Income,
+                                      {QStringLiteral("Bonus"), ymd(2024, 6, 1), ymd(2024, 6, 1),
+                                       QStringLiteral("Once"), Money::fromCents(5000)});
+        prompts.expectConfirm(kExitQuestion, true);
+        const QString failure = QStringLiteral("The automatic backup of your data could not be "
+                                               "written:\rCannot create the folder ") +
+                                QDir::toNativeSeparators(backups) +
+                                QStringLiteral(".\r\rGo on without it?");
+        if (!writable)
+            prompts.expectConfirm(failure, false);
+        window.close();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QCOMPARE(window.isVisible(), !writable);
+
+        const QStringList today =
+            QDir(backups).entryList({QStringLiteral("fenmoor3backup03052024_*.zip")}, QDir::Files);
+        QCOMPARE(today.size(), written ? 1 : 0);
+        QCOMPARE(QDir(backups).entryList(QDir::Files).size(), qsizetype(left));
+        if (!writable) {
+            // Yes leaves without the backup.
+            prompts.expectConfirm(kExitQuestion, true).expectConfirm(failure, true);
+            window.close();
+            FENMOOR_VERIFY_PROMPTS(prompts);
+            QVERIFY(!window.isVisible());
+            QFile::remove(backups.chopped(1));
+        }
     }
 };
 

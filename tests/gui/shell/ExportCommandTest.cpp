@@ -133,8 +133,8 @@ private slots:
         open.action("miExport")->trigger();
         FENMOOR_VERIFY_PROMPTS(prompts);
 
-        // The dialog starts in the program folder, with the two file types, Tallowby first.
-        QCOMPARE(prompts.asked().first().startPath, programFolder());
+        // The dialog starts in the user's documents, with the two file types, Tallowby first.
+        QCOMPARE(prompts.asked().first().startPath, dialogStartFolder(QString()));
         QCOMPARE(prompts.asked().first().filters,
                  kTallowbyFilter + QStringLiteral(";;") + kHtmlFilter);
         QCOMPARE(contents(written), kHeader +

@@ -248,7 +248,7 @@ private slots:
     void initTestCase() {
         openSettings()->clear();
         if (!qEnvironmentVariableIsEmpty("FENMOOR_SHOT_DIR"))
-            ui::applyStyle(*qApp, ui::Look::Fenmoor);
+            ui::applyStyle(*qApp, ui::Program::Fenmoor);
     }
 
     // A new item runs from today, or from the budget's begin while it lies ahead, to the

@@ -5,6 +5,8 @@
 #include "common/Settings.h"
 #include "engine/Schedule.h"
 #include "shell/MainWindow.h"
+#include "archive/BackupArchive.h"
+#include "common/Folders.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
 #include "support/Sql.h"
@@ -338,6 +340,78 @@ private slots:
             child<QTableView>(&window, QStringLiteral("BudgetGrid"))->model();
         QCOMPARE(ledger->index(0, 0).data().toString(), QStringLiteral("03/20/2024"));
         QCOMPARE(ledger->rowCount(), 1 + 9 + 9);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    // Finish rewrites the budget: the data as it was is backed up first, without asking. When
+    // that cannot be written the user is asked, and No leaves the wizard open and the store
+    // as it was.
+    void finishBacksTheDataUpFirst_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("written") << true << true;
+        QTest::newRow("failed, go on") << false << true;
+        QTest::newRow("failed, stay") << false << false;
+    }
+
+    void finishBacksTheDataUpFirst() {
+        QFETCH(bool, writable);
+        QFETCH(bool, goOn);
+        const QString backups = automaticBackupFolder();
+        QDir(backups).removeRecursively();
+        QFile::remove(backups.chopped(1));
+        QDir().mkpath(userDataFolder());
+        if (!writable) // a file where the folder belongs
+            QVERIFY(QFile(backups.chopped(1)).open(QIODevice::WriteOnly));
+
+        WizardData data;
+        QByteArray before; // the store's files as Finish finds them
+        data.session.reset();
+        data.store.reset();
+        ScriptedPrompts prompts;
+        whenModal(QStringLiteral("TfrmFiles"),
+                  [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
+        window.showAndChooseBudget();
+        if (!writable)
+            prompts.expectConfirm(QStringLiteral("The automatic backup of your data could not be "
+                                                 "written:\rCannot create the folder ") +
+                                      QDir::toNativeSeparators(backups) +
+                                      QStringLiteral(".\r\rGo on without it?"),
+                                  goOn);
+        bool stayedOpen = false;
+        whenModal(QStringLiteral("TfrmUpdate"), [&](QWidget* wizard) {
+            clickChild(wizard, QStringLiteral("btnNext_Welcome"));
+            clickChild(wizard, QStringLiteral("btnNext_Income"));
+            before = data.files();
+            clickChild(wizard, QStringLiteral("btnFinish_Expense"));
+            stayedOpen = wizard->isVisible();
+            if (stayedOpen)
+                clickChild(wizard, QStringLiteral("btnCancel_Expense"));
+        });
+        child<QAction>(&window, QStringLiteral("Update"))->trigger();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QCOMPARE(stayedOpen, !goOn);
+
+        window.document().closeStore();
+        QCOMPARE(data.files() == before, !goOn);
+        if (writable) {
+            const QStringList written =
+                QDir(backups).entryList({QStringLiteral("*.zip")}, QDir::Files);
+            QCOMPARE(written, QStringList{QStringLiteral("fenmoor3backup03202024_1.zip")});
+            // The archive holds the store as it was before Finish.
+            QTemporaryDir restored;
+            archive::restoreArchive(QDir(backups).filePath(written[0]), restored.path());
+            QByteArray all;
+            for (const char* name : {"file.dat", "income.dat", "expense.dat", "budget.dat"})
+                all += test::fileBytes(QDir(restored.path()).filePath(QLatin1String(name)));
+            QCOMPARE(all, before);
+        }
+        QFile::remove(backups.chopped(1));
+        // Nothing is asked at exit: the backups were this test's subject.
+        openSettings()->setValue(QStringLiteral("Settings/KeepBackups"), QStringLiteral("0"));
+        prompts.expectConfirm(QStringLiteral("Are you sure you want to exit Fenmoor?"), true);
+        window.close();
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 };

@@ -1,14 +1,14 @@
 #include "preview/ReportPreview.h"
 
+#include "common/Folders.h"
 #include "common/Settings.h"
 #include "preview/PreviewIcons.h"
 #include "preview/PreviewPage.h"
 #include "reports/PagePainter.h"
-#include "common/Folders.h"
 #include "reports/ReportExport.h"
 #include "store/Error.h"
-#include "ui/ScreenFit.h"
 #include "ui/Prompts.h"
+#include "ui/ScreenFit.h"
 #include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
 
@@ -353,9 +353,8 @@ void ReportPreview::exportReport() {
     const QString filters = report::reportExportFilter();
     const QStringList entries = filters.split(QStringLiteral(";;"));
     QString selected = entries.value(0);
-    const std::optional<QString> path =
-        ui::prompts::saveFileName(this, tr("Export Report"), dialogStartFolder(QString()),
-                                  filters, &selected);
+    const std::optional<QString> path = ui::prompts::saveFileName(
+        this, tr("Export Report"), dialogStartFolder(QString()), filters, &selected);
     if (!path)
         return;
     const std::optional<report::ExportFormat> format =

@@ -31,8 +31,9 @@ bool backUpAutomatically(QWidget* parent, const QString& dataFolder, const Clock
         return true;
     try {
         ui::WaitCursor wait;
-        archive::writeAutomaticBackup(dataFolder, automaticBackupFolder(), keep,
-                                      [&clock] { return clock.today().toQDate(); }, spare);
+        archive::writeAutomaticBackup(
+            dataFolder, automaticBackupFolder(), keep, [&clock] { return clock.today().toQDate(); },
+            spare);
         return true;
     } catch (const archive::ArchiveError& error) {
         return ui::prompts::confirm(

@@ -613,8 +613,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // What this run changed is kept as it is now, unless the user would rather stay when that
     // fails.
-    if (document_->storeChanged() &&
-        !backUpAutomatically(this, document_->dataFolder(), clock_)) {
+    if (document_->storeChanged() && !backUpAutomatically(this, document_->dataFolder(), clock_)) {
         event->ignore();
         return;
     }

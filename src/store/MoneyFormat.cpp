@@ -48,7 +48,8 @@ QString joined(const std::vector<QStringView>& runs) {
 bool takeSign(QStringView& text, const QLocale& locale) {
     if (text.isEmpty())
         return false;
-    for (const QString& minus : {QStringLiteral("-"), QStringLiteral("\u2212"), locale.negativeSign()}) {
+    for (const QString& minus :
+         {QStringLiteral("-"), QStringLiteral("\u2212"), locale.negativeSign()}) {
         if (!minus.isEmpty() && text.startsWith(minus)) {
             text = text.mid(minus.size());
             return true;
@@ -181,7 +182,8 @@ QString moneyEntryText(Money amount, const QLocale& locale, int decimals) {
             scale *= 10;
         text = QString::number(magnitude / scale);
         if (decimals > 0)
-            text += u'.' + QStringLiteral("%1").arg(magnitude % scale, decimals, 10, QLatin1Char('0'));
+            text +=
+                u'.' + QStringLiteral("%1").arg(magnitude % scale, decimals, 10, QLatin1Char('0'));
         if (rounded < 0)
             text.prepend(u'-');
     }

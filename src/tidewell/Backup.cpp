@@ -25,8 +25,7 @@ void backupData(TidewellWindow& window) {
     std::optional<ui::WaitCursor> hourglass(std::in_place);
     if (!window.dataFilesPresent())
         return;
-    const std::optional<QString> chosen =
-        window.browseForFolder(rememberedStartFolder());
+    const std::optional<QString> chosen = window.browseForFolder(rememberedStartFolder());
     if (!chosen) {
         window.setProgress(0);
         return;

@@ -20,9 +20,8 @@ QString replaceQuestionText(const QString& name) {
 void restoreData(TidewellWindow& window) {
     if (!ui::prompts::confirm(&window, kRestoreQuestion))
         return;
-    const std::optional<QString> chosen =
-        ui::prompts::openFileName(&window, QObject::tr("Open"),
-                                  restoreStartFolder(), kArchiveFilters);
+    const std::optional<QString> chosen = ui::prompts::openFileName(
+        &window, QObject::tr("Open"), restoreStartFolder(), kArchiveFilters);
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
     QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "ui/ScreenFit.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 

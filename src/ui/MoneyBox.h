@@ -25,7 +25,8 @@ public:
     // division by zero.
     QString display() const;
 
-    // One key of the calculator: a digit, '.' (the decimal point), '+', '-', '*', '/', '=', 'C', '<' (backspace),
+    // One key of the calculator: a digit, '.' (the decimal point), '+', '-', '*', '/', '=', 'C',
+    // '<' (backspace),
     // '~' (sign) or 'U' (use this); anything else does nothing.
     void press(QChar key);
 

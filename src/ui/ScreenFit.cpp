@@ -12,8 +12,10 @@ QRect fitInside(const QRect& wanted, const QRect& available) {
     if (!available.isValid())
         return wanted;
     QRect fitted(wanted.topLeft(), wanted.size().boundedTo(available.size()));
-    fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() - fitted.width() + 1));
-    fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() - fitted.height() + 1));
+    fitted.moveLeft(
+        std::clamp(fitted.left(), available.left(), available.right() - fitted.width() + 1));
+    fitted.moveTop(
+        std::clamp(fitted.top(), available.top(), available.bottom() - fitted.height() + 1));
     return fitted;
 }
 
@@ -30,7 +32,8 @@ void fitOnScreen(QWidget& window) {
                    window.frameGeometry().right() - window.geometry().right(),
                    window.frameGeometry().bottom() - window.geometry().bottom());
     const QString platform = QGuiApplication::platformName();
-    const bool framed = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    const bool framed =
+        platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
     if (frame.isNull() && !window.isVisible() && framed) {
         const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
         frame = QMargins(2, title, 2, 2);

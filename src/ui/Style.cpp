@@ -161,8 +161,7 @@ bool isDark(const QPalette& palette) {
 }
 
 bool followsDesktopColours() {
-    const QString stored =
-        settingText(*openSettings(), kDesktopColoursKey, QString()).trimmed();
+    const QString stored = settingText(*openSettings(), kDesktopColoursKey, QString()).trimmed();
     if (stored == QLatin1String("1"))
         return true;
     if (stored == QLatin1String("0"))
@@ -175,13 +174,14 @@ QPalette chosenPalette(bool followDesktop) {
 }
 
 void setFollowDesktopColours(bool follow) {
-    openSettings()->setValue(kDesktopColoursKey, follow ? QStringLiteral("1") : QStringLiteral("0"));
+    openSettings()->setValue(kDesktopColoursKey,
+                             follow ? QStringLiteral("1") : QStringLiteral("0"));
     usePalette(chosenPalette(follow));
 }
 
 bool applyStyle(QApplication& app, Program program) {
-    app.setWindowIcon(icon(program == Program::Fenmoor ? QStringLiteral("fenmoor")
-                                                       : QStringLiteral("tidewell")));
+    app.setWindowIcon(
+        icon(program == Program::Fenmoor ? QStringLiteral("fenmoor") : QStringLiteral("tidewell")));
     desktopPalette(); // what the desktop gave, before the look replaces it
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     if (!fusion)

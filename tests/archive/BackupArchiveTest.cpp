@@ -1,8 +1,7 @@
 #include "archive/BackupArchive.h"
 
-#include "archive/AutomaticBackup.h"
-
 #include "TempStore.h"
+#include "archive/AutomaticBackup.h"
 #include "engine/BudgetCommands.h"
 #include "engine/ItemCommands.h"
 #include "store/BudgetTable.h"
@@ -579,15 +578,13 @@ TEST_F(AutomaticBackup, KeepsTheNewestAndLeavesOtherFilesAlone) {
 
     const QString written = writeAutomaticBackup(data.path(), folder(), 3, fixedDay);
     // The new one and the two newest before it; the oldest two are gone.
-    EXPECT_EQ(namesIn(folder()),
-              (QStringList{"data01012024_1.zip", "fenmoor3backup01012024_3.zip",
-                           "fenmoor3backup01012024_4.zip", "fenmoor3backup03052024_1.zip",
-                           "notes.txt"}));
+    EXPECT_EQ(namesIn(folder()), (QStringList{"data01012024_1.zip", "fenmoor3backup01012024_3.zip",
+                                              "fenmoor3backup01012024_4.zip",
+                                              "fenmoor3backup03052024_1.zip", "notes.txt"}));
     EXPECT_TRUE(QFile::exists(written));
 
     // Keeping one leaves only the newest; keeping more than there are removes nothing.
-    EXPECT_EQ(keepNewestBackups(folder(), 1),
-              (QStringList{older[3], older[2]}));
+    EXPECT_EQ(keepNewestBackups(folder(), 1), (QStringList{older[3], older[2]}));
     EXPECT_TRUE(keepNewestBackups(folder(), 5).isEmpty());
     EXPECT_EQ(namesIn(folder()),
               (QStringList{"data01012024_1.zip", "fenmoor3backup03052024_1.zip", "notes.txt"}));
@@ -615,7 +612,8 @@ TEST_F(AutomaticBackup, AFailureThrowsAndRemovesNothing) {
                              fixedDay);
         FAIL() << "no error";
     } catch (const ArchiveError& error) {
-        EXPECT_TRUE(error.message.contains(QStringLiteral("file/backups"))) << error.message.toStdString();
+        EXPECT_TRUE(error.message.contains(QStringLiteral("file/backups")))
+            << error.message.toStdString();
     }
 }
 

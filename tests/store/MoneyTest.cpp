@@ -191,13 +191,14 @@ TEST(MoneyEntry, ReadsTheLocalesFormOrRefuses) {
 TEST(MoneyEntry, ShownAmountsReadBackInEveryLocale) {
     for (const char* name : {"en_US", "de_DE", "fr_FR", "de_CH"}) {
         const QLocale locale(QString::fromLatin1(name));
-        for (const qint64 units : {qint64(12345000), qint64(-8500000), qint64(1), qint64(0),
-                                   qint64(999999999999)}) {
+        for (const qint64 units :
+             {qint64(12345000), qint64(-8500000), qint64(1), qint64(0), qint64(999999999999)}) {
             const Money amount = Money::fromTenThousandths(units);
             const QString every = moneyEntryText(amount, locale, -1);
             EXPECT_EQ(parseMoneyEntry(every, locale, -1), amount) << name << " " << units;
             const QString cents = moneyEntryText(amount, locale);
-            EXPECT_EQ(parseMoneyEntry(cents, locale), Money::fromCents((units + (units < 0 ? -50 : 50)) / 100))
+            EXPECT_EQ(parseMoneyEntry(cents, locale),
+                      Money::fromCents((units + (units < 0 ? -50 : 50)) / 100))
                 << name << " " << cents.toStdString();
         }
     }

@@ -536,7 +536,8 @@ int main(int argc, char** argv) {
         for (int size : {16, 32})
             ok &= save(render(t.draw, 32, size),
                        out.filePath(QStringLiteral("%1/%2.png").arg(size).arg(t.name)));
-        ok &= save(render(t.draw, 32, 64), out.filePath(QStringLiteral("32/%1@2x.png").arg(t.name)));
+        ok &=
+            save(render(t.draw, 32, 64), out.filePath(QStringLiteral("32/%1@2x.png").arg(t.name)));
     }
     for (int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");

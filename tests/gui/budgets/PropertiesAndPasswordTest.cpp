@@ -140,21 +140,36 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("hasAmount");
         QTest::addColumn<qint64>("cents");
-        QTest::newRow("whole") << "en_US" << "250" << true << qint64(25000);
-        QTest::newRow("negative") << "en_US" << "-12.5" << true << qint64(-1250);
-        QTest::newRow("grouped") << "en_US" << "1,234.56" << true << qint64(123456);
-        QTest::newRow("third decimal refused") << "en_US" << "12.345" << false << qint64(0);
-        QTest::newRow("comma decimal refused in en_US") << "en_US" << "12,50" << false << qint64(0);
-        QTest::newRow("minus inside refused") << "en_US" << "1-2" << false << qint64(0);
-        QTest::newRow("second point refused") << "en_US" << "1.2.3" << false << qint64(0);
-        QTest::newRow("letters refused") << "en_US" << "a1 b" << false << qint64(0);
-        QTest::newRow("lone minus") << "en_US" << "-" << false << qint64(0);
-        QTest::newRow("twelfth digit refused") << "en_US" << "123456789012" << false << qint64(0);
-        QTest::newRow("emptied") << "en_US" << "" << false << qint64(0);
-        QTest::newRow("German decimal comma") << "de_DE" << "12,50" << true << qint64(1250);
-        QTest::newRow("German groups") << "de_DE" << "1.234,56" << true << qint64(123456);
-        QTest::newRow("German with a point") << "de_DE" << "12.50" << true << qint64(1250);
-        QTest::newRow("French blank groups") << "fr_FR" << "1 234,5" << true << qint64(123450);
+        QTest::newRow("whole") << "en_US"
+                               << "250" << true << qint64(25000);
+        QTest::newRow("negative") << "en_US"
+                                  << "-12.5" << true << qint64(-1250);
+        QTest::newRow("grouped") << "en_US"
+                                 << "1,234.56" << true << qint64(123456);
+        QTest::newRow("third decimal refused") << "en_US"
+                                               << "12.345" << false << qint64(0);
+        QTest::newRow("comma decimal refused in en_US") << "en_US"
+                                                        << "12,50" << false << qint64(0);
+        QTest::newRow("minus inside refused") << "en_US"
+                                              << "1-2" << false << qint64(0);
+        QTest::newRow("second point refused") << "en_US"
+                                              << "1.2.3" << false << qint64(0);
+        QTest::newRow("letters refused") << "en_US"
+                                         << "a1 b" << false << qint64(0);
+        QTest::newRow("lone minus") << "en_US"
+                                    << "-" << false << qint64(0);
+        QTest::newRow("twelfth digit refused") << "en_US"
+                                               << "123456789012" << false << qint64(0);
+        QTest::newRow("emptied") << "en_US"
+                                 << "" << false << qint64(0);
+        QTest::newRow("German decimal comma") << "de_DE"
+                                              << "12,50" << true << qint64(1250);
+        QTest::newRow("German groups") << "de_DE"
+                                       << "1.234,56" << true << qint64(123456);
+        QTest::newRow("German with a point") << "de_DE"
+                                             << "12.50" << true << qint64(1250);
+        QTest::newRow("French blank groups") << "fr_FR"
+                                             << "1 234,5" << true << qint64(123450);
     }
 
     void moneyBoxTyping() {

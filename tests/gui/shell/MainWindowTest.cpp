@@ -458,9 +458,9 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 4; ++col) {
                 const QVariant color = ledger->model()->index(row, col).data(Qt::ForegroundRole);
-                QCOMPARE(color.isValid() && qvariant_cast<QColor>(color) ==
-                                                negativeAmountColour(ledger->palette().color(
-                                                    QPalette::Base)),
+                QCOMPARE(color.isValid() &&
+                             qvariant_cast<QColor>(color) ==
+                                 negativeAmountColour(ledger->palette().color(QPalette::Base)),
                          row == 1);
             }
         }
@@ -790,12 +790,11 @@ private slots:
         MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
         window.showAndChooseBudget();
         const QRect screen = window.screen()->availableGeometry();
-        QVERIFY2(screen.contains(window.frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(window.x())
-                                .arg(window.y())
-                                .arg(window.width())
-                                .arg(window.height())));
+        QVERIFY2(screen.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(window.x())
+                                                                         .arg(window.y())
+                                                                         .arg(window.width())
+                                                                         .arg(window.height())));
         QCOMPARE(window.size(), screen.size());
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
@@ -836,7 +835,8 @@ private slots:
         auto* ledger = child<QTableView>(&window, "BudgetGrid");
         const QColor base = ledger->palette().color(QPalette::Base);
         QVERIFY(contrastRatio(ledger->palette().color(QPalette::Text), base) >= 4.5);
-        const QColor red = qvariant_cast<QColor>(ledger->model()->index(0, 3).data(Qt::ForegroundRole));
+        const QColor red =
+            qvariant_cast<QColor>(ledger->model()->index(0, 3).data(Qt::ForegroundRole));
         QVERIFY(red.isValid());
         QVERIFY(contrastRatio(red, base) >= 4.5);
 

@@ -102,7 +102,8 @@ void StyleTest::textStaysReadable_data() {
          3.0},
     };
     for (const Pair& pair : pairs)
-        QTest::addRow("%s", pair.name) << pair.group << pair.text << pair.background << pair.minimum;
+        QTest::addRow("%s", pair.name)
+            << pair.group << pair.text << pair.background << pair.minimum;
 }
 
 void StyleTest::textStaysReadable() {
@@ -130,9 +131,8 @@ void StyleTest::drawnColoursStayReadable_data() {
     const std::pair<const char*, QPalette> palettes[] = {{"own look", fenmoor::ui::lookPalette()},
                                                          {"light desktop", lightDesktop()},
                                                          {"dark desktop", darkDesktop()}};
-    const std::pair<const char*, QColor> fonts[] = {{"black font", Qt::black},
-                                                    {"red font", Qt::red},
-                                                    {"pale font", QColor(0xdd, 0xdd, 0xdd)}};
+    const std::pair<const char*, QColor> fonts[] = {
+        {"black font", Qt::black}, {"red font", Qt::red}, {"pale font", QColor(0xdd, 0xdd, 0xdd)}};
     for (const auto& [name, palette] : palettes) {
         for (const auto role : {QPalette::Base, QPalette::AlternateBase}) {
             const char* rows = role == QPalette::Base ? "rows" : "alternate rows";

@@ -493,12 +493,16 @@ void MainWindow::applyGridFont() {
     for (QTableView* grid : {incomeGrid_, expenseGrid_, budgetGrid_}) {
         grid->setFont(gridFont_.font);
         // The font's colour, kept readable on the grid's background whichever colours are in
-        // force: the designed black would vanish on a dark desktop's grids.
+        // force: the designed black would vanish on a dark desktop's grids, and gives way to
+        // the palette's own text colour there; a coloured font keeps its hue.
         const QPalette app = QApplication::palette();
+        const QColor base = app.color(QPalette::Base);
+        QColor shown = app.color(QPalette::Text);
+        if (text.isValid() &&
+            (contrastRatio(text, base) >= kReadableContrast || text.hslSaturation() > 0))
+            shown = readableOn(text, base);
         QPalette palette = grid->palette();
-        palette.setColor(QPalette::Text, text.isValid()
-                                             ? readableOn(text, app.color(QPalette::Base))
-                                             : app.color(QPalette::Text));
+        palette.setColor(QPalette::Text, shown);
         grid->setPalette(palette);
     }
 }

@@ -1,3 +1,4 @@
+#include "AutomaticBackups.h"
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
@@ -495,11 +496,7 @@ private slots:
         QFETCH(bool, writable);
         QFETCH(bool, goOn);
         const QString backups = automaticBackupFolder();
-        QDir(backups).removeRecursively();
-        QFile::remove(backups.chopped(1));
-        QDir().mkpath(userDataFolder());
-        if (!writable) // a file where the folder belongs
-            QVERIFY(QFile(backups.chopped(1)).open(QIODevice::WriteOnly));
+        QVERIFY(resetAutomaticBackups(!writable));
 
         DataFolder saved;
         saved.homeAndCar();
@@ -518,11 +515,7 @@ private slots:
         prompts.expect(ScriptedPrompts::Kind::OpenFile, QStringLiteral("Restore Data"),
                        pathAnswer(archivePath));
         if (!writable)
-            prompts.expectConfirm(QStringLiteral("The automatic backup of your data could not be "
-                                                 "written:\rCannot create the folder ") +
-                                      QDir::toNativeSeparators(backups) +
-                                      QStringLiteral(".\r\rGo on without it?"),
-                                  goOn);
+            prompts.expectConfirm(blockedBackupQuestion(), goOn);
         if (goOn) {
             prompts.expect(ScriptedPrompts::Kind::Plain,
                            QStringLiteral("Finished restoring to ") +
@@ -534,8 +527,7 @@ private slots:
 
         QCOMPARE(data.bytes() == saved.bytes(), goOn);
         if (writable) {
-            const QStringList written =
-                QDir(backups).entryList({QStringLiteral("*.zip")}, QDir::Files);
+            const QStringList written = automaticBackups();
             QCOMPARE(written, QStringList{QStringLiteral("fenmoor3backup03052024_1.zip")});
             QTemporaryDir copy;
             archive::restoreArchive(QDir(backups).filePath(written[0]), copy.path());
@@ -576,17 +568,13 @@ private slots:
         QFETCH(bool, written);
         QFETCH(int, left);
         const QString backups = automaticBackupFolder();
-        QDir(backups).removeRecursively();
-        QFile::remove(backups.chopped(1));
-        QDir().mkpath(userDataFolder());
+        QVERIFY(resetAutomaticBackups(!writable));
         if (writable) {
             // Three of an earlier day, already there.
             QDir().mkpath(backups);
             for (int n = 1; n <= 3; ++n)
                 QFile(backups + QStringLiteral("fenmoor3backup01012024_%1.zip").arg(n))
                     .open(QIODevice::WriteOnly);
-        } else {
-            QVERIFY(QFile(backups.chopped(1)).open(QIODevice::WriteOnly));
         }
         if (!keep.isNull())
             openSettings()->setValue(QStringLiteral("Settings/KeepBackups"), keep);
@@ -602,10 +590,7 @@ private slots:
                                       {QStringLiteral("Bonus"), ymd(2024, 6, 1), ymd(2024, 6, 1),
                                        QStringLiteral("Once"), Money::fromCents(5000)});
         prompts.expectConfirm(kExitQuestion, true);
-        const QString failure = QStringLiteral("The automatic backup of your data could not be "
-                                               "written:\rCannot create the folder ") +
-                                QDir::toNativeSeparators(backups) +
-                                QStringLiteral(".\r\rGo on without it?");
+        const QString failure = blockedBackupQuestion();
         if (!writable)
             prompts.expectConfirm(failure, false);
         window.close();

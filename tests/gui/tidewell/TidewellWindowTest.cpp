@@ -355,7 +355,7 @@ void TidewellWindowTest::backupStartsInTheRememberedFolderAndCopyStartsWhereBack
     tidewell.click("btnBackup");
     tidewell.click("btnCopy");
     FENMOOR_VERIFY_PROMPTS(prompts);
-    QCOMPARE(prompts.asked()[0].startPath, first.path());
+    QCOMPARE(prompts.asked()[0].startPath, first.path() + QLatin1Char('/'));
     QCOMPARE(prompts.asked()[3].startPath, second.path());
     QCOMPARE(remembered(), second.path());
 

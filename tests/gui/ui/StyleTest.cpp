@@ -250,7 +250,8 @@ void StyleTest::picturesAreDrawnForTwiceTheSize() {
             continue; // a desktop theme may draw this one
         QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(drawn64.format()),
                  drawn64);
-        const QImage drawn32(QStringLiteral(":/icons/32/%1.png").arg(name));
+        QImage drawn32(QStringLiteral(":/icons/32/%1.png").arg(name));
+        drawn32.setDevicePixelRatio(2.0); // the 32-pixel drawing, shown as 16 at 200 %
         QCOMPARE(icon.pixmap(QSize(16, 16), 2.0).toImage().convertToFormat(drawn32.format()),
                  drawn32);
     }

@@ -1,3 +1,4 @@
+#include "AutomaticBackups.h"
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
 #include "OpenDocument.h"
@@ -112,6 +113,17 @@ void shot(QWidget* window, const QString& name) {
     const QString folder = qEnvironmentVariable("FENMOOR_SHOT_DIR");
     if (!folder.isEmpty())
         window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The main window on the data's store, its budget chosen in the list.
+std::unique_ptr<MainWindow> openWindow(WizardData& data) {
+    data.session.reset();
+    data.store.reset();
+    whenModal(QStringLiteral("TfrmFiles"),
+              [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
+    auto window = std::make_unique<MainWindow>(data.dir.path() + QLatin1Char('/'), data.clock);
+    window->showAndChooseBudget();
+    return window;
 }
 
 } // namespace
@@ -314,13 +326,9 @@ private slots:
 
     void theMainWindowShowsTheRolledForwardBudget() {
         WizardData data;
-        data.session.reset();
-        data.store.reset();
         ScriptedPrompts prompts;
-        whenModal(QStringLiteral("TfrmFiles"),
-                  [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        const auto owned = openWindow(data);
+        MainWindow& window = *owned;
         whenModal(QStringLiteral("TfrmUpdate"), [](QWidget* wizard) {
             clickChild(wizard, QStringLiteral("btnNext_Welcome"));
             clickChild(wizard, QStringLiteral("btnNext_Income"));
@@ -358,27 +366,13 @@ private slots:
         QFETCH(bool, writable);
         QFETCH(bool, goOn);
         const QString backups = automaticBackupFolder();
-        QDir(backups).removeRecursively();
-        QFile::remove(backups.chopped(1));
-        QDir().mkpath(userDataFolder());
-        if (!writable) // a file where the folder belongs
-            QVERIFY(QFile(backups.chopped(1)).open(QIODevice::WriteOnly));
-
+        QVERIFY(resetAutomaticBackups(!writable));
         WizardData data;
         QByteArray before; // the store's files as Finish finds them
-        data.session.reset();
-        data.store.reset();
         ScriptedPrompts prompts;
-        whenModal(QStringLiteral("TfrmFiles"),
-                  [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        const auto window = openWindow(data);
         if (!writable)
-            prompts.expectConfirm(QStringLiteral("The automatic backup of your data could not be "
-                                                 "written:\rCannot create the folder ") +
-                                      QDir::toNativeSeparators(backups) +
-                                      QStringLiteral(".\r\rGo on without it?"),
-                                  goOn);
+            prompts.expectConfirm(blockedBackupQuestion(), goOn);
         bool stayedOpen = false;
         whenModal(QStringLiteral("TfrmUpdate"), [&](QWidget* wizard) {
             clickChild(wizard, QStringLiteral("btnNext_Welcome"));
@@ -389,15 +383,14 @@ private slots:
             if (stayedOpen)
                 clickChild(wizard, QStringLiteral("btnCancel_Expense"));
         });
-        child<QAction>(&window, QStringLiteral("Update"))->trigger();
+        child<QAction>(window.get(), QStringLiteral("Update"))->trigger();
         FENMOOR_VERIFY_PROMPTS(prompts);
         QCOMPARE(stayedOpen, !goOn);
 
-        window.document().closeStore();
+        window->document().closeStore();
         QCOMPARE(data.files() == before, !goOn);
         if (writable) {
-            const QStringList written =
-                QDir(backups).entryList({QStringLiteral("*.zip")}, QDir::Files);
+            const QStringList written = automaticBackups();
             QCOMPARE(written, QStringList{QStringLiteral("fenmoor3backup03202024_1.zip")});
             // The archive holds the store as it was before Finish.
             QTemporaryDir restored;
@@ -411,7 +404,7 @@ private slots:
         // Nothing is asked at exit: the backups were this test's subject.
         openSettings()->setValue(QStringLiteral("Settings/KeepBackups"), QStringLiteral("0"));
         prompts.expectConfirm(QStringLiteral("Are you sure you want to exit Fenmoor?"), true);
-        window.close();
+        window->close();
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 };

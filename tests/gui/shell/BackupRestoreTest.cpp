@@ -59,6 +59,25 @@ struct DataFolder : BudgetFixture {
     }
 };
 
+// A restore to try: an archive of Home and Car (or of an empty store), named as Tidewell names
+// its archives, and the data folder the window works on, with one budget, Other.
+struct RestoreScene {
+    DataFolder saved;
+    QTemporaryDir archives;
+    QString archivePath = archives.filePath(QStringLiteral("data03052024_1.zip"));
+    DataFolder data;
+
+    explicit RestoreScene(bool emptyArchive = false) {
+        if (emptyArchive)
+            saved.release();
+        else
+            saved.homeAndCar();
+        archive::writeArchive(archivePath, saved.tableFiles());
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1, QStringLiteral("Other"));
+        data.release();
+    }
+};
+
 QString cell(QTableView* grid, int row, int column) {
     return grid->model()->index(row, column).data().toString();
 }
@@ -367,19 +386,9 @@ private slots:
         QFETCH(QString, ledgerLine);
 
         // The archive: Home and Car, or a store without budgets.
-        DataFolder saved;
-        if (!emptyArchive)
-            saved.homeAndCar();
-        else
-            saved.release();
-        QTemporaryDir backups;
-        const QString archivePath = backups.filePath(QStringLiteral("data03052024_1.zip"));
-        archive::writeArchive(archivePath, saved.tableFiles());
-
-        // The window works on another store with one budget, Other.
-        DataFolder data;
-        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1, QStringLiteral("Other"));
-        data.release();
+        RestoreScene scene(emptyArchive);
+        DataFolder& data = scene.data;
+        const QString& archivePath = scene.archivePath;
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Other"));
         MainWindow window(data.folder(), data.clock);
@@ -427,7 +436,7 @@ private slots:
         QCOMPARE(label(window, "lblBudgetTotal"), ledgerLine);
         QCOMPARE(child<QTabWidget>(&window, "PageControl1")->currentIndex(), 0);
         QVERIFY(child<QTableView>(&window, "IncomeGrid")->isVisible());
-        QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
+        QCOMPARE(rememberedFolder(), scene.archives.path() + QLatin1Char('/'));
         QCOMPARE(BudgetTable(window.document().session()->db()).all().size(),
                  emptyArchive ? 0u : 2u);
 
@@ -498,15 +507,9 @@ private slots:
         const QString backups = automaticBackupFolder();
         QVERIFY(resetAutomaticBackups(!writable));
 
-        DataFolder saved;
-        saved.homeAndCar();
-        QTemporaryDir elsewhere;
-        const QString archivePath = elsewhere.filePath(QStringLiteral("data03052024_1.zip"));
-        archive::writeArchive(archivePath, saved.tableFiles());
-        DataFolder data;
-        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1, QStringLiteral("Other"));
-        data.release();
-
+        RestoreScene scene;
+        DataFolder& data = scene.data;
+        const QString& archivePath = scene.archivePath;
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Other"));
         MainWindow window(data.folder(), data.clock);
@@ -525,7 +528,7 @@ private slots:
         trigger(window, "miRestore");
         FENMOOR_VERIFY_PROMPTS(prompts);
 
-        QCOMPARE(data.bytes() == saved.bytes(), goOn);
+        QCOMPARE(data.bytes() == scene.saved.bytes(), goOn);
         if (writable) {
             const QStringList written = automaticBackups();
             QCOMPARE(written, QStringList{QStringLiteral("fenmoor3backup03052024_1.zip")});

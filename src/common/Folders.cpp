@@ -49,6 +49,10 @@ QString dialogStartFolder(const QString& remembered) {
     const QString folder = QDir::fromNativeSeparators(remembered.trimmed());
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return withTrailingDelimiter(folder);
+    return documentsFolder();
+}
+
+QString documentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return withTrailingDelimiter(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }

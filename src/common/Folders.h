@@ -32,6 +32,10 @@ QString userDataFolder();
 // Where Fenmoor keeps its automatic backups: "backups/" in the user's data folder.
 QString automaticBackupFolder();
 
+// The user's documents folder, or their home folder while they have none; with a trailing
+// delimiter.
+QString documentsFolder();
+
 // The folder a save or open dialog starts in: `remembered` while it names an existing folder
 // (with a trailing delimiter), else the user's documents folder (their home folder while it has
 // none). The program folder is never

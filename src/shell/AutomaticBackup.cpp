@@ -10,18 +10,11 @@
 #include <QCoreApplication>
 
 namespace fenmoor {
-namespace {
-
-const QString kKeepBackupsKey = QStringLiteral("Settings/KeepBackups");
-constexpr int kDefaultKeptBackups = 10;
-
-} // namespace
 
 int keptAutomaticBackups() {
     bool ok = false;
-    const int kept =
-        settingText(*openSettings(), kKeepBackupsKey, QString()).trimmed().toInt(&ok, 10);
-    return ok && kept >= 0 ? kept : kDefaultKeptBackups;
+    const int kept = settings::text(settings::kKeepBackups).trimmed().toInt(&ok, 10);
+    return ok && kept >= 0 ? kept : settings::defaultValue(settings::kKeepBackups).toInt();
 }
 
 bool backUpAutomatically(QWidget* parent, const QString& dataFolder, const Clock& clock,

@@ -9,10 +9,8 @@
 namespace fenmoor {
 namespace {
 
-const QString kCalculatorKey = QStringLiteral("Settings/Calculator");
-
 QString chosenCalculator() {
-    return settingText(*openSettings(), kCalculatorKey, QString()).trimmed();
+    return settings::text(settings::kCalculator).trimmed();
 }
 
 } // namespace

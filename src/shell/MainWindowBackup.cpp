@@ -2,8 +2,8 @@
 // ZIP archive and back. Both close the store while they touch its files and open it again after.
 
 #include "archive/BackupArchive.h"
+#include "common/BackupFolder.h"
 #include "shell/AutomaticBackup.h"
-#include "shell/BackupFolder.h"
 #include "shell/MainWindow.h"
 #include "store/Error.h"
 #include "ui/Prompts.h"

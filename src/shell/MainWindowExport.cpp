@@ -3,7 +3,7 @@
 
 #include "common/Folders.h"
 #include "common/Settings.h"
-#include "shell/BudgetExport.h"
+#include "reports/BudgetExport.h"
 #include "shell/MainWindow.h"
 #include "ui/Prompts.h"
 #include "ui/ShowError.h"
@@ -16,8 +16,6 @@
 
 namespace fenmoor {
 namespace {
-
-const QString kExportFolder = QStringLiteral("Settings/Export");
 
 struct ExportFileType {
     BudgetExportType type;
@@ -46,8 +44,7 @@ void MainWindow::exportBudget() {
             return;
         }
 
-        const QString startFolder =
-            dialogStartFolder(settingText(*openSettings(), kExportFolder, QString()));
+        const QString startFolder = dialogStartFolder(settings::text(settings::kExportFolder));
         QStringList filters;
         for (const ExportFileType& fileType : kFileTypes)
             filters += fileType.filter;
@@ -74,8 +71,8 @@ void MainWindow::exportBudget() {
         }
         const QFileInfo file(path);
 
-        openSettings()->setValue(
-            kExportFolder, QDir::toNativeSeparators(withTrailingDelimiter(file.absolutePath())));
+        settings::setText(settings::kExportFolder,
+                          QDir::toNativeSeparators(withTrailingDelimiter(file.absolutePath())));
 
         if (fileType->type == BudgetExportType::Tallowby) {
             {

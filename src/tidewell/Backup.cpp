@@ -1,7 +1,6 @@
 #include "archive/BackupArchive.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
-#include "tidewell/DataFolder.h"
 #include "tidewell/Operations.h"
 #include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
@@ -14,11 +13,11 @@
 namespace fenmoor::tidewell {
 
 QString rememberedStartFolder() {
-    return dialogStartFolder(settingText(*openSettings(), kBackupSetting, QString()));
+    return dialogStartFolder(settings::text(settings::kTidewellBackupFolder));
 }
 
 QString restoreStartFolder() {
-    return fenmoor::restoreStartFolder(settingText(*openSettings(), kBackupSetting, QString()));
+    return fenmoor::restoreStartFolder(settings::text(settings::kTidewellBackupFolder));
 }
 
 void backupData(TidewellWindow& window) {
@@ -54,7 +53,7 @@ void backupData(TidewellWindow& window) {
     while (stored.size() > 1 &&
            (stored.endsWith(QLatin1Char('/')) || stored.endsWith(QLatin1Char('\\'))))
         stored.chop(1);
-    openSettings()->setValue(kBackupSetting, stored);
+    settings::setText(settings::kTidewellBackupFolder, stored);
 
     if (failure)
         ui::prompts::error(&window, *failure);

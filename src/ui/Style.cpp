@@ -74,8 +74,6 @@ const QHash<QString, QString>& themeNames() {
     return names;
 }
 
-const QString kDesktopColoursKey = QStringLiteral("Settings/DesktopColours");
-
 std::optional<QPalette>& desktop() {
     static std::optional<QPalette> palette;
     return palette;
@@ -161,7 +159,7 @@ bool isDark(const QPalette& palette) {
 }
 
 bool followsDesktopColours() {
-    const QString stored = settingText(*openSettings(), kDesktopColoursKey, QString()).trimmed();
+    const QString stored = settings::text(settings::kDesktopColours).trimmed();
     if (stored == QLatin1String("1"))
         return true;
     if (stored == QLatin1String("0"))
@@ -174,8 +172,8 @@ QPalette chosenPalette(bool followDesktop) {
 }
 
 void setFollowDesktopColours(bool follow) {
-    openSettings()->setValue(kDesktopColoursKey,
-                             follow ? QStringLiteral("1") : QStringLiteral("0"));
+    settings::setText(settings::kDesktopColours,
+                      follow ? QStringLiteral("1") : QStringLiteral("0"));
     usePalette(chosenPalette(follow));
 }
 

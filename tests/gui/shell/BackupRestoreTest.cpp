@@ -580,7 +580,7 @@ private slots:
                     .open(QIODevice::WriteOnly);
         }
         if (!keep.isNull())
-            openSettings()->setValue(QStringLiteral("Settings/KeepBackups"), keep);
+            settings::setText(settings::kKeepBackups, keep);
 
         DataFolder data;
         data.homeAndCar();

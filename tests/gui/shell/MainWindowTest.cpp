@@ -783,8 +783,8 @@ private slots:
         DataFolder data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
         data.release();
-        openSettings()->setValue(settings::kWidth, QStringLiteral("5000"));
-        openSettings()->setValue(settings::kHeight, QStringLiteral("3000"));
+        settings::setText(settings::kWidth, QStringLiteral("5000"));
+        settings::setText(settings::kHeight, QStringLiteral("3000"));
         ScriptedPrompts prompts;
         chooseInList(QStringLiteral("Home"));
         MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
@@ -809,7 +809,7 @@ private slots:
         dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
         dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
         ui::setDesktopPalette(dark);
-        openSettings()->setValue(QStringLiteral("Settings/DesktopColours"), QStringLiteral("0"));
+        settings::setText(settings::kDesktopColours, QStringLiteral("0"));
         ui::applyStyle(*qApp, ui::Program::Fenmoor);
 
         ScriptedPrompts prompts;
@@ -829,8 +829,7 @@ private slots:
 
         follow->trigger();
         QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(0x18, 0x18, 0x18));
-        QCOMPARE(settingText(*openSettings(), QStringLiteral("Settings/DesktopColours"), {}),
-                 QStringLiteral("1"));
+        QCOMPARE(settings::text(settings::kDesktopColours), QStringLiteral("1"));
         // The designed black grid font and the red of the balance below zero stay readable.
         auto* ledger = child<QTableView>(&window, "BudgetGrid");
         const QColor base = ledger->palette().color(QPalette::Base);
@@ -843,8 +842,7 @@ private slots:
         follow->trigger();
         QCOMPARE(QApplication::palette().color(QPalette::Base),
                  ui::lookPalette().color(QPalette::Base));
-        QCOMPARE(settingText(*openSettings(), QStringLiteral("Settings/DesktopColours"), {}),
-                 QStringLiteral("0"));
+        QCOMPARE(settings::text(settings::kDesktopColours), QStringLiteral("0"));
         FENMOOR_VERIFY_PROMPTS(prompts);
         prompts.expectConfirm(kExitQuestion, true);
         window.close();

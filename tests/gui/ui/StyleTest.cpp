@@ -176,7 +176,7 @@ void StyleTest::applyStyleGivesFusionWithTheLook() {
     QFETCH(Program, other);
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     fenmoor::ui::setDesktopPalette(lightDesktop());
-    fenmoor::openSettings()->remove(QStringLiteral("Settings/DesktopColours"));
+    fenmoor::openSettings()->remove(fenmoor::settings::path(fenmoor::settings::kDesktopColours));
 
     // Applied over the other program's, so that nothing left from a first call passes.
     QVERIFY(fenmoor::ui::applyStyle(*app, other));
@@ -218,9 +218,9 @@ void StyleTest::desktopColoursFollowTheSetting() {
     {
         auto settings = fenmoor::openSettings();
         if (stored.isNull())
-            settings->remove(QStringLiteral("Settings/DesktopColours"));
+            settings->remove(fenmoor::settings::path(fenmoor::settings::kDesktopColours));
         else
-            settings->setValue(QStringLiteral("Settings/DesktopColours"), stored);
+            fenmoor::settings::setText(*settings, fenmoor::settings::kDesktopColours, stored);
     }
     QCOMPARE(fenmoor::ui::followsDesktopColours(), follows);
     QVERIFY(fenmoor::ui::applyStyle(*app, Program::Fenmoor));
@@ -234,7 +234,7 @@ void StyleTest::desktopColoursFollowTheSetting() {
     const QPalette switched = !follows ? desktop : fenmoor::ui::lookPalette();
     QCOMPARE(QApplication::palette().color(QPalette::Base), switched.color(QPalette::Base));
     QCOMPARE(QToolTip::palette().color(QPalette::Window), switched.color(QPalette::Window));
-    fenmoor::openSettings()->remove(QStringLiteral("Settings/DesktopColours"));
+    fenmoor::openSettings()->remove(fenmoor::settings::path(fenmoor::settings::kDesktopColours));
 }
 
 // At 200 % a toolbar picture is drawn from pixels made for that size, not blown up: the 64-pixel

@@ -402,7 +402,7 @@ private slots:
         }
         QFile::remove(backups.chopped(1));
         // Nothing is asked at exit: the backups were this test's subject.
-        openSettings()->setValue(QStringLiteral("Settings/KeepBackups"), QStringLiteral("0"));
+        settings::setText(settings::kKeepBackups, QStringLiteral("0"));
         prompts.expectConfirm(QStringLiteral("Are you sure you want to exit Fenmoor?"), true);
         window->close();
         FENMOOR_VERIFY_PROMPTS(prompts);

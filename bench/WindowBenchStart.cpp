@@ -25,5 +25,5 @@ std::unique_ptr<QTemporaryDir> useTemporaryHome(const char* prefix) {
 void setUpFenmoorApplication(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     app.setApplicationName(QStringLiteral("Fenmoor"));
-    fenmoor::ui::applyStyle(app, fenmoor::ui::Program::Fenmoor);
+    fenmoor::ui::applyStyle(app, fenmoor::ui::Look::Fenmoor);
 }

@@ -1,6 +1,7 @@
 #include "archive/AutomaticBackup.h"
 
 #include "archive/BackupArchive.h"
+#include "common/StoreTables.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #include "cli/CliContext.h"
 #include "cli/CommandLine.h"
 #include "common/Folders.h"
-#include "store/Error.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -70,7 +69,7 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         return code;
     } catch (const UsageError& e) {
-        printUsage(usageLine(*invocation.command), e.detail());
+        printUsage(usageLine(*invocation.command), e.message());
         return 2;
     } catch (const Error& e) {
         printError(e.message());

@@ -33,7 +33,7 @@ bool backUpAutomatically(QWidget* parent, const QString& dataFolder, const Clock
             parent, QCoreApplication::translate("AutomaticBackup",
                                                 "The automatic backup of your data could not "
                                                 "be written:\r%1\r\rGo on without it?")
-                        .arg(error.message));
+                        .arg(error.message()));
     }
 }
 

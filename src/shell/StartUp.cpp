@@ -1,8 +1,8 @@
 #include "shell/StartUp.h"
 
+#include "common/Error.h"
 #include "shell/InstanceGuard.h"
 #include "shell/MainWindow.h"
-#include "store/Error.h"
 #include "store/Store.h"
 #include "ui/Prompts.h"
 #include "ui/Style.h"
@@ -26,7 +26,7 @@ std::unique_ptr<MainWindow> startFenmoor(QApplication& app, const InstanceGuard&
         ui::prompts::information(nullptr, QStringLiteral("Fenmoor is already running."));
         return nullptr;
     }
-    if (!ui::applyStyle(app, ui::Program::Fenmoor))
+    if (!ui::applyStyle(app, ui::Look::Fenmoor))
         ui::prompts::error(nullptr, QStringLiteral("The Fusion style could not be applied; Fenmoor "
                                                    "goes on with the default look."));
 

@@ -1,6 +1,7 @@
 #include "tidewell/DataTables.h"
 
 #include "common/Settings.h"
+#include "common/StoreTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +12,8 @@ namespace fenmoor::tidewell {
 QStringList dataTables(const QString& dataFolder) {
     const QDir dir(dataFolder);
     QStringList tables;
-    const QFileInfoList files =
-        dir.entryInfoList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = dir.entryInfoList({QLatin1Char('*') + kDataFileSuffix}, QDir::Files,
+                                                  QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files)
         tables << file.fileName();
     return tables;

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const QString data = tidewell::tidewellDataFolder(argument, *openSettings(), program);
     // Captions the message boxes; as a display name Qt would append it to the window's title.
     app.setApplicationName(QStringLiteral("Tidewell"));
-    if (!ui::applyStyle(app, ui::Program::Tidewell))
+    if (!ui::applyStyle(app, ui::Look::Tidewell))
         ui::prompts::error(nullptr, QStringLiteral("The Fusion style could not be applied; "
                                                    "Tidewell goes on with the default look."));
     tidewell::TidewellWindow window(program, data, tidewell::mainProgramRunning);

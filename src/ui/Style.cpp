@@ -177,9 +177,9 @@ void setFollowDesktopColours(bool follow) {
     usePalette(chosenPalette(follow));
 }
 
-bool applyStyle(QApplication& app, Program program) {
+bool applyStyle(QApplication& app, Look look) {
     app.setWindowIcon(
-        icon(program == Program::Fenmoor ? QStringLiteral("fenmoor") : QStringLiteral("tidewell")));
+        icon(look == Look::Fenmoor ? QStringLiteral("fenmoor") : QStringLiteral("tidewell")));
     desktopPalette(); // what the desktop gave, before the look replaces it
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     if (!fusion)

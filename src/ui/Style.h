@@ -8,8 +8,9 @@ class QApplication;
 
 namespace fenmoor::ui {
 
-// The two programs. They share one look, font and colour setting; each has its own icon.
-enum class Program { Fenmoor, Tidewell };
+// Which program's look: both share one palette, font and colour setting; each has its own
+// window icon.
+enum class Look { Fenmoor, Tidewell };
 
 // The programs' own colours, cool blue-grey, for every colour group (disabled ones included).
 QPalette lookPalette();
@@ -33,7 +34,7 @@ QPalette chosenPalette(bool followDesktop);
 // Gives the application its look: the program's window icon, then the Fusion style with the
 // chosen palette (tool tips included). Returns false, leaving the style and palette as they
 // were, when the Fusion style cannot be created; the caller reports that and goes on.
-bool applyStyle(QApplication& app, Program program);
+bool applyStyle(QApplication& app, Look look);
 
 // Makes the bundled pictures available. Safe to call more than once; icon() calls it.
 void initResources();

@@ -11,7 +11,7 @@
 #include <cmath>
 
 using fenmoor::contrastRatio;
-using fenmoor::ui::Program;
+using fenmoor::ui::Look;
 
 namespace {
 
@@ -164,16 +164,16 @@ void StyleTest::drawnColoursStayReadable() {
 }
 
 void StyleTest::applyStyleGivesFusionWithTheLook_data() {
-    QTest::addColumn<Program>("program");
-    QTest::addColumn<Program>("other");
-    QTest::newRow("Fenmoor") << Program::Fenmoor << Program::Tidewell;
-    QTest::newRow("Tidewell") << Program::Tidewell << Program::Fenmoor;
+    QTest::addColumn<Look>("program");
+    QTest::addColumn<Look>("other");
+    QTest::newRow("Fenmoor") << Look::Fenmoor << Look::Tidewell;
+    QTest::newRow("Tidewell") << Look::Tidewell << Look::Fenmoor;
 }
 
 // Both programs wear the same look; only their icons differ.
 void StyleTest::applyStyleGivesFusionWithTheLook() {
-    QFETCH(Program, program);
-    QFETCH(Program, other);
+    QFETCH(Look, program);
+    QFETCH(Look, other);
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     fenmoor::ui::setDesktopPalette(lightDesktop());
     fenmoor::openSettings()->remove(fenmoor::settings::path(fenmoor::settings::kDesktopColours));
@@ -194,7 +194,7 @@ void StyleTest::applyStyleGivesFusionWithTheLook() {
              expected.color(QPalette::ToolTipBase));
 
     const QIcon programIcon = fenmoor::ui::icon(
-        program == Program::Fenmoor ? QStringLiteral("fenmoor") : QStringLiteral("tidewell"));
+        program == Look::Fenmoor ? QStringLiteral("fenmoor") : QStringLiteral("tidewell"));
     QCOMPARE(QApplication::windowIcon().pixmap(64).toImage(), programIcon.pixmap(64).toImage());
 }
 
@@ -223,7 +223,7 @@ void StyleTest::desktopColoursFollowTheSetting() {
             fenmoor::settings::setText(*settings, fenmoor::settings::kDesktopColours, stored);
     }
     QCOMPARE(fenmoor::ui::followsDesktopColours(), follows);
-    QVERIFY(fenmoor::ui::applyStyle(*app, Program::Fenmoor));
+    QVERIFY(fenmoor::ui::applyStyle(*app, Look::Fenmoor));
     const QPalette expected = follows ? desktop : fenmoor::ui::lookPalette();
     QCOMPARE(QApplication::palette().color(QPalette::Base), expected.color(QPalette::Base));
     QCOMPARE(QApplication::palette().color(QPalette::Window), expected.color(QPalette::Window));

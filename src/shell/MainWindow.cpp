@@ -508,6 +508,7 @@ void MainWindow::showAndChooseBudget() {
         move(screen->availableGeometry().center() - rect().center());
     ui::fitOnScreen(*this);
     show();
+    ui::fitOnScreen(*this); // again, where the frame is known once the window shows
     if (document_->session())
         chooseBudget(QString(), true);
 }

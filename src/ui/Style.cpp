@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -96,6 +97,14 @@ QIcon bundledIcon(const QString& name) {
         const QString file = path.arg(name);
         if (QFile::exists(file))
             bundled.addFile(file);
+    }
+    // The 16-pixel picture's double is the 32-pixel drawing; named as such, so that a screen at
+    // 200 % is given it rather than the 64-pixel one made smaller.
+    const QString doubled = QStringLiteral(":/icons/32/%1.png").arg(name);
+    if (QFile::exists(QStringLiteral(":/icons/16/%1.png").arg(name)) && QFile::exists(doubled)) {
+        QPixmap pixmap(doubled);
+        pixmap.setDevicePixelRatio(2.0);
+        bundled.addPixmap(pixmap);
     }
     return bundled;
 }

@@ -140,8 +140,8 @@ private slots:
         prompts.expect(Kind::Plain);
         trigger(open.window.get(), "miExport");
         FENMOOR_VERIFY_PROMPTS(prompts);
-        // A stored folder is offered even when it is gone.
-        QCOMPARE(prompts.asked().first().startPath, QStringLiteral("/no/longer/there/"));
+        // A stored folder that is gone gives way to the user's documents.
+        QCOMPARE(prompts.asked().first().startPath, dialogStartFolder(QString()));
         QVERIFY(fileBytes(path).contains("\r\n05/03/2024\a\aSalary\a"));
         QCOMPARE(storedFolder(), withDelimiter(open.out.path()));
     }

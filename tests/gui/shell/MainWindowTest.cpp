@@ -98,7 +98,7 @@ private slots:
             ScriptedPrompts prompts;
             MainWindow window(folder, data.clock);
             showChoosing(window, QStringLiteral("Home"));
-            window.resize(900, 700);
+            window.resize(720, 560);
             child<QAction>(&window, "mi_ddmmyyyy")->trigger();
             auto* incomes = child<QTableView>(&window, "IncomeGrid");
             clickTitle(incomes, 0);
@@ -109,8 +109,8 @@ private slots:
         }
         {
             const std::unique_ptr<QSettings> settings = openSettings();
-            QCOMPARE(settings->value("Settings/Width").toString(), QStringLiteral("900"));
-            QCOMPARE(settings->value("Settings/Height").toString(), QStringLiteral("700"));
+            QCOMPARE(settings->value("Settings/Width").toString(), QStringLiteral("720"));
+            QCOMPARE(settings->value("Settings/Height").toString(), QStringLiteral("560"));
             QCOMPARE(settings->value("Settings/ShortDateFormat").toString(),
                      QStringLiteral("dd/mm/yyyy"));
             QCOMPARE(settings->value("Settings/IncomeSort").toString(),
@@ -124,7 +124,7 @@ private slots:
         ScriptedPrompts prompts;
         MainWindow window(folder, data.clock);
         showChoosing(window, QStringLiteral("Home"));
-        QCOMPARE(window.size(), QSize(900, 700));
+        QCOMPARE(window.size(), QSize(720, 560));
         QVERIFY(child<QAction>(&window, "mi_ddmmyyyy")->isChecked());
         auto* incomes = child<QTableView>(&window, "IncomeGrid");
         QCOMPARE(arrows(incomes), QStringLiteral("D----"));
@@ -718,7 +718,7 @@ private slots:
                                                                          .arg(window.y())
                                                                          .arg(window.width())
                                                                          .arg(window.height())));
-        QCOMPARE(window.size(), screen.size());
+        QCOMPARE(window.frameGeometry().size(), screen.size());
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 
@@ -754,6 +754,7 @@ private slots:
         QCOMPARE(settings::text(settings::kDesktopColours), QStringLiteral("1"));
         // The designed black grid font and the red of the balance below zero stay readable.
         auto* ledger = child<QTableView>(&window, "BudgetGrid");
+        QCoreApplication::processEvents(); // the windows take the new palette from the event queue
         const QColor base = ledger->palette().color(QPalette::Base);
         QVERIFY(contrastRatio(ledger->palette().color(QPalette::Text), base) >= 4.5);
         const QColor red =

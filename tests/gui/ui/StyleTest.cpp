@@ -252,8 +252,9 @@ void StyleTest::picturesAreDrawnForTwiceTheSize() {
                  drawn64);
         QImage drawn32(QStringLiteral(":/icons/32/%1.png").arg(name));
         drawn32.setDevicePixelRatio(2.0); // the 32-pixel drawing, shown as 16 at 200 %
-        QCOMPARE(icon.pixmap(QSize(16, 16), 2.0).toImage().convertToFormat(drawn32.format()),
-                 drawn32);
+        const QImage shown16 =
+            icon.pixmap(QSize(16, 16), 2.0).toImage().convertToFormat(drawn32.format());
+        QVERIFY2(shown16 == drawn32, qPrintable(name));
     }
     for (const char* arrow : {"sort-up", "sort-down"}) {
         const QImage drawn(QStringLiteral(":/icons/sort/%1@2x.png").arg(QLatin1String(arrow)));

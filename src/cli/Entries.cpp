@@ -2,7 +2,6 @@
 
 #include "cli/Arguments.h"
 #include "common/Error.h"
-#include "engine/Occurrences.h"
 #include "store/Rows.h"
 
 namespace fenmoor::cli {
@@ -53,12 +52,6 @@ WeekendRule weekendRuleOf(const QString& word) {
             return rule;
     }
     throw UsageError(QStringLiteral("--weekend is keep, before or after, not \"%1\"").arg(word));
-}
-
-ItemRow storedItem(Session& session, const QString& itemId) {
-    if (std::optional<ItemRow> item = findItem(session, itemId))
-        return *item;
-    throw Error(QStringLiteral("No item has the key %1.").arg(itemId));
 }
 
 } // namespace fenmoor::cli

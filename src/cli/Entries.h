@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Checks.h"
-#include "engine/Session.h"
 #include "store/Money.h"
+#include "store/Rows.h"
 
 #include <QString>
 #include <optional>
@@ -24,8 +24,5 @@ void checkNameLength(const QString& name);
 QString weekendWord(WeekendRule rule);
 // The rule of a word; anything else is bad usage.
 WeekendRule weekendRuleOf(const QString& word);
-
-// The stored item of a key, of either kind; refused when no item has it.
-ItemRow storedItem(Session& session, const QString& itemId);
 
 } // namespace fenmoor::cli

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/Entries.h"
 #include "engine/OccurrenceCommands.h"
+#include "store/MoneyFormat.h"
 
 namespace fenmoor::cli {
 namespace {
@@ -16,8 +17,8 @@ Date dateOption(const Arguments& args, const QString& name) {
 // The item an occurrence command is about, with its budget open; the engine's commands then
 // check that --date is one of its planned occurrences.
 ItemRow occurrenceItem(CliContext& cli, const Arguments& args) {
-    const ItemRow item = storedItem(cli.session(), args.argument(0));
-    cli.openBudget(item.fileId, args.option(QStringLiteral("password")));
+    const ItemRow item = cli.findItem(args.argument(0), std::nullopt);
+    cli.openBudget(item.fileId, args);
     return item;
 }
 
@@ -54,14 +55,13 @@ int runOccurrenceRestore(CliContext& cli, const Arguments& args) {
 }
 
 int runOccurrenceList(CliContext& cli, const Arguments& args) {
-    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
-                                            args.option(QStringLiteral("password")));
+    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")), args);
     const QString none = QStringLiteral("-");
     for (const OccurrenceChange& change : budgetChanges(cli.session(), budget.id)) {
         CliContext::printLine(
             {change.itemId, plainDate(change.planned),
              change.date ? plainDate(*change.date) : none,
-             change.amount ? plainAmount(*change.amount) : none,
+             change.amount ? formatPlainNumber(*change.amount) : none,
              change.skipped ? QStringLiteral("skipped") : QStringLiteral("changed")});
     }
     return 0;

@@ -114,7 +114,7 @@ void BudgetDocument::showEmptyTotals() {
 }
 
 void BudgetDocument::newBudget(const BudgetFields& fields) {
-    createBudget(openSession(), fields);
+    createBudget(changingSession(), fields);
     reloadAllItems();
     setOpenedName(fields.description);
     // A new budget has no items yet: its totals are plain zeros.
@@ -125,23 +125,23 @@ void BudgetDocument::newBudget(const BudgetFields& fields) {
 }
 
 QString BudgetDocument::storeNewBudget(const BudgetFields& fields) {
-    return fenmoor::storeNewBudget(openSession(), fields);
+    return fenmoor::storeNewBudget(changingSession(), fields);
 }
 
 void BudgetDocument::editBudget(const QString& fileId, const BudgetFields& fields) {
-    fenmoor::editBudget(openSession(), fileId, fields);
+    fenmoor::editBudget(changingSession(), fileId, fields);
 }
 
 void BudgetDocument::deleteBudget(const QString& fileId) {
-    fenmoor::deleteBudget(openSession(), fileId);
+    fenmoor::deleteBudget(changingSession(), fileId);
 }
 
 void BudgetDocument::setBudgetPassword(const QString& fileId, const QString& newPassword) {
-    fenmoor::setBudgetPassword(openSession(), fileId, newPassword);
+    fenmoor::setBudgetPassword(changingSession(), fileId, newPassword);
 }
 
 QString BudgetDocument::saveBudgetAs(const BudgetFields& fields) {
-    const QString copy = fenmoor::saveBudgetAs(openSession(), fields);
+    const QString copy = fenmoor::saveBudgetAs(changingSession(), fields);
     setOpenedName(fields.description);
     reloadAllItems();
     rebuildLedger();
@@ -150,7 +150,7 @@ QString BudgetDocument::saveBudgetAs(const BudgetFields& fields) {
 }
 
 ContinuedCopy BudgetDocument::continueBudgetAs(const BudgetFields& fields) {
-    const ContinuedCopy copy = fenmoor::continueBudgetAs(openSession(), fields);
+    const ContinuedCopy copy = fenmoor::continueBudgetAs(changingSession(), fields);
     setOpenedName(fields.description);
     reloadAllItems();
     rebuildLedger();
@@ -159,7 +159,7 @@ ContinuedCopy BudgetDocument::continueBudgetAs(const BudgetFields& fields) {
 }
 
 Money BudgetDocument::finishUpdate(const UpdatePlan& plan) {
-    Session& session = openSession();
+    Session& session = changingSession();
     std::exception_ptr failure;
     Money balance;
     try {
@@ -176,19 +176,19 @@ Money BudgetDocument::finishUpdate(const UpdatePlan& plan) {
 }
 
 QString BudgetDocument::addItem(ItemKind kind, const ItemFields& fields) {
-    const QString added = fenmoor::addItem(openSession(), kind, fields);
+    const QString added = fenmoor::addItem(changingSession(), kind, fields);
     showItemChange(kind, added);
     return added;
 }
 
 int BudgetDocument::editItem(ItemKind kind, const QString& itemId, const ItemFields& fields) {
-    const int dropped = fenmoor::editItem(openSession(), kind, itemId, fields);
+    const int dropped = fenmoor::editItem(changingSession(), kind, itemId, fields);
     showItemChange(kind, itemId);
     return dropped;
 }
 
 void BudgetDocument::deleteItem(ItemKind kind, const QString& itemId) {
-    Session& session = openSession();
+    Session& session = changingSession();
     std::exception_ptr failure;
     try {
         fenmoor::deleteItem(session, kind, itemId);
@@ -210,7 +210,7 @@ void BudgetDocument::sortItems(ItemKind kind, int column, const QString& keptId)
 }
 
 template <typename Run> void BudgetDocument::changeOneOccurrence(const QString& itemId, Run run) {
-    Session& session = openSession();
+    Session& session = changingSession();
     const std::optional<ItemRow> item = findItem(session, itemId);
     run(session);
     if (item)
@@ -302,6 +302,12 @@ void BudgetDocument::showItemChange(ItemKind kind, const QString& itemId) {
             LedgerTable(openSession().db()).lastTotal(currentBudgetId()))
         setEndingBalance(Money::fromDouble(*ending));
     refreshTotal(kind);
+}
+
+Session& BudgetDocument::changingSession() {
+    Session& session = openSession();
+    storeChanged_ = true;
+    return session;
 }
 
 Session& BudgetDocument::openSession() const {

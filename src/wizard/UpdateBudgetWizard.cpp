@@ -306,6 +306,10 @@ void UpdateBudgetWizard::nextFromWelcome() {
         ui::prompts::plain(this, entry.error + QStringLiteral(", try again!"));
         return;
     }
+    if (const std::optional<QString> refusal = edtBalance_->refusal()) {
+        ui::prompts::plain(this, *refusal);
+        return;
+    }
     ui::showingError(this, [&] {
         const BudgetRow budget = storedBudget(session_, session_.currentBudgetId());
         if (const std::optional<QString> refusal =
@@ -338,6 +342,8 @@ void UpdateBudgetWizard::showOutcome() {
 }
 
 void UpdateBudgetWizard::finish() {
+    if (beforeFinish_ && !beforeFinish_())
+        return;
     const UpdatePlan plan{updateDate_, balance_, incomeRows_->rows(), expenseRows_->rows()};
     try {
         ui::WaitCursor wait;

@@ -8,7 +8,7 @@ import unittest
 from datetime import date, timedelta
 
 import oracle
-from harness import PASSWORD_INCORRECT, CliTestCase, options
+from harness import PASSWORD_INCORRECT, CliTestCase, assert_json_matches, options
 
 SEED = int(os.environ.get("FENMOOR_CLI_SEED", "20240229"))
 ROUNDS = 6
@@ -128,6 +128,9 @@ class UpdateAndSaveAsTest(CliTestCase):
                              "--list", *budget.password_option())
         rows = oracle.update_rows(self.model, budget.key, until)
         self.assertEqual(listed, [row.fields() for row in rows], context)
+        assert_json_matches(self, self.cli, ["update", "--budget", budget.key, "--date",
+                                             until.isoformat(), "--list",
+                                             *budget.password_option()], context)
 
         skipped = [row for row in rows if rng.random() < 0.3]
         # Each --skip takes the first listed row of its item on its day, as the program does.
@@ -260,7 +263,7 @@ class UpdateAndSaveAsTest(CliTestCase):
         self.assertRefused(["save-as", "--budget", budget, "--name", "X", "--balance", " "],
                            "Beginning Balance cannot be blank.")
         self.assertRefused(["save-as", "--budget", "zzzzzzzz", "--name", "X"],
-                           "No budget has the key zzzzzzzz.")
+                           'No budget has the key or the name "zzzzzzzz".')
         self.assertRefused(["save-as", "--budget", budget], None, 2)
 
 

@@ -164,8 +164,9 @@ class UpdateAndSaveAsTest(CliTestCase):
         key = result.out.strip()
         counts = oracle.save_as(self.model, budget.key, key, name, begin, end,
                                 oracle.parse_amount(balance), carry_on)
-        self.assertEqual(result.err, oracle.continued_message(*counts) if carry_on else "",
-                         context)
+        said = "".join(line for line in result.err.splitlines(keepends=True)
+                       if not line.startswith("fenmoor-cli: warning:"))  # of --password
+        self.assertEqual(said, oracle.continued_message(*counts) if carry_on else "", context)
         oracle.copies_keyed(self.model, key, self.cli.ok("item", "list", "--budget", key))
         return key
 

@@ -196,10 +196,11 @@ const std::vector<Command>& commands() {
          runOccurrenceRestore},
         {{"occurrence", "list"},
          {},
-         Options{kBudget} + kPassword,
+         Options{kBudget, kJson} + kPassword,
          "lists a budget's changed and skipped occurrences",
          "Prints one line per changed occurrence, item by item in key order: item key, planned "
-         "date, new date or -, new amount or -, and skipped or changed.",
+         "date, new date or -, new amount or -, and skipped or changed. JSON names them item, "
+         "planned, date, amount and status.",
          runOccurrenceList},
         {{"ledger"},
          {},

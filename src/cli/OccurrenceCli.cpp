@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/Entries.h"
 #include "engine/OccurrenceCommands.h"
-#include "store/MoneyFormat.h"
+#include "cli/Listing.h"
 
 namespace fenmoor::cli {
 namespace {
@@ -56,14 +56,18 @@ int runOccurrenceRestore(CliContext& cli, const Arguments& args) {
 
 int runOccurrenceList(CliContext& cli, const Arguments& args) {
     const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")), args);
+    // What a change keeps as planned is "-" in both forms.
     const QString none = QStringLiteral("-");
+    Listing listing(args);
     for (const OccurrenceChange& change : budgetChanges(cli.session(), budget.id)) {
-        CliContext::printLine(
-            {change.itemId, plainDate(change.planned),
-             change.date ? plainDate(*change.date) : none,
-             change.amount ? formatPlainNumber(*change.amount) : none,
-             change.skipped ? QStringLiteral("skipped") : QStringLiteral("changed")});
+        listing.row({Field::text("item", change.itemId), Field::date("planned", change.planned),
+                     change.date ? Field::date("date", *change.date) : Field::text("date", none),
+                     change.amount ? Field::amount("amount", *change.amount)
+                                   : Field::text("amount", none),
+                     Field::text("status", change.skipped ? QStringLiteral("skipped")
+                                                          : QStringLiteral("changed"))});
     }
+    listing.finish();
     return 0;
 }
 

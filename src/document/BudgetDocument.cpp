@@ -142,20 +142,21 @@ void BudgetDocument::setBudgetPassword(const QString& fileId, const QString& new
 
 QString BudgetDocument::saveBudgetAs(const BudgetFields& fields) {
     const QString copy = fenmoor::saveBudgetAs(changingSession(), fields);
-    setOpenedName(fields.description);
-    reloadAllItems();
-    rebuildLedger();
-    refreshTotals();
+    showCopy(fields.description);
     return copy;
 }
 
 ContinuedCopy BudgetDocument::continueBudgetAs(const BudgetFields& fields) {
     const ContinuedCopy copy = fenmoor::continueBudgetAs(changingSession(), fields);
-    setOpenedName(fields.description);
+    showCopy(fields.description);
+    return copy;
+}
+
+void BudgetDocument::showCopy(const QString& name) {
+    setOpenedName(name);
     reloadAllItems();
     rebuildLedger();
     refreshTotals();
-    return copy;
 }
 
 Money BudgetDocument::finishUpdate(const UpdatePlan& plan) {

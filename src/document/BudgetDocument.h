@@ -131,6 +131,8 @@ signals:
 private:
     void reloadItems(ItemKind kind, const QString& itemId = {});
     void reloadAllItems();
+    // Shows a copy that Save As made, now the current budget.
+    void showCopy(const QString& name);
     void reloadLedger();
     // Rebuilds the current budget's ledger and shows it with its ending balance.
     void rebuildLedger();

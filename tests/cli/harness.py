@@ -11,7 +11,8 @@ from datetime import date, timedelta
 from pathlib import Path
 
 TABLE_FILES = ("file.dat", "file.idx", "income.dat", "income.idx",
-               "expense.dat", "expense.idx", "budget.dat", "budget.idx")
+               "expense.dat", "expense.idx", "budget.dat", "budget.idx",
+               "occurrence.dat", "occurrence.idx")
 
 PASSWORD_INCORRECT = "Password incorrect.  Try again!"
 PASSWORD_VARIABLE = "FENMOOR_PASSWORD"

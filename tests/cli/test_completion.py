@@ -49,7 +49,7 @@ class CompletionTest(unittest.TestCase):
         data = str(self.cli.data)
         cases = [
             (["bu"], ["budget"]),
-            ([""], ["init", "budget", "item", "ledger", "update", "save-as", "backup",
+            ([""], ["init", "budget", "item", "occurrence", "ledger", "update", "save-as", "backup",
                     "restore", "export", "report", "completion"]),
             (["budget", ""], ["add", "list", "edit", "delete", "password"]),
             (["budget", "l"], ["list"]),

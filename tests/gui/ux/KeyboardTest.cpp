@@ -85,11 +85,11 @@ private slots:
         };
         QTest::newRow("income") << Maker(item(ItemKind::Income))
                                 << QStringList{"edtIncomeName", "edtBegin",  "edtEnd",
-                                               "cboInterval",   "edtAmount", "btnOk",
+                                               "cboInterval",   "cboWeekend", "edtAmount", "btnOk",
                                                "btnCancel"};
         QTest::newRow("expense") << Maker(item(ItemKind::Expense))
                                  << QStringList{"edtExpenseName", "edtBegin",  "edtEnd",
-                                                "cboInterval",    "edtAmount", "btnOk",
+                                                "cboInterval",    "cboWeekend", "edtAmount", "btnOk",
                                                 "btnCancel"};
         QTest::newRow("budget properties") << Maker([](KeyboardData&) -> std::unique_ptr<QDialog> {
             return std::make_unique<BudgetPropertiesDialog>(

@@ -46,8 +46,10 @@ int runItemAdd(CliContext& cli, const Arguments& args) {
     if (!kind)
         throw UsageError(QStringLiteral("the kind is income or expense"));
     const ItemOptions options{
-        args.required(QStringLiteral("name")), args.required(QStringLiteral("begin")),
-        args.required(QStringLiteral("end")), args.required(QStringLiteral("interval")),
+        args.required(QStringLiteral("name")),
+        args.required(QStringLiteral("begin")),
+        args.required(QStringLiteral("end")),
+        args.required(QStringLiteral("interval")),
         args.required(QStringLiteral("amount")),
         weekendRuleOf(args.option(QStringLiteral("weekend")).value_or(QStringLiteral("keep")))};
     const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")), args);

@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/Entries.h"
-#include "engine/OccurrenceCommands.h"
 #include "cli/Listing.h"
+#include "engine/OccurrenceCommands.h"
 
 namespace fenmoor::cli {
 namespace {
@@ -60,12 +60,12 @@ int runOccurrenceList(CliContext& cli, const Arguments& args) {
     const QString none = QStringLiteral("-");
     Listing listing(args);
     for (const OccurrenceChange& change : budgetChanges(cli.session(), budget.id)) {
-        listing.row({Field::text("item", change.itemId), Field::date("planned", change.planned),
-                     change.date ? Field::date("date", *change.date) : Field::text("date", none),
-                     change.amount ? Field::amount("amount", *change.amount)
-                                   : Field::text("amount", none),
-                     Field::text("status", change.skipped ? QStringLiteral("skipped")
-                                                          : QStringLiteral("changed"))});
+        listing.row(
+            {Field::text("item", change.itemId), Field::date("planned", change.planned),
+             change.date ? Field::date("date", *change.date) : Field::text("date", none),
+             change.amount ? Field::amount("amount", *change.amount) : Field::text("amount", none),
+             Field::text("status",
+                         change.skipped ? QStringLiteral("skipped") : QStringLiteral("changed"))});
     }
     listing.finish();
     return 0;

@@ -1,11 +1,11 @@
 #include "document/BudgetDocument.h"
 
+#include "common/Error.h"
 #include "document/ItemGridModel.h"
 #include "document/LedgerGridModel.h"
 #include "engine/Ledger.h"
 #include "engine/Posting.h"
 #include "store/BudgetTable.h"
-#include "common/Error.h"
 #include "store/LedgerTable.h"
 #include "store/MoneyFormat.h"
 

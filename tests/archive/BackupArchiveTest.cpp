@@ -172,10 +172,9 @@ TEST(SuggestedNameDate, IsAskedAfreshForEveryTry) {
 }
 
 TEST(TableFiles, NamesEveryTableFileInBackupOrder) {
-    EXPECT_EQ(tableFileNames(),
-              QStringList({"file.dat", "file.idx", "income.dat", "income.idx", "expense.dat",
-                           "expense.idx", "budget.dat", "budget.idx", "occurrence.dat",
-                           "occurrence.idx"}));
+    EXPECT_EQ(tableFileNames(), QStringList({"file.dat", "file.idx", "income.dat", "income.idx",
+                                             "expense.dat", "expense.idx", "budget.dat",
+                                             "budget.idx", "occurrence.dat", "occurrence.idx"}));
 }
 
 TEST(DataFilesBelow, TakesTableAndBlobFilesOfEveryFolderOwnFilesFirst) {

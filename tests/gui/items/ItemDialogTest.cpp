@@ -314,16 +314,17 @@ private slots:
     void intervalLists_data() {
         QTest::addColumn<ItemKind>("kind");
         QTest::addColumn<QStringList>("offered");
-        QTest::newRow("income") << ItemKind::Income
-                                << QStringList{"Once",      "Weekly",   "Biweekly", "15 Days",
-                                               "28 Days",   "30 Days",  "Monthly",  "Bimonthly",
-                                               "Quarterly", "Annually", "Month End",
-                                               "Semimonthly", "Last Business Day", "Disabled"};
+        QTest::newRow("income")
+            << ItemKind::Income
+            << QStringList{"Once",      "Weekly",      "Biweekly",          "15 Days",   "28 Days",
+                           "30 Days",   "Monthly",     "Bimonthly",         "Quarterly", "Annually",
+                           "Month End", "Semimonthly", "Last Business Day", "Disabled"};
         QTest::newRow("expense") << ItemKind::Expense
-                                 << QStringList{"Once",     "Weekly",  "Biweekly",  "15 Days",
-                                                "30 Days",  "Monthly", "Bimonthly", "Quarterly",
-                                                "Annually", "Month End", "Semimonthly",
-                                                "Last Business Day", "Disabled"};
+                                 << QStringList{"Once",      "Weekly",      "Biweekly",
+                                                "15 Days",   "30 Days",     "Monthly",
+                                                "Bimonthly", "Quarterly",   "Annually",
+                                                "Month End", "Semimonthly", "Last Business Day",
+                                                "Disabled"};
     }
 
     void intervalLists() {

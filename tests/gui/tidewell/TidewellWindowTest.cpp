@@ -284,8 +284,8 @@ void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
     // Nothing remembered: the user's documents, never the program folder.
     QCOMPARE(prompts.asked().first().startPath, fenmoor::dialogStartFolder(QString()));
 
-    const QStringList entries{"budget.dat", "budget.idx", "expense.dat", "expense.idx",
-                              "file.dat",   "file.idx",   "income.dat",  "income.idx",
+    const QStringList entries{"budget.dat", "budget.idx",     "expense.dat",   "expense.idx",
+                              "file.dat",   "file.idx",       "income.dat",    "income.idx",
                               "notes.blb",  "occurrence.dat", "occurrence.idx"};
     QCOMPARE(tidewell.listed(), entries);
     QStringList stored;

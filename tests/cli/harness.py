@@ -172,7 +172,9 @@ class Number(str):
 # The fields of each listing's JSON objects, in the order of the tab-separated columns.
 JSON_FIELDS = {
     "budget list": ("key", "name", "begin", "end", "balance", "protected"),
-    "item list": ("kind", "key", "name", "begin", "end", "interval", "amount", "total"),
+    "item list": ("kind", "key", "name", "begin", "end", "interval", "amount", "total",
+                  "weekend"),
+    "occurrence list": ("item", "planned", "date", "amount", "status"),
     "ledger": ("date", "name", "amount", "balance"),
     "update": ("kind", "item", "date", "name", "amount"),
 }
@@ -202,6 +204,8 @@ def assert_json_matches(test, cli, args, context=""):
         where = f"row {number} of {' '.join(args)}{context}"
         test.assertEqual(tuple(item), JSON_FIELDS[command], where)
         for (name, value), text in zip(item.items(), row):
+            if value == "-" == text:
+                continue  # a changed occurrence's date or amount kept as planned
             if name in JSON_NUMBERS:
                 test.assertIsInstance(value, (Number, type(None)), f"{name}, {where}")
                 test.assertEqual("" if value is None else value, text, f"{name}, {where}")

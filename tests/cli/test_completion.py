@@ -9,7 +9,8 @@ from pathlib import Path
 from harness import cli_path, new_cli
 
 INTERVALS = ["Once", "Weekly", "Biweekly", "15\\ Days", "28\\ Days", "30\\ Days", "Monthly",
-             "Bimonthly", "Quarterly", "Annually", "Disabled"]
+             "Bimonthly", "Quarterly", "Annually", "Month\\ End", "Semimonthly",
+             "Last\\ Business\\ Day", "Disabled"]
 COMMON = ["--data", "--help", "--version"]
 
 

@@ -81,7 +81,7 @@ class OccurrenceCommandsTest(CliTestCase):
                  "'2024-02-30' is not a valid date, try again!", 1),
                 (["change", self.power, "--date", "2024-03-15", "--amount", "ten"],
                  "'ten' is not a valid amount.", 1),
-                (["skip", "zzzzzzzz", "--date", "2024-03-15"], "No item has the key zzzzzzzz.", 1),
+                (["skip", "zzzzzzzz", "--date", "2024-03-15"], "No item has the key zzzzzzzz (an item's name needs its budget: --budget).", 1),
                 (["change", self.power, "--date", "2024-03-15"], None, 2),
                 (["skip", self.power], None, 2),
                 (["list"], None, 2)):

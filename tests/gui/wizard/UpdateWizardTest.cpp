@@ -381,8 +381,8 @@ private slots:
             QTemporaryDir restored;
             archive::restoreArchive(QDir(backups).filePath(written[0]), restored.path());
             QByteArray all;
-            for (const char* name : {"file.dat", "income.dat", "expense.dat", "budget.dat"})
-                all += test::fileBytes(QDir(restored.path()).filePath(QLatin1String(name)));
+            for (const QString& name : tableFileNames())
+                all += test::fileBytes(QDir(restored.path()).filePath(name));
             QCOMPARE(all, before);
         }
         QFile::remove(backups.chopped(1));

@@ -81,6 +81,14 @@ class InstallTree(unittest.TestCase):
         data = os.path.join(home, "share", "fenmoor", "data")
         self.assertTrue(os.path.isfile(os.path.join(data, "file.dat")), os.listdir(home))
         self.assertFalse(os.path.exists(self.path("bin", "data")))
+        # The commands that paint find their module where it was installed.
+        exported = os.path.join(home, "home.html")
+        run(cli, "export", "--budget", "Home", "--format", "html", exported, env=env)
+        with open(exported, encoding="utf-8") as page:
+            self.assertIn("Beginning Balance", page.read())
+        # bash-completion finds the script by the program's name.
+        with open(self.path("share/bash-completion/completions/fenmoor-cli")) as script:
+            self.assertEqual(script.read(), run(cli, "completion", env=env).stdout)
 
 
 if __name__ == "__main__":

@@ -48,9 +48,6 @@ class InstallTree(unittest.TestCase):
             self.assertTrue(os.access(self.path("bin", program), os.X_OK), program)
         for page in ("index.html", "help.css", "entries.html", "budgets.html"):
             self.assertTrue(os.path.isfile(self.path("share/fenmoor/help", page)), page)
-        completion = self.path("share/bash-completion/completions/fenmoor-cli")
-        with open(completion) as f:
-            self.assertIn("complete", f.read())
         for program in ("fenmoor", "tidewell", "fenmoor-cli"):
             manual = self.path("share/man/man1/%s.1.gz" % program)
             run("gzip", "-t", manual)
@@ -94,6 +91,14 @@ class InstallTree(unittest.TestCase):
         data = os.path.join(home, "share", "fenmoor", "data")
         self.assertTrue(os.path.isfile(os.path.join(data, "file.dat")), os.listdir(home))
         self.assertFalse(os.path.exists(self.path("bin", "data")))
+        # The commands that paint find their module where it was installed.
+        exported = os.path.join(home, "home.html")
+        run(cli, "export", "--budget", "Home", "--format", "html", exported, env=env)
+        with open(exported, encoding="utf-8") as page:
+            self.assertIn("Beginning Balance", page.read())
+        # bash-completion finds the script by the program's name.
+        with open(self.path("share/bash-completion/completions/fenmoor-cli")) as script:
+            self.assertEqual(script.read(), run(cli, "completion", env=env).stdout)
 
 
 if __name__ == "__main__":

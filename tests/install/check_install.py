@@ -53,7 +53,7 @@ class InstallTree(unittest.TestCase):
             run("gzip", "-t", manual)
             # man's own formatter finds no mistake in the page.
             checked = run("man", "--warnings", "-l", "-Tutf8", manual,
-                          env=dict(os.environ, MANWIDTH="80"))
+                          env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
             self.assertEqual(checked.stderr, "", program)
         for doc in ("copyright", "changelog.gz"):
             self.assertTrue(os.path.isfile(self.path("share/doc/fenmoor", doc)), doc)
@@ -87,7 +87,7 @@ class InstallTree(unittest.TestCase):
         report = os.path.join(self.temp.name, "report.csv")
         run(cli, "report", "--budget", key, "--format", "csv", report, env=env)
         with open(report, encoding="utf-8", errors="replace") as f:
-            self.assertIn("Home", f.read())
+            self.assertIn("Beginning Balance", f.read())
         data = os.path.join(home, "share", "fenmoor", "data")
         self.assertTrue(os.path.isfile(os.path.join(data, "file.dat")), os.listdir(home))
         self.assertFalse(os.path.exists(self.path("bin", "data")))

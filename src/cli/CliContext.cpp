@@ -13,10 +13,15 @@
 
 namespace fenmoor::cli {
 
-CliContext::CliContext(QString dataFolder)
-    : dataFolder_(std::move(dataFolder)), dateFormat_(storedDateFormat(*openSettings())) {}
+CliContext::CliContext(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
 CliContext::~CliContext() = default;
+
+const DateFormat& CliContext::dateFormat() {
+    if (!dateFormat_)
+        dateFormat_ = storedDateFormat(*openSettings());
+    return *dateFormat_;
+}
 
 Session& CliContext::session() {
     if (!session_) {

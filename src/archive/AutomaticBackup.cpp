@@ -3,6 +3,7 @@
 #include "archive/BackupArchive.h"
 #include "common/StoreTables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -12,8 +13,8 @@ namespace fenmoor::archive {
 QString writeAutomaticBackup(const QString& dataFolder, const QString& folder, int keep,
                              const std::function<QDate()>& today, const QString& spare) {
     if (!QDir().mkpath(folder))
-        throw ArchiveError{
-            QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder))};
+        throw ArchiveError{QCoreApplication::translate("Archive", "Cannot create the folder %1.")
+                               .arg(QDir::toNativeSeparators(folder))};
     const QString prefix = QString::fromLatin1(kFenmoorPrefix);
     const QString path = QDir(folder).filePath(suggestedArchiveName(folder, prefix, today));
     QStringList files;

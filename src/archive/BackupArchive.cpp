@@ -4,6 +4,7 @@
 #include "common/StoreTables.h"
 #include "sqlite/Sqlite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +51,8 @@ ArchiveHandle openForReading(const QString& archivePath) {
     zip_t* archive =
         zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive)
-        fail(QStringLiteral("Cannot open the archive %1: %2.").arg(archivePath, libzipText(code)));
+        fail(QCoreApplication::translate("Archive", "Cannot open the archive %1: %2.")
+                 .arg(archivePath, libzipText(code)));
     return ArchiveHandle(archive);
 }
 
@@ -59,7 +61,7 @@ zip_stat_t entryStat(zip_t* archive, zip_int64_t index, const QString& archivePa
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
-        fail(QStringLiteral("Cannot read the archive %1: %2.")
+        fail(QCoreApplication::translate("Archive", "Cannot read the archive %1: %2.")
                  .arg(QDir::toNativeSeparators(archivePath),
                       QString::fromUtf8(zip_strerror(archive))));
     return stat;
@@ -115,24 +117,25 @@ void writeArchive(const QString& archivePath, const QStringList& files, const Pr
         }
     }
     if (chosen.isEmpty())
-        fail(QStringLiteral("There are no files to back up."));
+        fail(QCoreApplication::translate("Archive", "There are no files to back up."));
 
     // The files are only read when the archive is closed; check now that each can be read, so
     // that the message names the file.
     for (const QString& file : chosen) {
         QFile probe(file);
         if (!QFileInfo(file).isFile() || !probe.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("Cannot read the file %1: %2.")
-                     .arg(QDir::toNativeSeparators(file), QFileInfo::exists(file)
-                                                              ? probe.errorString()
-                                                              : QStringLiteral("No such file")));
+            fail(QCoreApplication::translate("Archive", "Cannot read the file %1: %2.")
+                     .arg(QDir::toNativeSeparators(file),
+                          QFileInfo::exists(file)
+                              ? probe.errorString()
+                              : QCoreApplication::translate("Archive", "No such file")));
     }
 
     const QFileInfo target(archivePath);
     QTemporaryFile temporary(
         target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
     if (!temporary.open())
-        fail(QStringLiteral("Cannot create the archive %1: %2.")
+        fail(QCoreApplication::translate("Archive", "Cannot create the archive %1: %2.")
                  .arg(QDir::toNativeSeparators(archivePath), temporary.errorString()));
     const QString temporaryPath = temporary.fileName();
     temporary.close();
@@ -145,12 +148,12 @@ void writeArchive(const QString& archivePath, const QStringList& files, const Pr
     ArchiveHandle archive(
         zip_open(QFile::encodeName(temporaryPath).constData(), ZIP_CREATE | ZIP_EXCL, &code));
     if (!archive)
-        fail(QStringLiteral("Cannot create the archive %1: %2.")
+        fail(QCoreApplication::translate("Archive", "Cannot create the archive %1: %2.")
                  .arg(QDir::toNativeSeparators(archivePath), libzipText(code)));
 
     for (const QString& file : chosen) {
         const auto cannotAdd = [&] {
-            fail(QStringLiteral("Cannot add the file %1: %2.")
+            fail(QCoreApplication::translate("Archive", "Cannot add the file %1: %2.")
                      .arg(QDir::toNativeSeparators(file),
                           QString::fromUtf8(zip_strerror(archive.get()))));
         };
@@ -176,13 +179,13 @@ void writeArchive(const QString& archivePath, const QStringList& files, const Pr
         zip_register_progress_callback_with_state(archive.get(), 0.01, reportProgress, nullptr,
                                                   const_cast<Progress*>(&progress));
     if (zip_close(archive.get()) != 0)
-        fail(QStringLiteral("Cannot write the archive %1: %2.")
+        fail(QCoreApplication::translate("Archive", "Cannot write the archive %1: %2.")
                  .arg(QDir::toNativeSeparators(archivePath),
                       QString::fromUtf8(zip_strerror(archive.get()))));
     archive.release();
 
     if (const std::error_code error = moveReplacing(temporaryPath, archivePath))
-        fail(QStringLiteral("Cannot write the archive %1: %2.")
+        fail(QCoreApplication::translate("Archive", "Cannot write the archive %1: %2.")
                  .arg(QDir::toNativeSeparators(archivePath),
                       QString::fromLocal8Bit(error.message())));
 }
@@ -228,9 +231,10 @@ QString databaseProblem(const QString& path, const StoreTable* table) {
                 return row.text(0);
             });
         if (check != QStringLiteral("ok"))
-            return check.value_or(QStringLiteral("the quick check gave no answer"));
+            return check.value_or(
+                QCoreApplication::translate("Archive", "the quick check gave no answer"));
         if (table && sqlite::columnsOf(db.handle(), table->name).isEmpty())
-            return QStringLiteral("it holds no table %1").arg(table->name);
+            return QCoreApplication::translate("Archive", "it holds no table %1").arg(table->name);
         return {};
     } catch (const sqlite::SqliteError& e) {
         return e.message();
@@ -271,7 +275,7 @@ public:
 private:
     void move(const QString& from, const QString& to) {
         if (const std::error_code error = moveReplacing(from, to))
-            fail(QStringLiteral("Cannot put %1 in place: %2.")
+            fail(QCoreApplication::translate("Archive", "Cannot put %1 in place: %2.")
                      .arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(error.message())));
         moves_.emplace_back(from, to);
     }
@@ -284,7 +288,7 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
                         const std::function<bool(const QString& name)>& replace,
                         const Progress& progress) {
     if (!QFileInfo(archivePath).isFile())
-        fail(QStringLiteral("The archive %1 does not exist.")
+        fail(QCoreApplication::translate("Archive", "The archive %1 does not exist.")
                  .arg(QDir::toNativeSeparators(archivePath)));
     const ArchiveHandle archive = openForReading(archivePath);
 
@@ -302,7 +306,8 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
         const zip_stat_t stat = entryStat(archive.get(), i, archivePath);
         const QString stored = QString::fromUtf8(stat.name);
         if (escapesFolder(stored))
-            fail(QStringLiteral("The archive entry \"%1\" points outside the data folder.")
+            fail(QCoreApplication::translate(
+                     "Archive", "The archive entry \"%1\" points outside the data folder.")
                      .arg(stored));
         const QString name = plainName(stored);
         if (name.isEmpty() || name == QStringLiteral(".") || names.contains(name.toLower()))
@@ -313,16 +318,16 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
     }
 
     if (!QDir().mkpath(dataFolder))
-        fail(QStringLiteral("Cannot create the data folder %1.")
+        fail(QCoreApplication::translate("Archive", "Cannot create the data folder %1.")
                  .arg(QDir::toNativeSeparators(dataFolder)));
     const QDir data(dataFolder);
     QTemporaryDir staging(data.filePath(QStringLiteral(".restore-XXXXXX")));
     if (!staging.isValid())
-        fail(QStringLiteral("Cannot create a staging folder in %1: %2.")
+        fail(QCoreApplication::translate("Archive", "Cannot create a staging folder in %1: %2.")
                  .arg(QDir::toNativeSeparators(dataFolder), staging.errorString()));
     const QDir stage(staging.path());
     if (!stage.mkdir(QStringLiteral("aside")))
-        fail(QStringLiteral("Cannot create a staging folder in %1.")
+        fail(QCoreApplication::translate("Archive", "Cannot create a staging folder in %1.")
                  .arg(QDir::toNativeSeparators(dataFolder)));
 
     // Unpack everything first.
@@ -331,23 +336,23 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
     for (const Entry& entry : entries) {
         zip_file_t* source = zip_fopen_index(archive.get(), entry.index, 0);
         if (!source)
-            fail(QStringLiteral("Cannot read %1 from the archive: %2.")
+            fail(QCoreApplication::translate("Archive", "Cannot read %1 from the archive: %2.")
                      .arg(entry.name, QString::fromUtf8(zip_strerror(archive.get()))));
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(source, zip_fclose);
         QFile target(stage.filePath(entry.name));
         if (!target.open(QIODevice::WriteOnly))
-            fail(QStringLiteral("Cannot write %1: %2.")
+            fail(QCoreApplication::translate("Archive", "Cannot write %1: %2.")
                      .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
         zip_uint64_t written = 0;
         for (;;) {
             const zip_int64_t read = zip_fread(source, buffer.data(), buffer.size());
             if (read < 0)
-                fail(QStringLiteral("Cannot read %1 from the archive: %2.")
+                fail(QCoreApplication::translate("Archive", "Cannot read %1 from the archive: %2.")
                          .arg(entry.name, QString::fromUtf8(zip_file_strerror(source))));
             if (read == 0)
                 break;
             if (target.write(buffer.constData(), read) != read)
-                fail(QStringLiteral("Cannot write %1: %2.")
+                fail(QCoreApplication::translate("Archive", "Cannot write %1: %2.")
                          .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
             written += static_cast<zip_uint64_t>(read);
             done += static_cast<zip_uint64_t>(read);
@@ -355,12 +360,13 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
                 progress(100.0 * static_cast<double>(done) / static_cast<double>(totalSize));
         }
         if (written != entry.size)
-            fail(QStringLiteral("Cannot read %1 from the archive: it is cut short.")
+            fail(QCoreApplication::translate("Archive",
+                                             "Cannot read %1 from the archive: it is cut short.")
                      .arg(entry.name));
         // Written out first: data still buffered would be written at close and take the time
         // of the restore.
         if (!target.flush())
-            fail(QStringLiteral("Cannot write %1: %2.")
+            fail(QCoreApplication::translate("Archive", "Cannot write %1: %2.")
                      .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
         target.setFileTime(QDateTime::fromSecsSinceEpoch(entry.modified),
                            QFileDevice::FileModificationTime);
@@ -374,7 +380,8 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
         const QString problem =
             databaseProblem(stage.filePath(entry.name), storeTableOfFile(entry.name));
         if (!problem.isEmpty())
-            fail(QStringLiteral("%1 in the archive is not a sound database: %2.")
+            fail(QCoreApplication::translate("Archive",
+                                             "%1 in the archive is not a sound database: %2.")
                      .arg(entry.name, problem));
     }
 
@@ -426,7 +433,8 @@ QStringList restoreArchive(const QString& archivePath, const QString& dataFolder
     } catch (const ArchiveError& error) {
         if (!folderExisted)
             QDir().rmdir(dataFolder); // made for this restore, and empty again
-        throw ArchiveError(error.message() + QStringLiteral(" Nothing was restored."));
+        throw ArchiveError(QCoreApplication::translate("Archive", "%1 Nothing was restored.")
+                               .arg(error.message()));
     }
 }
 

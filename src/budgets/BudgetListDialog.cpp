@@ -4,8 +4,8 @@
 #include "budgets/BudgetPropertiesDialog.h"
 #include "budgets/PasswordDialog.h"
 #include "budgets/SetPasswordDialog.h"
-#include "document/BudgetDocument.h"
 #include "common/Settings.h"
+#include "document/BudgetDocument.h"
 #include "engine/BudgetCommands.h"
 #include "store/BudgetTable.h"
 #include "ui/GridLayout.h"
@@ -32,11 +32,10 @@ namespace fenmoor {
 namespace {
 
 const QString kGridSection = QString::fromLatin1(settings::kBudgetListGridLayout);
-const QString kNoBudgets = QStringLiteral("There aren't any Budgets.  Click New to create one.");
 constexpr int kHelpTopic = 50;
 
 QString deleteQuestion(const QString& description) {
-    return QStringLiteral("Are you sure you want to Delete the Budget named \"%1\"?")
+    return BudgetListDialog::tr("Are you sure you want to Delete the Budget named \"%1\"?")
         .arg(description);
 }
 
@@ -56,13 +55,14 @@ BudgetListDialog::BudgetListDialog(BudgetDocument& document, QWidget* parent)
       document_(document), model_(new BudgetListModel(document.dateFormat(), this)),
       grid_(new QTableView(this)) {
     setObjectName(QStringLiteral("TfrmFiles"));
-    setWindowTitle(QStringLiteral("Budgets"));
+    setWindowTitle(tr("Budgets"));
 
     const CommandSpec specs[] = {
-        {"btnNew", "New1", "New", "New Budget", "new"},
-        {"btnEdit", "Edit1", "Edit", "Edit Budget", "edit"},
-        {"btnDelete", "Delete1", "Delete", "Delete Budget", "delete"},
-        {"btnPassword", "Password1", "Password", "Set Password", "password"},
+        {"btnNew", "New1", QT_TR_NOOP("New"), QT_TR_NOOP("New Budget"), "new"},
+        {"btnEdit", "Edit1", QT_TR_NOOP("Edit"), QT_TR_NOOP("Edit Budget"), "edit"},
+        {"btnDelete", "Delete1", QT_TR_NOOP("Delete"), QT_TR_NOOP("Delete Budget"), "delete"},
+        {"btnPassword", "Password1", QT_TR_NOOP("Password"), QT_TR_NOOP("Set Password"),
+         "password"},
     };
     const std::function<void()> commands[] = {
         [this] { newBudget(); },
@@ -81,11 +81,11 @@ BudgetListDialog::BudgetListDialog(BudgetDocument& document, QWidget* parent)
 
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(spec.button));
-        button->setText(QLatin1String(spec.caption));
+        button->setText(tr(spec.caption));
         button->setIcon(icon);
         button->setIconSize(QSize(24, 24));
-        button->setToolTip(QLatin1String(spec.caption));
-        button->setStatusTip(QLatin1String(spec.longHint));
+        button->setToolTip(tr(spec.caption));
+        button->setStatusTip(tr(spec.longHint));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
         button->setMinimumSize(60, 50);
@@ -93,10 +93,10 @@ BudgetListDialog::BudgetListDialog(BudgetDocument& document, QWidget* parent)
         toolbar->addWidget(button);
         *buttons[i] = button;
 
-        auto* item = new QAction(icon, QLatin1String(spec.caption), this);
+        auto* item = new QAction(icon, tr(spec.caption), this);
         item->setObjectName(QLatin1String(spec.popupItem));
-        item->setToolTip(QLatin1String(spec.caption));
-        item->setStatusTip(QLatin1String(spec.longHint));
+        item->setToolTip(tr(spec.caption));
+        item->setStatusTip(tr(spec.longHint));
         connect(item, &QAction::triggered, this, commands[i]);
         grid_->addAction(item);
     }
@@ -107,7 +107,7 @@ BudgetListDialog::BudgetListDialog(BudgetDocument& document, QWidget* parent)
     ui::setUpReadOnlyGrid(*grid_);
     grid_->viewport()->installEventFilter(this);
 
-    btnClose_ = new QPushButton(QStringLiteral("&Close"), this);
+    btnClose_ = new QPushButton(tr("&Close"), this);
     btnClose_->setObjectName(QStringLiteral("btnClose"));
     btnClose_->setDefault(true);
     btnClose_->setAutoDefault(true);
@@ -211,7 +211,7 @@ void BudgetListDialog::openChosen() {
     ui::showingError(this, [this] {
         const std::optional<BudgetRow> current = currentRow();
         if (!current) {
-            ui::prompts::error(this, kNoBudgets);
+            ui::prompts::error(this, tr("There aren't any Budgets.  Click New to create one."));
             return;
         }
         const BudgetRow budget = storedBudget(session(), current->id);

@@ -15,10 +15,10 @@ BudgetListModel::BudgetListModel(const DateFormat& format, QObject* parent)
 
 const QList<GridColumn>& BudgetListModel::designedColumns() {
     static const QList<GridColumn> columns = {
-        {QStringLiteral("FileDescription"), QStringLiteral("Description"), 35},
-        {QStringLiteral("FileBegin"), QStringLiteral("Begin Date"), 10},
-        {QStringLiteral("FileEnd"), QStringLiteral("End Date"), 10},
-        {QStringLiteral("FileBalance"), QStringLiteral("Beginning Balance"), 10},
+        {QStringLiteral("FileDescription"), tr("Description"), 35},
+        {QStringLiteral("FileBegin"), tr("Begin Date"), 10},
+        {QStringLiteral("FileEnd"), tr("End Date"), 10},
+        {QStringLiteral("FileBalance"), tr("Beginning Balance"), 10},
     };
     return columns;
 }

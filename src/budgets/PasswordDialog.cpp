@@ -72,7 +72,7 @@ void PasswordDialog::accept() {
         return;
     }
     // No second try here: the user starts the command again.
-    ui::prompts::error(this, kPasswordIncorrect);
+    ui::prompts::error(this, passwordMessage(kPasswordIncorrect));
     reject();
 }
 

@@ -79,10 +79,10 @@ void SetPasswordDialog::accept() {
     switch (checkPasswordChange(storedPassword_, currentPasswordEdit_->text(),
                                 passwordEdit_->text(), confirmEdit_->text())) {
     case PasswordChange::OldPasswordMismatch:
-        ui::prompts::error(this, kOldPasswordMismatch);
+        ui::prompts::error(this, passwordMessage(kOldPasswordMismatch));
         break;
     case PasswordChange::NewPasswordMismatch:
-        ui::prompts::error(this, kNewPasswordMismatch);
+        ui::prompts::error(this, passwordMessage(kNewPasswordMismatch));
         break;
     case PasswordChange::Accepted:
         if (!ui::showingError(

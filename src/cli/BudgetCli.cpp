@@ -75,14 +75,14 @@ int runBudgetPassword(CliContext& cli, const Arguments& args) {
     if (isProtected(budget.password)) {
         old = oldPassword(args, budget.description).value_or(QString());
         if (!passwordMatches(budget.password, old))
-            throw Error(kOldPasswordMismatch);
+            throw Error(passwordMessage(kOldPasswordMismatch));
     }
     const NewPassword changed = newPassword(args);
     switch (checkPasswordChange(budget.password, old, changed.password, changed.confirm)) {
     case PasswordChange::OldPasswordMismatch:
-        throw Error(kOldPasswordMismatch);
+        throw Error(passwordMessage(kOldPasswordMismatch));
     case PasswordChange::NewPasswordMismatch:
-        throw Error(kNewPasswordMismatch);
+        throw Error(passwordMessage(kNewPasswordMismatch));
     case PasswordChange::Accepted:
         break;
     }

@@ -62,7 +62,7 @@ BudgetRow CliContext::openBudget(const QString& keyOrName, const Arguments& args
     if (isProtected(budget.password)) {
         const std::optional<QString> password = budgetPassword(args, budget.description);
         if (!password || !passwordMatches(budget.password, *password))
-            throw Error(kPasswordIncorrect);
+            throw Error(passwordMessage(kPasswordIncorrect));
     }
     session().setCurrentBudget(budget.id);
     return budget;

@@ -263,7 +263,7 @@ void BudgetDocument::rebuildLedger() {
 }
 
 void BudgetDocument::setEndingBalance(Money ending) {
-    endingBalanceLine_ = QStringLiteral("Ending Balance: ") + formatMoney(ending);
+    endingBalanceLine_ = tr("Ending Balance: %1").arg(formatMoney(ending));
     emit endingBalanceChanged(endingBalanceLine_);
 }
 
@@ -285,8 +285,9 @@ void BudgetDocument::setTotals(ItemKind kind, const QString& balance, const QStr
                                bool leadingBlank) {
     QString& line = kind == ItemKind::Income ? incomeTotalsLine_ : expenseTotalsLine_;
     line = (leadingBlank ? QStringLiteral(" ") : QString()) +
-           QStringLiteral("Beginning Balance: ") + balance + QStringLiteral("     Total ") +
-           kindTitle(kind) + QStringLiteral(": ") + total;
+           (kind == ItemKind::Income ? tr("Beginning Balance: %1     Total Income: %2")
+                                     : tr("Beginning Balance: %1     Total Expense: %2"))
+               .arg(balance, total);
     emit totalsChanged(kind, line);
 }
 
@@ -313,8 +314,7 @@ Session& BudgetDocument::changingSession() {
 
 Session& BudgetDocument::openSession() const {
     if (!session_)
-        throw Error(
-            QStringLiteral("No store is open in %1.").arg(QDir::toNativeSeparators(dataFolder_)));
+        throw Error(tr("No store is open in %1.").arg(QDir::toNativeSeparators(dataFolder_)));
     return *session_;
 }
 

@@ -1,5 +1,6 @@
 #include "document/ItemGridModel.h"
 
+#include "engine/Schedule.h"
 #include "store/ItemTable.h"
 #include "store/Money.h"
 #include "store/MoneyFormat.h"
@@ -10,8 +11,13 @@ namespace {
 
 // A column shows the field named after the kind and its title ("IncomeName", "Name").
 QList<GridColumn> itemColumns(ItemKind kind) {
-    const std::pair<const char*, int> columns[] = {{"Name", 30},     {"Begin", 10},  {"End", 10},
-                                                   {"Interval", 35}, {"Amount", 10}, {"Total", 10}};
+    const std::pair<const char*, int> columns[] = {
+        {QT_TRANSLATE_NOOP("fenmoor::ItemGridModel", "Name"), 30},
+        {QT_TRANSLATE_NOOP("fenmoor::ItemGridModel", "Begin"), 10},
+        {QT_TRANSLATE_NOOP("fenmoor::ItemGridModel", "End"), 10},
+        {QT_TRANSLATE_NOOP("fenmoor::ItemGridModel", "Interval"), 35},
+        {QT_TRANSLATE_NOOP("fenmoor::ItemGridModel", "Amount"), 10},
+        {QT_TRANSLATE_NOOP("fenmoor::ItemGridModel", "Total"), 10}};
     QList<GridColumn> designed;
     for (const auto& [title, width] : columns)
         designed.append({kindTitle(kind) + QLatin1String(title), ItemGridModel::tr(title), width});
@@ -96,7 +102,7 @@ QVariant ItemGridModel::data(const QModelIndex& index, int role) const {
     case End:
         return format_.format(row.end);
     case Interval:
-        return row.interval;
+        return intervalCaption(row.interval);
     case Amount:
         return formatMoney(Money::fromDouble(row.amount));
     case Total:

@@ -1,6 +1,7 @@
 #include "document/LedgerGridModel.h"
 
 #include "document/Colours.h"
+#include "engine/Ledger.h"
 #include "store/LedgerTable.h"
 #include "store/Money.h"
 #include "store/MoneyFormat.h"
@@ -38,9 +39,14 @@ void LedgerGridModel::load(sqlite::Database& db, const QString& fileId,
     for (size_t i = 0; i < changed_.size(); ++i)
         unmatched.emplace(std::pair{changed_[i].itemId, changed_[i].date.days()},
                           static_cast<int>(i));
+    // The beginning balance's entry (the budget's own) is stored under its English name; it is
+    // shown in the user's language.
+    const QString beginningBalance = tr("Beginning Balance");
     if (!fileId.isEmpty()) {
         LedgerTable(db).forEach(fileId, [&](const LedgerEntry& entry) {
-            rows_.push_back({entry.date, entry.name, entry.amount, entry.total, entry.originId});
+            const bool opening = entry.originId == fileId && entry.name == kBeginningBalanceName;
+            rows_.push_back({entry.date, opening ? beginningBalance : entry.name, entry.amount,
+                             entry.total, entry.originId});
             if (unmatched.empty())
                 return;
             const auto [first, last] =
@@ -120,7 +126,7 @@ QVariant LedgerGridModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (row.changed >= 0) {
             const ChangedEntry& changed = changed_[static_cast<size_t>(row.changed)];
-            return QStringLiteral("Planned: %1 on %2")
+            return tr("Planned: %1 on %2")
                 .arg(formatMoney(Money::fromDouble(changed.plannedLedgerAmount)),
                      format_.format(changed.planned));
         }

@@ -9,12 +9,15 @@
 #include "store/LedgerTable.h"
 #include "store/OccurrenceTable.h"
 
+#include <QCoreApplication>
+
 namespace fenmoor {
 
 BudgetRow storedBudget(Session& session, const QString& fileId) {
     std::optional<BudgetRow> row = BudgetTable(session.db()).find(fileId);
     if (!row)
-        throw Error(QStringLiteral("No budget has the key %1.").arg(fileId));
+        throw Error(
+            QCoreApplication::translate("BudgetCommands", "No budget has the key %1.").arg(fileId));
     return *row;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Schedule.h"
 
+#include <QCoreApplication>
+
 namespace fenmoor {
 namespace {
 
@@ -11,17 +13,23 @@ CheckFailure errorBox(const QString& text, CheckFailure::Field focus = {}) {
 
 // A date box that holds no valid date: the parser's message and ", try again!".
 CheckFailure dateConversion(const DateEntry& entry) {
-    return {CheckFailure::Box::Plain, entry.error + QStringLiteral(", try again!"), {}};
+    return {CheckFailure::Box::Plain, entry.refusal(), {}};
 }
 
 } // namespace
 
 QString invalidAmountMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid amount, try again!").arg(text);
+    return QCoreApplication::translate("Checks", "'%1' is not a valid amount, try again!")
+        .arg(text);
+}
+
+QString DateEntry::refusal() const {
+    return QCoreApplication::translate("Checks", "%1, try again!").arg(error);
 }
 
 DateEntry DateEntry::invalid(const QString& text) {
-    return {std::nullopt, QStringLiteral("'%1' is not a valid date").arg(text)};
+    return {std::nullopt,
+            QCoreApplication::translate("Checks", "'%1' is not a valid date").arg(text)};
 }
 
 std::optional<CheckFailure> checkBudgetEntries(const BudgetEntries& entries) {
@@ -30,32 +38,41 @@ std::optional<CheckFailure> checkBudgetEntries(const BudgetEntries& entries) {
     if (!entries.end.date)
         return dateConversion(entries.end);
     if (entries.name.trimmed().isEmpty())
-        return errorBox(QStringLiteral("Budget Name cannot be left blank."),
+        return errorBox(QCoreApplication::translate("Checks", "Budget Name cannot be left blank."),
                         CheckFailure::Field::Name);
     if (entries.balanceText.trimmed().isEmpty())
-        return errorBox(QStringLiteral("Beginning Balance cannot be blank."));
+        return errorBox(
+            QCoreApplication::translate("Checks", "Beginning Balance cannot be blank."));
     return std::nullopt;
 }
 
 std::optional<CheckFailure> checkItemEntries(const ItemEntries& entries, const BudgetRow& budget,
                                              const DateFormat& format, const QLocale& locale) {
-    const QString title = kindTitle(entries.kind);
+    const bool income = entries.kind == ItemKind::Income;
     if (entries.name.trimmed().isEmpty())
-        return errorBox(title + QStringLiteral(" Name cannot be blank."));
+        return errorBox(
+            income ? QCoreApplication::translate("Checks", "Income Name cannot be blank.")
+                   : QCoreApplication::translate("Checks", "Expense Name cannot be blank."));
     if (!entries.begin.date)
         return dateConversion(entries.begin);
     if (*entries.begin.date < budget.begin)
-        return errorBox(QStringLiteral("Begin Date is earlier than the Budget Begin Date of ") +
-                        format.format(budget.begin, locale) + QLatin1Char('.'));
+        return errorBox(QCoreApplication::translate("Checks",
+                                                    "Begin Date is earlier than the Budget Begin "
+                                                    "Date of %1.")
+                            .arg(format.format(budget.begin, locale)));
     if (!entries.end.date)
         return dateConversion(entries.end);
     if (*entries.end.date > budget.end)
-        return errorBox(QStringLiteral("End Date is later than the Budget End Date of ") +
-                        format.format(budget.end, locale) + QLatin1Char('.'));
+        return errorBox(QCoreApplication::translate("Checks",
+                                                    "End Date is later than the Budget End Date "
+                                                    "of %1.")
+                            .arg(format.format(budget.end, locale)));
     if (!intervalsFor(entries.kind).contains(entries.interval))
-        return errorBox(QStringLiteral("Interval must be set."));
+        return errorBox(QCoreApplication::translate("Checks", "Interval must be set."));
     if (entries.amountText.trimmed().isEmpty())
-        return errorBox(title + QStringLiteral(" Amount cannot be blank."));
+        return errorBox(
+            income ? QCoreApplication::translate("Checks", "Income Amount cannot be blank.")
+                   : QCoreApplication::translate("Checks", "Expense Amount cannot be blank."));
     return std::nullopt;
 }
 

@@ -19,6 +19,9 @@ struct DateEntry {
     static DateEntry of(Date date) { return {date, {}}; }
     // The parser's message for a text that is not a valid date.
     static DateEntry invalid(const QString& text);
+    // The plain message a box that holds no valid date is refused with: the parser's message and
+    // ", try again!".
+    QString refusal() const;
 };
 
 // What a money box says of a text that is no amount, as a plain message: "'12,5,0' is not a

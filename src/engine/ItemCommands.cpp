@@ -6,6 +6,8 @@
 #include "store/ItemTable.h"
 #include "store/OccurrenceTable.h"
 
+#include <QCoreApplication>
+
 namespace fenmoor {
 namespace {
 
@@ -22,7 +24,7 @@ void fill(ItemRow& row, const ItemFields& fields) {
 
 QString addItem(Session& session, ItemKind kind, const ItemFields& fields) {
     if (session.currentBudgetId().isEmpty())
-        throw Error(QStringLiteral("No budget is open."));
+        throw Error(QCoreApplication::translate("ItemCommands", "No budget is open."));
     Command command(session);
     ItemRow row;
     row.kind = kind;
@@ -41,7 +43,11 @@ int editItem(Session& session, ItemKind kind, const QString& itemId, const ItemF
     ItemTable items(session.db(), kind);
     std::optional<ItemRow> row = items.find(itemId);
     if (!row)
-        throw Error(QStringLiteral("No %1 item has the key %2.").arg(kindWord(kind), itemId));
+        throw Error(
+            (kind == ItemKind::Income
+                 ? QCoreApplication::translate("ItemCommands", "No income item has the key %1.")
+                 : QCoreApplication::translate("ItemCommands", "No expense item has the key %1."))
+                .arg(itemId));
     deleteItemEntries(session, itemId);
     fill(*row, fields);
     items.update(*row);
@@ -65,10 +71,13 @@ QString droppedChangesMessage(int dropped) {
     if (dropped <= 0)
         return {};
     if (dropped == 1)
-        return QStringLiteral("1 changed occurrence was dropped: its planned date is no longer on "
-                              "the item's schedule.");
-    return QStringLiteral("%1 changed occurrences were dropped: their planned dates are no longer "
-                          "on the item's schedule.")
+        return QCoreApplication::translate(
+            "ItemCommands", "1 changed occurrence was dropped: its planned date is no longer on "
+                            "the item's schedule.");
+    return QCoreApplication::translate(
+               "ItemCommands",
+               "%1 changed occurrences were dropped: their planned dates are no longer "
+               "on the item's schedule.")
         .arg(dropped);
 }
 

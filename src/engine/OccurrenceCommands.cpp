@@ -6,6 +6,7 @@
 #include "store/BudgetTable.h"
 #include "store/OccurrenceTable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 
@@ -22,9 +23,12 @@ ItemRow occurrenceItem(Session& session, const QString& itemId, Date planned,
                        const DateFormat& format, const QLocale& locale) {
     std::optional<ItemRow> item = findItem(session, itemId);
     if (!item || item->fileId != session.currentBudgetId())
-        throw Error(QStringLiteral("No item of the open budget has the key %1.").arg(itemId));
+        throw Error(QCoreApplication::translate("OccurrenceCommands",
+                                                "No item of the open budget has the key %1.")
+                        .arg(itemId));
     if (!std::ranges::binary_search(plannedDates(item->begin, item->end, item->interval), planned))
-        throw Error(QStringLiteral("%1 is not a planned occurrence of %2.")
+        throw Error(QCoreApplication::translate("OccurrenceCommands",
+                                                "%1 is not a planned occurrence of %2.")
                         .arg(format.format(planned, locale), item->name));
     return *item;
 }
@@ -50,7 +54,9 @@ std::optional<QString> occurrenceDateRefusal(const BudgetRow& budget, Date date,
                                              const DateFormat& format, const QLocale& locale) {
     if (date >= budget.begin && date <= budget.end)
         return std::nullopt;
-    return QStringLiteral("The new date must lie within the budget's period, from %1 to %2.")
+    return QCoreApplication::translate(
+               "OccurrenceCommands",
+               "The new date must lie within the budget's period, from %1 to %2.")
         .arg(format.format(budget.begin, locale), format.format(budget.end, locale));
 }
 

@@ -3,12 +3,17 @@
 #include "common/Error.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringList>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 namespace fenmoor {
+
+QString passwordMessage(const QString& message) {
+    return QCoreApplication::translate("Password", message.toUtf8().constData());
+}
 namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
@@ -23,14 +28,15 @@ QByteArray derive(const QString& password, const QByteArray& salt, int iteration
                           reinterpret_cast<const unsigned char*>(salt.constData()),
                           static_cast<int>(salt.size()), iterations, EVP_sha256(), kHashBytes,
                           reinterpret_cast<unsigned char*>(out.data())) != 1)
-        throw Error(QStringLiteral("The password could not be hashed."));
+        throw Error(QCoreApplication::translate("Password", "The password could not be hashed."));
     return out;
 }
 
 QString hashPassword(const QString& password) {
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1)
-        throw Error(QStringLiteral("No random bytes are available for a password salt."));
+        throw Error(QCoreApplication::translate(
+            "Password", "No random bytes are available for a password salt."));
     return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
                        QString::fromLatin1(derive(password, salt, kIterations).toBase64())}
         .join(QLatin1Char('$'));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace fenmoor {
 
@@ -9,11 +10,16 @@ namespace fenmoor {
 // is compared as such until the password is next set. The password guards commands; it does not
 // encrypt the table files.
 
-inline const QString kPasswordIncorrect = QStringLiteral("Password incorrect.  Try again!");
-inline const QString kOldPasswordMismatch =
-    QStringLiteral("The information in the Old Password\rentry box does not match.  Try again!");
-inline const QString kNewPasswordMismatch =
-    QStringLiteral("The information in the New Password\rentry boxes do not match.  Try again!");
+// The password messages as written; passwordMessage() gives them in the user's language.
+inline const QString kPasswordIncorrect =
+    QStringLiteral(QT_TRANSLATE_NOOP("Password", "Password incorrect.  Try again!"));
+inline const QString kOldPasswordMismatch = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Password", "The information in the Old Password\rentry box does not match.  Try again!"));
+inline const QString kNewPasswordMismatch = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Password", "The information in the New Password\rentry boxes do not match.  Try again!"));
+
+// One of the password messages above, translated.
+QString passwordMessage(const QString& message);
 
 // The set-password dialog's entries hold at most this many characters.
 inline constexpr int kMaxNewPasswordLength = 8;

@@ -7,6 +7,7 @@
 #include "store/ItemTable.h"
 #include "store/OccurrenceTable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace fenmoor {
@@ -44,7 +45,7 @@ std::optional<ItemRow> continuedItem(ItemRow item, const BudgetRow& from, const 
 ContinuedCopy copyBudget(Session& session, const BudgetFields& fields, bool continueItems) {
     const QString oldId = session.currentBudgetId();
     if (oldId.isEmpty())
-        throw Error(QStringLiteral("No budget is open."));
+        throw Error(QCoreApplication::translate("SaveBudgetAs", "No budget is open."));
     Command command(session);
     const BudgetRow source = storedBudget(session, oldId); // the source must still be there
 
@@ -103,10 +104,12 @@ ContinuedCopy continueBudgetAs(Session& session, const BudgetFields& fields) {
 
 QString continuedCopyMessage(const ContinuedCopy& copy) {
     const auto items = [](int count) {
-        return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+        return count == 1 ? QCoreApplication::translate("SaveBudgetAs", "1 item")
+                          : QCoreApplication::translate("SaveBudgetAs", "%1 items").arg(count);
     };
-    return QStringLiteral("%1 continued into the new period; %2 left out, with no occurrence "
-                          "left in it.")
+    return QCoreApplication::translate(
+               "SaveBudgetAs", "%1 continued into the new period; %2 left out, with no occurrence "
+                               "left in it.")
         .arg(items(copy.continued), items(copy.leftOut));
 }
 

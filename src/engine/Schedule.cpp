@@ -1,9 +1,14 @@
 #include "engine/Schedule.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
 namespace fenmoor {
+
+QString intervalCaption(const QString& name) {
+    return QCoreApplication::translate("Interval", name.toUtf8().constData());
+}
 
 const QStringList& intervalsFor(ItemKind kind) {
     using namespace interval;

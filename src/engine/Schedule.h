@@ -11,23 +11,29 @@
 namespace fenmoor {
 
 // The interval names, exact and case-sensitive: the eleven of old, and three that keep to the
-// calendar's month ends and working days.
+// calendar's month ends and working days. They are stored as written; intervalCaption() gives
+// the name the user reads.
 namespace interval {
-inline const QString kOnce = QStringLiteral("Once");
-inline const QString kWeekly = QStringLiteral("Weekly");
-inline const QString kBiweekly = QStringLiteral("Biweekly");
-inline const QString k15Days = QStringLiteral("15 Days");
-inline const QString k28Days = QStringLiteral("28 Days");
-inline const QString k30Days = QStringLiteral("30 Days");
-inline const QString kMonthly = QStringLiteral("Monthly");
-inline const QString kBimonthly = QStringLiteral("Bimonthly");
-inline const QString kQuarterly = QStringLiteral("Quarterly");
-inline const QString kAnnually = QStringLiteral("Annually");
-inline const QString kMonthEnd = QStringLiteral("Month End");
-inline const QString kSemimonthly = QStringLiteral("Semimonthly");
-inline const QString kLastBusinessDay = QStringLiteral("Last Business Day");
-inline const QString kDisabled = QStringLiteral("Disabled");
+inline const QString kOnce = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Once"));
+inline const QString kWeekly = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Weekly"));
+inline const QString kBiweekly = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Biweekly"));
+inline const QString k15Days = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "15 Days"));
+inline const QString k28Days = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "28 Days"));
+inline const QString k30Days = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "30 Days"));
+inline const QString kMonthly = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Monthly"));
+inline const QString kBimonthly = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Bimonthly"));
+inline const QString kQuarterly = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Quarterly"));
+inline const QString kAnnually = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Annually"));
+inline const QString kMonthEnd = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Month End"));
+inline const QString kSemimonthly = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Semimonthly"));
+inline const QString kLastBusinessDay =
+    QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Last Business Day"));
+inline const QString kDisabled = QStringLiteral(QT_TRANSLATE_NOOP("Interval", "Disabled"));
 } // namespace interval
+
+// An interval's name as the user reads it, in the user's language; a name outside the list as it
+// is.
+QString intervalCaption(const QString& name);
 
 // The intervals an item dialog offers, in its order: all fourteen for incomes, all but "28 Days"
 // for expenses.

@@ -10,6 +10,7 @@
 #include "store/MoneyFormat.h"
 #include "store/OccurrenceTable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -89,8 +90,8 @@ std::optional<QString> updateDateRefusal(const BudgetRow& budget, Date updateDat
                                          const DateFormat& format, const QLocale& locale) {
     if (updateDate <= budget.end)
         return std::nullopt;
-    return QStringLiteral("Date must be less than the File Date of ") +
-           format.format(budget.end, locale);
+    return QCoreApplication::translate("UpdateBudget", "Date must be less than the File Date of %1")
+        .arg(format.format(budget.end, locale));
 }
 
 std::vector<UpdateRow> listUpdateRows(Session& session, ItemKind kind, Date updateDate,
@@ -117,7 +118,7 @@ std::vector<UpdateRow> listUpdateRows(Session& session, ItemKind kind, Date upda
 Money finishUpdate(Session& session, const UpdatePlan& plan) {
     const QString fileId = session.currentBudgetId();
     if (fileId.isEmpty())
-        throw Error(QStringLiteral("No budget is open."));
+        throw Error(QCoreApplication::translate("UpdateBudget", "No budget is open."));
     Command command(session);
     BudgetRow budget = storedBudget(session, fileId);
     // Where the items go is worked out on the budget as it was listed.
@@ -173,16 +174,22 @@ UpdateOutcome updateOutcome(Session& session, const UpdatePlan& plan) {
 QString updateOutcomeText(const UpdateOutcome& outcome, const DateFormat& format,
                           const QLocale& locale) {
     QString text =
-        QStringLiteral("Finish will begin the budget on %1 with a beginning balance "
-                       "of %2.")
+        QCoreApplication::translate("UpdateBudget",
+                                    "Finish will begin the budget on %1 with a beginning balance "
+                                    "of %2.")
             .arg(format.format(outcome.begin, locale), formatMoney(outcome.balance, locale));
     if (outcome.removed.empty())
-        return text + QStringLiteral("\nNo item will be removed.");
+        return text + QCoreApplication::translate("UpdateBudget", "\nNo item will be removed.");
     QStringList names;
     for (const UpdateOutcome::RemovedItem& item : outcome.removed)
-        names << QStringLiteral("%1 (%2)").arg(item.name, kindWord(item.kind));
-    return text + QStringLiteral("\nThese items have no occurrence left and will be removed: ") +
-           names.join(QStringLiteral(", ")) + QLatin1Char('.');
+        names << (item.kind == ItemKind::Income
+                      ? QCoreApplication::translate("UpdateBudget", "%1 (income)")
+                      : QCoreApplication::translate("UpdateBudget", "%1 (expense)"))
+                     .arg(item.name);
+    return text + QCoreApplication::translate("UpdateBudget",
+                                              "\nThese items have no occurrence left and will be "
+                                              "removed: %1.")
+                      .arg(names.join(QStringLiteral(", ")));
 }
 
 } // namespace fenmoor

@@ -23,9 +23,11 @@ constexpr int kIntervalLines = 14;
 
 // The weekend rules in the order the list offers them, with their captions.
 const std::pair<WeekendRule, const char*> kWeekendRules[] = {
-    {WeekendRule::Keep, QT_TRANSLATE_NOOP("ItemDialog", "Keep the day")},
-    {WeekendRule::FridayBefore, QT_TRANSLATE_NOOP("ItemDialog", "Move to the Friday before")},
-    {WeekendRule::MondayAfter, QT_TRANSLATE_NOOP("ItemDialog", "Move to the Monday after")},
+    {WeekendRule::Keep, QT_TRANSLATE_NOOP("fenmoor::ItemDialog", "Keep the day")},
+    {WeekendRule::FridayBefore,
+     QT_TRANSLATE_NOOP("fenmoor::ItemDialog", "Move to the Friday before")},
+    {WeekendRule::MondayAfter,
+     QT_TRANSLATE_NOOP("fenmoor::ItemDialog", "Move to the Monday after")},
 };
 
 } // namespace
@@ -39,7 +41,7 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
       btnCancel_(new QPushButton(tr("&Cancel"))) {
     const QString title = kindTitle(kind);
     setObjectName(QStringLiteral("Tfrm") + title);
-    setWindowTitle(title);
+    setWindowTitle(kindCaption(kind));
 
     edtName_->setObjectName(QStringLiteral("edt%1Name").arg(title));
     edtName_->setMaxLength(kMaxNameLength);
@@ -50,7 +52,9 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
     cboInterval_->setObjectName(QStringLiteral("cboInterval"));
     cboWeekend_->setObjectName(QStringLiteral("cboWeekend"));
     edtAmount_->setObjectName(QStringLiteral("edtAmount"));
-    cboInterval_->addItems(intervalsFor(kind));
+    // Each interval shows in the user's language and is chosen by its stored name.
+    for (const QString& interval : intervalsFor(kind))
+        cboInterval_->addItem(intervalCaption(interval), interval);
     for (const auto& [rule, caption] : kWeekendRules)
         cboWeekend_->addItem(tr(caption), static_cast<int>(rule));
     cboWeekend_->setCurrentIndex(cboWeekend_->findData(static_cast<int>(values.weekend)));
@@ -64,8 +68,8 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
 
     cboInterval_->setMaxVisibleItems(kIntervalLines);
     // A stored name the list does not offer ("28 Days" on an expense) shows as none chosen.
-    cboInterval_->setCurrentIndex(
-        cboInterval_->findText(values.interval, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cboInterval_->setCurrentIndex(cboInterval_->findData(
+        values.interval, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
 
     edtName_->setText(values.name);
     edtBegin_->setDateFormat(format);
@@ -76,7 +80,8 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    ui::addFormRow(*grid, 0, title + tr(" &Name"), edtName_);
+    ui::addFormRow(*grid, 0, kind == ItemKind::Income ? tr("Income &Name") : tr("Expense &Name"),
+                   edtName_);
     ui::addFormRow(*grid, 1, tr("&Begin"), edtBegin_);
     ui::addFormRow(*grid, 2, tr("&End"), edtEnd_);
     ui::addFormRow(*grid, 3, tr("&Interval"), cboInterval_);
@@ -101,7 +106,7 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
 }
 
 QString ItemDialog::chosenInterval() const {
-    return cboInterval_->currentIndex() < 0 ? QString() : cboInterval_->currentText();
+    return cboInterval_->currentIndex() < 0 ? QString() : cboInterval_->currentData().toString();
 }
 
 ItemFields ItemDialog::fields() const {

@@ -70,7 +70,7 @@ OccurrenceEdit OccurrenceDialog::edit() const {
 void OccurrenceDialog::accept() {
     const DateEntry entry = edtDate_->entry();
     if (!entry.date) {
-        ui::prompts::plain(this, entry.error + QStringLiteral(", try again!"));
+        ui::prompts::plain(this, entry.refusal());
         return;
     }
     // Only a day of the user's own must lie within the budget; the plan's may lie before it.

@@ -193,7 +193,7 @@ void ReportPreview::updateButtons() {
 }
 
 void ReportPreview::updatePageText() {
-    statusPanels_[1]->setText(QStringLiteral(" Page %1 of %2").arg(currentPage()).arg(pageCount()));
+    statusPanels_[1]->setText(tr(" Page %1 of %2").arg(currentPage()).arg(pageCount()));
 }
 
 void ReportPreview::zoomToPageWidth() {

@@ -1,9 +1,12 @@
 #include "reports/BudgetReport.h"
 
+#include "engine/Ledger.h"
 #include "engine/Session.h"
 #include "store/LedgerTable.h"
 #include "store/Money.h"
 #include "store/MoneyFormat.h"
+
+#include <QCoreApplication>
 
 namespace fenmoor::report {
 
@@ -105,14 +108,14 @@ private:
                                    document_.title,
                                    Align::Left,
                                    {kFontFamily, 14, true}});
-            first.texts.push_back(
-                leftText(top, kDateLeft, kCaptionTop, kDateWidth, QStringLiteral("Date")));
-            first.texts.push_back(
-                leftText(top, kNameLeft, kCaptionTop, kNameWidth, QStringLiteral("Name")));
-            first.texts.push_back(
-                rightText(top, kAmountRight, kCaptionTop, kMoneyWidth, QStringLiteral("Amount")));
-            first.texts.push_back(
-                rightText(top, kTotalRight, kCaptionTop, kMoneyWidth, QStringLiteral("Total")));
+            first.texts.push_back(leftText(top, kDateLeft, kCaptionTop, kDateWidth,
+                                           QCoreApplication::translate("BudgetReport", "Date")));
+            first.texts.push_back(leftText(top, kNameLeft, kCaptionTop, kNameWidth,
+                                           QCoreApplication::translate("BudgetReport", "Name")));
+            first.texts.push_back(rightText(top, kAmountRight, kCaptionTop, kMoneyWidth,
+                                            QCoreApplication::translate("BudgetReport", "Amount")));
+            first.texts.push_back(rightText(top, kTotalRight, kCaptionTop, kMoneyWidth,
+                                            QCoreApplication::translate("BudgetReport", "Total")));
             first.rules.push_back(rule(top, kHeaderRuleTop));
             y_ = top + kFirstHeaderHeight;
         } else {
@@ -128,14 +131,22 @@ private:
 
 } // namespace
 
+QString budgetReportTitle() {
+    return QCoreApplication::translate("BudgetReport", "Fenmoor Report");
+}
+
 std::vector<ReportRow> budgetReportRows(sqlite::Database& db, const QString& fileId,
                                         const DateFormat& format, const QLocale& locale) {
     std::vector<ReportRow> rows;
     if (fileId.isEmpty())
         return rows;
+    // The beginning balance's entry is named in the user's language, as the grid names it.
+    const QString beginningBalance =
+        QCoreApplication::translate("fenmoor::LedgerGridModel", "Beginning Balance");
     LedgerTable(db).forEach(fileId, [&](const LedgerEntry& entry) {
+        const bool opening = entry.originId == fileId && entry.name == kBeginningBalanceName;
         rows.push_back(
-            {format.format(entry.date, locale), entry.name,
+            {format.format(entry.date, locale), opening ? beginningBalance : entry.name,
              formatMoney(Money::fromDouble(entry.amount), locale),
              entry.total ? formatMoney(Money::fromDouble(*entry.total), locale) : QString()});
     });
@@ -163,7 +174,7 @@ ReportDocument layOutBudgetReport(const std::vector<ReportRow>& rows, const QStr
     const double top = pages.place(kSummaryHeight);
     auto& texts = pages.page().texts;
     texts.push_back(rightText(top, kEndingLabelRight, kSummaryTop, kEndingLabelWidth,
-                              QStringLiteral("Ending Balance:")));
+                              QCoreApplication::translate("BudgetReport", "Ending Balance:")));
     texts.push_back(rightText(top, kTotalRight, kSummaryTop, kEndingAmountWidth,
                               rows.empty() ? QString() : rows.back().total));
     pages.finishPage();

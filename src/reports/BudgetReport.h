@@ -16,7 +16,8 @@ class Database;
 
 namespace fenmoor::report {
 
-inline const QString kBudgetReportTitle = QStringLiteral("Fenmoor Report");
+// The report's title, in the user's language.
+QString budgetReportTitle();
 
 // One ledger entry as the report prints it: the texts exactly as the ledger grid shows them.
 struct ReportRow {
@@ -37,7 +38,7 @@ std::vector<ReportRow> budgetReportRows(sqlite::Database& db, const QString& fil
 // the ending balance after the last row, and a footer rule at the bottom of every page. A band
 // that no longer fits above the footer starts a new page. No rows still give one page.
 ReportDocument layOutBudgetReport(const std::vector<ReportRow>& rows,
-                                  const QString& title = kBudgetReportTitle);
+                                  const QString& title = budgetReportTitle());
 
 // The report of the session's current budget: reads its ledger once and lays it out.
 ReportDocument budgetReportFor(Session& session, const DateFormat& format,

@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <array>
@@ -68,14 +69,14 @@ QString markupEscaped(QStringView text) {
 void writeExportFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error(QStringLiteral("Cannot create file \"%1\". %2")
+        throw Error(QCoreApplication::translate("ExportFile", "Cannot create file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.flush())
-        throw Error(QStringLiteral("Cannot write file \"%1\". %2")
+        throw Error(QCoreApplication::translate("ExportFile", "Cannot write file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     file.close();
     if (file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Cannot write file \"%1\". %2")
+        throw Error(QCoreApplication::translate("ExportFile", "Cannot write file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 

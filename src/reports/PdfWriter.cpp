@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "reports/PagePainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,7 +21,7 @@ void writePdf(const ReportDocument& document, const QString& path) {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        throw Error(QStringLiteral("Cannot create file \"%1\". %2")
+        throw Error(QCoreApplication::translate("ExportFile", "Cannot create file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
 
     {
@@ -35,7 +36,9 @@ void writePdf(const ReportDocument& document, const QString& path) {
 
         QPainter painter;
         if (!painter.begin(&pdf))
-            throw Error(QStringLiteral("Cannot write the PDF document %1").arg(path));
+            throw Error(
+                QCoreApplication::translate("ExportFile", "Cannot write the PDF document %1")
+                    .arg(path));
         const double dotsPerMm = kResolution / 25.4;
         bool first = true;
         for (const ReportPage& page : document.pages) {
@@ -48,7 +51,7 @@ void writePdf(const ReportDocument& document, const QString& path) {
     }
 
     if (!file.commit())
-        throw Error(QStringLiteral("Cannot write file \"%1\". %2")
+        throw Error(QCoreApplication::translate("ExportFile", "Cannot write file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 

@@ -10,6 +10,7 @@
 #include "reports/XlsWriter.h"
 #include "reports/XmlWriter.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace fenmoor::report {
@@ -18,19 +19,23 @@ namespace {
 struct FormatInfo {
     ExportFormat format;
     const char* word;
-    const char* filter; // the save dialog's entry
+    const char* filter; // the save dialog's entry, as written (filterText() translates it)
 };
 
 constexpr std::array<FormatInfo, 8> kFormats = {{
-    {ExportFormat::Pdf, "pdf", "Adobe Document (*.PDF)"},
-    {ExportFormat::Xml, "xml", "XML File (*.XML)"},
-    {ExportFormat::Xls, "xls", "Excel File (*.XLS)"},
-    {ExportFormat::Htm, "htm", "HTML File (*.HTM)"},
-    {ExportFormat::Wmf, "wmf", "Metafile (*.WMF)"},
-    {ExportFormat::Csv, "csv", "Comma Separated File (*.CSV)"},
-    {ExportFormat::Txt, "txt", "Text File (*.TXT)"},
-    {ExportFormat::Rtf, "rtf", "RTF File (*.RTF)"},
+    {ExportFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("ReportExport", "Adobe Document (*.PDF)")},
+    {ExportFormat::Xml, "xml", QT_TRANSLATE_NOOP("ReportExport", "XML File (*.XML)")},
+    {ExportFormat::Xls, "xls", QT_TRANSLATE_NOOP("ReportExport", "Excel File (*.XLS)")},
+    {ExportFormat::Htm, "htm", QT_TRANSLATE_NOOP("ReportExport", "HTML File (*.HTM)")},
+    {ExportFormat::Wmf, "wmf", QT_TRANSLATE_NOOP("ReportExport", "Metafile (*.WMF)")},
+    {ExportFormat::Csv, "csv", QT_TRANSLATE_NOOP("ReportExport", "Comma Separated File (*.CSV)")},
+    {ExportFormat::Txt, "txt", QT_TRANSLATE_NOOP("ReportExport", "Text File (*.TXT)")},
+    {ExportFormat::Rtf, "rtf", QT_TRANSLATE_NOOP("ReportExport", "RTF File (*.RTF)")},
 }};
+
+QString filterText(const FormatInfo& info) {
+    return QCoreApplication::translate("ReportExport", info.filter);
+}
 
 } // namespace
 
@@ -69,7 +74,7 @@ void exportReport(const ReportDocument& document, ExportFormat format, const QSt
 QString reportExportFilter() {
     QStringList entries;
     for (const FormatInfo& info : kFormats)
-        entries += QLatin1String(info.filter);
+        entries += filterText(info);
     return entries.join(QStringLiteral(";;"));
 }
 
@@ -81,7 +86,7 @@ std::optional<ExportFormat> exportFormatFromFilterIndex(int index) {
 
 std::optional<ExportFormat> exportFormatFromFilter(const QString& filter) {
     for (const FormatInfo& info : kFormats)
-        if (filter == QLatin1String(info.filter))
+        if (filter == filterText(info))
             return info.format;
     return std::nullopt;
 }

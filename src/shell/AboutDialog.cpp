@@ -46,7 +46,7 @@ QPixmap picture() {
 
 AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     : QDialog(parent), lblTitle_(new QLabel(QStringLiteral("Fenmoor"), this)),
-      picture_(new QLabel(this)), lblData_(new QLabel(QStringLiteral("Data: ") + dataFolder, this)),
+      picture_(new QLabel(this)), lblData_(new QLabel(tr("Data: %1").arg(dataFolder), this)),
       lblVersion_(new QLabel(versionText(), this)), lblURL_(new QLabel(this)),
       btnOk_(new QPushButton(tr("&Close"), this)) {
     setObjectName(QStringLiteral("TfrmAbout"));
@@ -120,9 +120,7 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
 }
 
 QString AboutDialog::versionText() {
-    return QStringLiteral("Version %1 %2-bit")
-        .arg(QStringLiteral(FENMOOR_VERSION))
-        .arg(QSysInfo::WordSize);
+    return tr("Version %1 %2-bit").arg(QStringLiteral(FENMOOR_VERSION)).arg(QSysInfo::WordSize);
 }
 
 void AboutDialog::openProductPage() {

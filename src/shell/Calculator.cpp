@@ -70,7 +70,8 @@ QString calculatorFailureMessage() {
                      "[Settings] in %3.")
                      .arg(programs.join(QStringLiteral(", ")), last, settingsFile);
     }
-    return QStringLiteral("There is a problem executing Calculator.\r") + advice;
+    return QCoreApplication::translate("Calculator", "There is a problem executing Calculator.\r%1")
+        .arg(advice);
 }
 
 } // namespace fenmoor

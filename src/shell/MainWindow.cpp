@@ -8,11 +8,11 @@
 #include "document/ItemGridModel.h"
 #include "document/LedgerGridModel.h"
 #include "engine/BudgetCommands.h"
+#include "engine/StoredDateFormat.h"
 #include "shell/AboutDialog.h"
 #include "shell/AutomaticBackup.h"
 #include "shell/Calculator.h"
 #include "shell/SortArrows.h"
-#include "engine/StoredDateFormat.h"
 #include "shell/UpdateCheck.h"
 #include "store/BudgetTable.h"
 #include "store/LedgerTable.h"
@@ -107,8 +107,8 @@ void MainWindow::readSettings() {
     if (!unknown.isEmpty()) {
         QStringList lines;
         for (const QString& clause : unknown)
-            lines.append(QStringLiteral("Invalid sort order \"%1\" in the settings.").arg(clause));
-        lines.append(QStringLiteral("The items are listed by begin date instead."));
+            lines.append(tr("Invalid sort order \"%1\" in the settings.").arg(clause));
+        lines.append(tr("The items are listed by begin date instead."));
         ui::prompts::error(nullptr, lines.join(QLatin1Char('\r')));
     }
 
@@ -464,8 +464,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::followDocument() {
     connect(document_, &BudgetDocument::openedBudgetChanged, this, [this](const QString& name) {
-        setWindowTitle(name.isNull() ? QStringLiteral("Fenmoor")
-                                     : QStringLiteral("Fenmoor - ") + name);
+        setWindowTitle(name.isNull() ? QStringLiteral("Fenmoor") : tr("Fenmoor - %1").arg(name));
     });
     connect(document_, &BudgetDocument::itemsChanged, this, &MainWindow::standOnItem);
     connect(document_, &BudgetDocument::totalsChanged, this,
@@ -611,7 +610,7 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!ui::prompts::confirm(this, QStringLiteral("Are you sure you want to exit Fenmoor?"))) {
+    if (!ui::prompts::confirm(this, tr("Are you sure you want to exit Fenmoor?"))) {
         event->ignore();
         return;
     }

@@ -17,7 +17,7 @@
 namespace fenmoor {
 
 void MainWindow::backupData() {
-    if (!ui::prompts::confirm(this, QStringLiteral("Close Budget and proceed with data backup?")))
+    if (!ui::prompts::confirm(this, tr("Close Budget and proceed with data backup?")))
         return;
     const QString fileId = document_->currentBudgetId();
     document_->closeStore();
@@ -28,9 +28,8 @@ void MainWindow::backupData() {
         const QString suggested =
             archive::suggestedArchiveName(folder, QLatin1String(archive::kFenmoorPrefix),
                                           [this] { return clock_.today().toQDate(); });
-        const std::optional<QString> chosen =
-            ui::prompts::saveFileName(this, QStringLiteral("Backup Data"), folder + suggested,
-                                      QStringLiteral("Zip Files (*.zip)"));
+        const std::optional<QString> chosen = ui::prompts::saveFileName(
+            this, tr("Backup Data"), folder + suggested, tr("Zip Files (*.zip)"));
         if (chosen) {
             QStringList files;
             for (const QString& name : tableFileNames())
@@ -40,8 +39,8 @@ void MainWindow::backupData() {
                     ui::WaitCursor wait;
                     archive::writeArchive(*chosen, files);
                 }
-                ui::prompts::plain(this, QStringLiteral("Finished backing up ") +
-                                             QDir::toNativeSeparators(*chosen));
+                ui::prompts::plain(
+                    this, tr("Finished backing up %1").arg(QDir::toNativeSeparators(*chosen)));
             } catch (const archive::ArchiveError& error) {
                 failure = error.message();
             }
@@ -58,9 +57,8 @@ void MainWindow::backupData() {
 }
 
 void MainWindow::restoreData() {
-    const std::optional<QString> chosen =
-        ui::prompts::openFileName(this, QStringLiteral("Restore Data"), restoreStartFolder(),
-                                  QStringLiteral("Zip files (*.zip);;All files (*)"));
+    const std::optional<QString> chosen = ui::prompts::openFileName(
+        this, tr("Restore Data"), restoreStartFolder(), tr("Zip files (*.zip);;All files (*)"));
     // A name that is no existing file has closed and replaced nothing.
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
@@ -91,8 +89,8 @@ void MainWindow::restoreData() {
     }
 
     document_->closeBudget();
-    ui::prompts::plain(this, QStringLiteral("Finished restoring to ") +
-                                 QDir::toNativeSeparators(dataFolder));
+    ui::prompts::plain(this,
+                       tr("Finished restoring to %1").arg(QDir::toNativeSeparators(dataFolder)));
     // Opening also adds the ledger index a restored Budget table may lack.
     if (!ui::showingError(this, [this] { document_->openStore(); }))
         return;

@@ -20,17 +20,20 @@ namespace {
 
 struct ExportFileType {
     BudgetExportType type;
-    QString filter;
-    QString extension;
+    const char* filter; // as written; filterText() translates it
+    const char* extension;
+
+    QString filterText() const { return MainWindow::tr(filter); }
 };
 
 const ExportFileType kFileTypes[] = {
-    {BudgetExportType::Tallowby, QStringLiteral("Tallowby Files (*.tlw)"), QStringLiteral("tlw")},
-    {BudgetExportType::Html, QStringLiteral("HTML Files (*.htm)"), QStringLiteral("htm")},
+    {BudgetExportType::Tallowby, QT_TRANSLATE_NOOP("fenmoor::MainWindow", "Tallowby Files (*.tlw)"),
+     "tlw"},
+    {BudgetExportType::Html, QT_TRANSLATE_NOOP("fenmoor::MainWindow", "HTML Files (*.htm)"), "htm"},
 };
 
 QString replaceQuestionText(const QString& path) {
-    return QStringLiteral("%1 already exists.\rDo you want to replace it?")
+    return MainWindow::tr("%1 already exists.\rDo you want to replace it?")
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
@@ -41,17 +44,17 @@ void MainWindow::exportBudget() {
         // No open store (it failed to open) has no budget either.
         const std::optional<BudgetRow> budget = document_->currentBudget();
         if (!budget) {
-            ui::prompts::error(this, QStringLiteral("You must create a Budget first!"));
+            ui::prompts::error(this, tr("You must create a Budget first!"));
             return;
         }
 
         const QString startFolder = dialogStartFolder(settings::text(settings::kExportFolder));
         QStringList filters;
         for (const ExportFileType& fileType : kFileTypes)
-            filters += fileType.filter;
-        QString chosenFilter = kFileTypes[0].filter;
+            filters += fileType.filterText();
+        QString chosenFilter = kFileTypes[0].filterText();
         std::optional<QString> chosen =
-            ui::prompts::saveFileName(this, QStringLiteral("Export Budget"), startFolder,
+            ui::prompts::saveFileName(this, tr("Export Budget"), startFolder,
                                       filters.join(QStringLiteral(";;")), &chosenFilter);
         if (!chosen || chosen->isEmpty())
             return;
@@ -60,11 +63,11 @@ void MainWindow::exportBudget() {
         // chosen type's.
         const ExportFileType* fileType = &kFileTypes[0];
         for (const ExportFileType& candidate : kFileTypes)
-            if (candidate.filter == chosenFilter)
+            if (candidate.filterText() == chosenFilter)
                 fileType = &candidate;
         QString path = *chosen;
         if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.'))) {
-            path += QLatin1Char('.') + fileType->extension;
+            path += QLatin1Char('.') + QLatin1String(fileType->extension);
             // The dialog asked about the name as typed; the file actually written is asked
             // about here, so no export replaces a file unasked.
             if (QFileInfo::exists(path) && !ui::prompts::confirm(this, replaceQuestionText(path)))
@@ -83,9 +86,8 @@ void MainWindow::exportBudget() {
             }
             // The export walked the ledger to its end, and the grid shows where it stopped.
             standOnLastEntry();
-            ui::prompts::plain(this, QStringLiteral("Export to ") +
-                                         QDir::toNativeSeparators(file.absoluteFilePath()) +
-                                         QStringLiteral(" is complete."));
+            ui::prompts::plain(this, tr("Export to %1 is complete.")
+                                         .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
             return;
         }
 

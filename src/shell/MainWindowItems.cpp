@@ -112,7 +112,8 @@ void MainWindow::deleteItem(ItemKind kind) {
     pages_->setCurrentIndex(pageOf(kind));
     // The question is about the item the list stands on; show which one that is.
     itemGrid(kind)->selectRow(row);
-    if (!ui::prompts::confirm(this, QStringLiteral("Delete selected %1?").arg(kindTitle(kind))))
+    if (!ui::prompts::confirm(this, kind == ItemKind::Income ? tr("Delete selected Income?")
+                                                             : tr("Delete selected Expense?")))
         return;
     // The list is read again whether or not the delete went through, and stands on its first
     // item.

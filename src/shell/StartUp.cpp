@@ -13,7 +13,8 @@
 namespace fenmoor {
 
 QString newStoreQuestion(const QString& dataFolder) {
-    return QStringLiteral("The data folder \"%1\" holds no budgets yet. Create a new, empty one?")
+    return QCoreApplication::translate("StartUp", "The data folder \"%1\" holds no budgets yet. "
+                                                  "Create a new, empty one?")
         .arg(QDir::toNativeSeparators(dataFolder));
 }
 
@@ -23,11 +24,13 @@ std::unique_ptr<MainWindow> startFenmoor(QApplication& app, const InstanceGuard&
     // append to every window's own title ("Fenmoor - Household — Fenmoor").
     app.setApplicationName(QStringLiteral("Fenmoor"));
     if (!guard.taken()) {
-        ui::prompts::information(nullptr, QStringLiteral("Fenmoor is already running."));
+        ui::prompts::information(
+            nullptr, QCoreApplication::translate("StartUp", "Fenmoor is already running."));
         return nullptr;
     }
     if (!ui::applyStyle(app, ui::Look::Fenmoor))
-        ui::prompts::error(nullptr, QStringLiteral("The Fusion style could not be applied; Fenmoor "
+        ui::prompts::error(nullptr, QCoreApplication::translate(
+                                        "StartUp", "The Fusion style could not be applied; Fenmoor "
                                                    "goes on with the default look."));
 
     // A data folder with none of the table files is a new installation. One that holds some of

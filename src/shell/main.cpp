@@ -1,5 +1,6 @@
 #include "common/Folders.h"
 #include "engine/Clock.h"
+#include "l10n/Translations.h"
 #include "shell/InstanceGuard.h"
 #include "shell/MainWindow.h"
 #include "shell/StartUp.h"
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QApplication app(argc, argv);
+    fenmoor::installTranslations(app);
     const QString dataFolder = fenmoor::dataFolder(argument, fenmoor::programFolder());
     const fenmoor::InstanceGuard guard;
     const fenmoor::SystemClock clock;

@@ -1,5 +1,7 @@
 #include "store/ItemKind.h"
 
+#include <QCoreApplication>
+
 namespace fenmoor {
 
 QString kindWord(ItemKind kind) {
@@ -12,6 +14,11 @@ std::optional<ItemKind> kindFromWord(QStringView word) {
     if (word == u"expense")
         return ItemKind::Expense;
     return std::nullopt;
+}
+
+QString kindCaption(ItemKind kind) {
+    return kind == ItemKind::Income ? QCoreApplication::translate("ItemKind", "Income")
+                                    : QCoreApplication::translate("ItemKind", "Expense");
 }
 
 QString kindTitle(ItemKind kind) {

@@ -14,5 +14,7 @@ QString kindWord(ItemKind kind);
 std::optional<ItemKind> kindFromWord(QStringView word);
 // "Income" or "Expense": the prefix of the kind's table and field names.
 QString kindTitle(ItemKind kind);
+// "Income" or "Expense" as the user reads it, in the user's language.
+QString kindCaption(ItemKind kind);
 
 } // namespace fenmoor

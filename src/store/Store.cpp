@@ -3,6 +3,7 @@
 #include "store/StoreUpgrade.h"
 #include "store/TableFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -47,11 +48,12 @@ bool Store::holdsAnyTableFile(const QString& folder) {
 void Store::create(const QString& folder, const StoreLayout& layout) {
     const QDir dir(folder);
     if (holdsAnyTableFile(folder))
-        throw Error(QStringLiteral("The data folder \"%1\" already holds table files; no new "
-                                   "store is made there.")
+        throw Error(QCoreApplication::translate(
+                        "Store", "The data folder \"%1\" already holds table files; no new "
+                                 "store is made there.")
                         .arg(QDir::toNativeSeparators(dir.absolutePath())));
     if (!QDir().mkpath(dir.absolutePath()))
-        throw Error(QStringLiteral("Cannot create the data folder \"%1\".")
+        throw Error(QCoreApplication::translate("Store", "Cannot create the data folder \"%1\".")
                         .arg(QDir::toNativeSeparators(dir.absolutePath())));
     QStringList made;
     try {

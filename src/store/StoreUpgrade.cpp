@@ -2,6 +2,7 @@
 
 #include "store/TableFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace fenmoor {
@@ -15,8 +16,9 @@ std::optional<QByteArray> definitionBytes(const QString& path) {
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot read the table definition file \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(
+            QCoreApplication::translate("Store", "Cannot read the table definition file \"%1\": %2")
+                .arg(QDir::toNativeSeparators(path), file.errorString()));
     return file.readAll();
 }
 
@@ -34,7 +36,8 @@ void StoreUpgrade::bringUpToDate(sqlite::Database& db, const QString& folder,
             }
         } catch (const sqlite::SqliteError& e) {
             throw Error(
-                QStringLiteral("The store in \"%1\" cannot be brought up to date: %2")
+                QCoreApplication::translate("Store",
+                                            "The store in \"%1\" cannot be brought up to date: %2")
                     .arg(QDir::toNativeSeparators(upgrade.folder_.absolutePath()), e.message()));
         }
         for (const StoreTable& table : layout.tables) {
@@ -67,7 +70,7 @@ void StoreUpgrade::bringUpToDate(sqlite::Database& db, const QString& folder,
 const StoreTable& StoreUpgrade::table(QStringView name) const {
     const StoreTable* found = layout_.table(name);
     if (!found)
-        throw Error(QStringLiteral("The store has no table %1.").arg(name));
+        throw Error(QCoreApplication::translate("Store", "The store has no table %1.").arg(name));
     return *found;
 }
 
@@ -84,7 +87,8 @@ void StoreUpgrade::addColumn(QStringView tableName, QStringView columnName) {
     const StoreTable& table = this->table(tableName);
     const TableColumn* column = table.column(columnName);
     if (!column)
-        throw Error(QStringLiteral("The table %1 has no field %2.").arg(table.name, columnName));
+        throw Error(QCoreApplication::translate("Store", "The table %1 has no field %2.")
+                        .arg(table.name, columnName));
     const QString schema = attachedSchema(table);
     if (sqlite::columnsOf(db_.handle(), table.name, schema)
             .contains(column->name, Qt::CaseInsensitive))
@@ -117,7 +121,8 @@ void StoreUpgrade::addIndex(QStringView tableName, QStringView indexName) {
     const StoreTable& table = this->table(tableName);
     const TableIndex* index = table.index(indexName);
     if (!index)
-        throw Error(QStringLiteral("The table %1 has no index %2.").arg(table.name, indexName));
+        throw Error(QCoreApplication::translate("Store", "The table %1 has no index %2.")
+                        .arg(table.name, indexName));
     detail::addIndex(db_, table, *index, attachedSchema(table));
 }
 

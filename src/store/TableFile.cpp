@@ -1,5 +1,6 @@
 #include "store/TableFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,12 +9,12 @@
 namespace fenmoor::detail {
 
 Error tableFileError(const QString& path, const QString& reason) {
-    return Error(QStringLiteral("Cannot open the table file \"%1\": %2")
+    return Error(QCoreApplication::translate("Store", "Cannot open the table file \"%1\": %2")
                      .arg(QDir::toNativeSeparators(path), reason));
 }
 
 Error missingTableFile(const QString& path) {
-    return tableFileError(path, QStringLiteral("the file does not exist."));
+    return tableFileError(path, QCoreApplication::translate("Store", "the file does not exist."));
 }
 
 void attachTableFile(sqlite::Database& db, const QString& path, const QString& schema) {
@@ -44,19 +45,22 @@ void checkTableFile(sqlite::Database& db, const StoreTable& table, const QString
                     const QString& path, TableCheck check) {
     try {
         if (sqlite3_db_readonly(db.handle(), schema.toUtf8().constData()) == 1)
-            throw tableFileError(path, QStringLiteral("the file is read-only."));
+            throw tableFileError(path,
+                                 QCoreApplication::translate("Store", "the file is read-only."));
         if (check == TableCheck::Writable)
             return;
         const QStringList present = sqlite::columnsOf(db.handle(), table.name, schema);
         if (present.isEmpty())
-            throw tableFileError(path, QStringLiteral("it holds no table %1.").arg(table.name));
+            throw tableFileError(
+                path,
+                QCoreApplication::translate("Store", "it holds no table %1.").arg(table.name));
         if (check == TableCheck::HasTable)
             return;
         for (const TableColumn& field : table.columns) {
             if (!present.contains(field.name, Qt::CaseInsensitive))
                 throw tableFileError(
-                    path,
-                    QStringLiteral("its table %1 has no field %2.").arg(table.name, field.name));
+                    path, QCoreApplication::translate("Store", "its table %1 has no field %2.")
+                              .arg(table.name, field.name));
         }
     } catch (const sqlite::SqliteError& e) {
         throw tableFileError(path, e.message());
@@ -82,7 +86,8 @@ QString currentDefinition(sqlite::Database& db, const StoreTable& table, const Q
 void writeDefinitionFile(const QString& path, const QByteArray& text) {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit())
-        throw Error(QStringLiteral("Cannot write the table definition file \"%1\": %2")
+        throw Error(QCoreApplication::translate("Store",
+                                                "Cannot write the table definition file \"%1\": %2")
                         .arg(QDir::toNativeSeparators(path), out.errorString()));
 }
 

@@ -43,8 +43,9 @@ void backupData(TidewellWindow& window) {
     }
     hourglass.reset();
     if (!failure)
-        ui::prompts::plain(&window, QStringLiteral("Finished backing up ") +
-                                        QDir::toNativeSeparators(archivePath));
+        ui::prompts::plain(&window,
+                           QCoreApplication::translate("Tidewell", "Finished backing up %1")
+                               .arg(QDir::toNativeSeparators(archivePath)));
 
     window.clearArchiveDirectory();
     window.showArchiveDirectory(archivePath);

@@ -4,6 +4,7 @@
 #include "common/StoreTables.h"
 #include "tidewell/Failure.h"
 #include "tidewell/Operations.h"
+#include "tidewell/Texts.h"
 #include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
 
@@ -23,11 +24,13 @@ QString shown(const QString& path) {
 }
 
 Failure cannotOpen(const QString& source) {
-    return Failure(QStringLiteral("Cannot open file %1").arg(shown(source)));
+    return Failure(
+        QCoreApplication::translate("Tidewell", "Cannot open file %1").arg(shown(source)));
 }
 
 Failure cannotCreate(const QString& target) {
-    return Failure(QStringLiteral("Cannot create file %1").arg(shown(target)));
+    return Failure(
+        QCoreApplication::translate("Tidewell", "Cannot create file %1").arg(shown(target)));
 }
 
 // The routine's core: `source` is open for reading; writes `written` (replacing it), and names
@@ -76,7 +79,8 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
 
     const QDir data(dataFolder);
     if (!data.exists() && !QDir().mkdir(data.absolutePath()))
-        throw Failure(QStringLiteral("Cannot create folder %1").arg(shown(data.absolutePath())));
+        throw Failure(QCoreApplication::translate("Tidewell", "Cannot create folder %1")
+                          .arg(shown(data.absolutePath())));
 
     // A folder in a target's place could not be replaced once others already were.
     for (const QString& name : names) {
@@ -118,12 +122,13 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
 }
 
 QString finishedCopyingMessage(const QString& sourceFolder, const QString& dataFolder) {
-    return QStringLiteral("Finished copying files from \n\n") + sourceFolder +
-           QStringLiteral("\n\n to \n\n") + dataFolder;
+    return QCoreApplication::translate("Tidewell",
+                                       "Finished copying files from \n\n%1\n\n to \n\n%2")
+        .arg(sourceFolder, dataFolder);
 }
 
 void copyData(TidewellWindow& window) {
-    if (!ui::prompts::errorOkCancel(&window, kCopyQuestion))
+    if (!ui::prompts::errorOkCancel(&window, tidewellText(kCopyQuestion)))
         return;
     const std::optional<QString> chosen = window.browseForFolder(window.lastFolder());
     if (!chosen)

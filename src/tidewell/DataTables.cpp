@@ -22,13 +22,13 @@ QStringList dataTables(const QString& dataFolder) {
 QString missingDataMessage(const QString& dataFolder) {
     // What helps here: Fenmoor makes the files on its first start, and Tidewell can be pointed
     // at the folder that holds them.
-    return QStringLiteral("The data files in \n\n") + dataFolder + QStringLiteral("\n\n") +
-           QCoreApplication::translate(
+    return QCoreApplication::translate(
                "Tidewell",
-               "are missing.  Start Fenmoor once to create them, or start Tidewell on the folder "
-               "that holds them: \"tidewell FOLDER\", or the value \"Data\" of the section "
-               "[General] in %1.\r\nOr restore the data from a backup and try again.")
-               .arg(QDir::toNativeSeparators(openSettings()->fileName()));
+               "The data files in \n\n%1\n\nare missing.  Start Fenmoor once to create them, or "
+               "start Tidewell on the folder that holds them: \"tidewell FOLDER\", or the value "
+               "\"Data\" of the section [General] in %2.\r\nOr restore the data from a backup and "
+               "try again.")
+        .arg(dataFolder, QDir::toNativeSeparators(openSettings()->fileName()));
 }
 
 } // namespace fenmoor::tidewell

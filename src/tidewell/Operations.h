@@ -13,16 +13,20 @@ void restoreData(TidewellWindow& window);
 void repairData(TidewellWindow& window);
 void copyData(TidewellWindow& window);
 
-// The texts they ask and say.
-inline const QString kRestoreQuestion = QStringLiteral(
-    "Restoring will overwrite your entire database with your backup Database.  Continue?");
-inline const QString kCopyQuestion =
-    QStringLiteral("This copies files from the directory that you select\r\rto your existing "
-                   "data folder.\r\rThis can replace your existing data.  Continue?");
-inline const QString kFinishedRepairing = QStringLiteral("Finished Repairing Data Files.");
-inline const QString kFolderDialogTitle = QStringLiteral("Browse For Folder");
-inline const QString kArchiveFilters = QStringLiteral("Zip files (*.zip);;All files (*)");
-
+// The texts they ask and say, as written; tidewellText() gives them in the user's language.
+inline const QString kRestoreQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Tidewell",
+    "Restoring will overwrite your entire database with your backup Database.  Continue?"));
+inline const QString kCopyQuestion = QStringLiteral(
+    QT_TRANSLATE_NOOP("Tidewell", "This copies files from the directory that you select\r\rto "
+                                  "your existing data folder.\r\rThis can replace your existing "
+                                  "data.  Continue?"));
+inline const QString kFinishedRepairing =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Finished Repairing Data Files."));
+inline const QString kFolderDialogTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Browse For Folder"));
+inline const QString kArchiveFilters =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Zip files (*.zip);;All files (*)"));
 // The question asked for each file of the data folder that a restore would replace.
 QString replaceQuestionText(const QString& name);
 

@@ -7,10 +7,12 @@
 #include "tidewell/Operations.h"
 #include "tidewell/Salvage.h"
 #include "tidewell/TableDefinition.h"
+#include "tidewell/Texts.h"
 #include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -115,16 +117,18 @@ void repairTable(const QString& dataFolder, const QString& dataFile) {
                 }
                 if (!definition)
                     throw SqliteError(SQLITE_CORRUPT,
-                                      QStringLiteral("it is damaged, and its definition file "
-                                                     "\"%1\" is missing.")
+                                      QCoreApplication::translate(
+                                          "Tidewell", "it is damaged, and its definition file "
+                                                      "\"%1\" is missing.")
                                           .arg(QDir::toNativeSeparators(definitionPath)));
                 rebuild(db, path, *definition);
             }
         }
         writeMissingDefinition(path, definitionPath);
     } catch (const SqliteError& e) {
-        throw Failure(QStringLiteral("Cannot repair the table file \"%1\": %2")
-                          .arg(QDir::toNativeSeparators(path), e.message()));
+        throw Failure(
+            QCoreApplication::translate("Tidewell", "Cannot repair the table file \"%1\": %2")
+                .arg(QDir::toNativeSeparators(path), e.message()));
     }
 }
 
@@ -159,7 +163,7 @@ void repairData(TidewellWindow& window) {
         [&window](const QString& message) { ui::prompts::plain(&window, message); });
     window.setProgress(100);
     hourglass.reset();
-    ui::prompts::information(&window, kFinishedRepairing);
+    ui::prompts::information(&window, tidewellText(kFinishedRepairing));
     window.setProgress(0);
 }
 

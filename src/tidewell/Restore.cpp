@@ -1,6 +1,7 @@
 #include "archive/BackupArchive.h"
 #include "common/Settings.h"
 #include "tidewell/Operations.h"
+#include "tidewell/Texts.h"
 #include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
 
@@ -11,16 +12,17 @@
 namespace fenmoor::tidewell {
 
 QString replaceQuestionText(const QString& name) {
-    return QStringLiteral("The data folder already holds the file \"%1\".\r\rReplace it with the "
-                          "one from the backup?")
+    return QCoreApplication::translate("Tidewell", "The data folder already holds the file "
+                                                   "\"%1\".\r\rReplace it with the "
+                                                   "one from the backup?")
         .arg(name);
 }
 
 void restoreData(TidewellWindow& window) {
-    if (!ui::prompts::confirm(&window, kRestoreQuestion))
+    if (!ui::prompts::confirm(&window, tidewellText(kRestoreQuestion)))
         return;
     const std::optional<QString> chosen = ui::prompts::openFileName(
-        &window, QObject::tr("Open"), restoreStartFolder(), kArchiveFilters);
+        &window, QObject::tr("Open"), restoreStartFolder(), tidewellText(kArchiveFilters));
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
     QCoreApplication::processEvents();
@@ -52,8 +54,9 @@ void restoreData(TidewellWindow& window) {
         settings::setText(
             settings::kTidewellBackupFolder,
             QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath() + QLatin1Char('/')));
-        ui::prompts::plain(&window, QStringLiteral("Finished restoring to ") +
-                                        QDir::toNativeSeparators(window.dataFolder()));
+        ui::prompts::plain(&window,
+                           QCoreApplication::translate("Tidewell", "Finished restoring to %1")
+                               .arg(QDir::toNativeSeparators(window.dataFolder())));
     } catch (const archive::ArchiveError& error) {
         ui::prompts::error(&window, error.message());
     }

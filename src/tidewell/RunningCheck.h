@@ -16,9 +16,9 @@ QStringList runningExecutables();
 // True when one of the running processes is the main program.
 bool mainProgramRunning();
 
-// The warning shown at start when the main program runs.
-inline const QString kMainProgramRunning =
-    QStringLiteral("It appears that Fenmoor is also running.\n\nMake sure Fenmoor is closed "
-                   "before using the command buttons.");
+// The warning shown at start when the main program runs, as written (see tidewellText()).
+inline const QString kMainProgramRunning = QStringLiteral(
+    QT_TRANSLATE_NOOP("Tidewell", "It appears that Fenmoor is also running.\n\nMake sure "
+                                  "Fenmoor is closed before using the command buttons."));
 
 } // namespace fenmoor::tidewell

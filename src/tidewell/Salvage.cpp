@@ -3,6 +3,7 @@
 #include "common/MoveFile.h"
 #include "common/StoreTables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,9 +149,9 @@ void copyReadableRows(sqlite3* damaged, Database& fresh, const QString& table,
 
 void removeIfPresent(const QString& path) {
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw SqliteError(
-            SQLITE_CANTOPEN,
-            QStringLiteral("cannot remove \"%1\".").arg(QDir::toNativeSeparators(path)));
+        throw SqliteError(SQLITE_CANTOPEN,
+                          QCoreApplication::translate("Tidewell", "cannot remove \"%1\".")
+                              .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -184,8 +185,9 @@ void rebuild(Database& damaged, const QString& path, const Definition& definitio
         for (const char* suffix : {"-journal", "-wal", "-shm"})
             removeIfPresent(path + QLatin1String(suffix));
         if (const std::error_code failed = moveReplacing(building, path))
-            throw SqliteError(SQLITE_CANTOPEN, QStringLiteral("cannot replace it: %1")
-                                                   .arg(QString::fromLocal8Bit(failed.message())));
+            throw SqliteError(SQLITE_CANTOPEN,
+                              QCoreApplication::translate("Tidewell", "cannot replace it: %1")
+                                  .arg(QString::fromLocal8Bit(failed.message())));
     } catch (...) {
         QFile::remove(building);
         QFile::remove(building + QStringLiteral("-journal"));
@@ -208,9 +210,10 @@ void writeMissingDefinition(const QString& dataPath, const QString& definitionPa
     const QString text = definitionFileText(table, readableSchemaText(db.handle(), table));
     QSaveFile out(definitionPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
-        throw SqliteError(SQLITE_CANTOPEN,
-                          QStringLiteral("cannot write its definition file \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(definitionPath), out.errorString()));
+        throw SqliteError(
+            SQLITE_CANTOPEN,
+            QCoreApplication::translate("Tidewell", "cannot write its definition file \"%1\": %2")
+                .arg(QDir::toNativeSeparators(definitionPath), out.errorString()));
 }
 
 } // namespace fenmoor::tidewell::detail

@@ -1,5 +1,6 @@
 #include "tidewell/TableDefinition.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -17,8 +18,9 @@ Definition::Definition(const QString& text)
     sqlite::forEachStatement(memory_.handle(), text, [](Statement& statement) {
         if (!allowed.match(withoutLeadingComments(statement.sql())).hasMatch())
             throw SqliteError(SQLITE_ERROR,
-                              QStringLiteral("the definition holds a statement other than "
-                                             "CREATE TABLE or CREATE INDEX."));
+                              QCoreApplication::translate(
+                                  "Tidewell", "the definition holds a statement other than "
+                                              "CREATE TABLE or CREATE INDEX."));
         statement.run();
     });
     Statement tables(memory_.handle(),
@@ -27,7 +29,8 @@ Definition::Definition(const QString& text)
     while (tables.step())
         tables_ << tables.text(0);
     if (tables_.isEmpty())
-        throw SqliteError(SQLITE_ERROR, QStringLiteral("the definition holds no table."));
+        throw SqliteError(SQLITE_ERROR, QCoreApplication::translate(
+                                            "Tidewell", "the definition holds no table."));
     Statement indexes(memory_.handle(),
                       QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = "
                                      "'index' AND sql IS NOT NULL ORDER BY rowid"));
@@ -52,13 +55,15 @@ std::optional<Definition> definitionFile(const QString& path) {
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
-        throw SqliteError(SQLITE_CANTOPEN,
-                          QStringLiteral("cannot read its definition file \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw SqliteError(
+            SQLITE_CANTOPEN,
+            QCoreApplication::translate("Tidewell", "cannot read its definition file \"%1\": %2")
+                .arg(QDir::toNativeSeparators(path), file.errorString()));
     try {
         return Definition(QString::fromUtf8(file.readAll()));
     } catch (const SqliteError& e) {
-        throw SqliteError(e.code(), QStringLiteral("its definition file \"%1\" cannot be used: %2")
+        throw SqliteError(e.code(), QCoreApplication::translate(
+                                        "Tidewell", "its definition file \"%1\" cannot be used: %2")
                                         .arg(QDir::toNativeSeparators(path), e.message()));
     }
 }

@@ -4,6 +4,7 @@
 #include "tidewell/DataTables.h"
 #include "tidewell/Operations.h"
 #include "tidewell/RunningCheck.h"
+#include "tidewell/Texts.h"
 #include "ui/Prompts.h"
 #include "ui/ScreenFit.h"
 
@@ -123,7 +124,7 @@ QRect TidewellWindow::scaled(const QRect& designed) const {
 void TidewellWindow::warnWhenMainProgramRuns(const RunningCheck& mainProgramRunning) {
     // The window is not shown yet: the warning stands on its own, in the middle of the screen.
     if (mainProgramRunning && mainProgramRunning())
-        ui::prompts::plain(nullptr, kMainProgramRunning);
+        ui::prompts::plain(nullptr, tidewellText(kMainProgramRunning));
 }
 
 void TidewellWindow::showEvent(QShowEvent* event) {
@@ -194,7 +195,7 @@ std::optional<QString> TidewellWindow::browseForFolder(const QString& startFolde
     if (!startFolder.isEmpty())
         lastFolder_ = startFolder;
     std::optional<QString> chosen =
-        ui::prompts::existingFolder(this, kFolderDialogTitle, startFolder);
+        ui::prompts::existingFolder(this, tidewellText(kFolderDialogTitle), startFolder);
     if (chosen)
         lastFolder_ = *chosen;
     return chosen;
@@ -210,8 +211,8 @@ bool TidewellWindow::dataFilesPresent() {
 }
 
 QString TidewellWindow::aboutText() {
-    return QStringLiteral("Tidewell for Fenmoor\rVersion 3.00\r\rThe Fenmoor developers\r"
-                          "https://fenmoor.example.org/\r\r");
+    return tr("Tidewell for Fenmoor\rVersion %1\r\rThe Fenmoor developers\r%2\r\r")
+        .arg(QStringLiteral("3.00"), QStringLiteral("https://fenmoor.example.org/"));
 }
 
 } // namespace fenmoor::tidewell

@@ -1,5 +1,6 @@
 #include "common/Folders.h"
 #include "common/Settings.h"
+#include "l10n/Translations.h"
 #include "tidewell/DataFolder.h"
 #include "tidewell/RunningCheck.h"
 #include "tidewell/TidewellWindow.h"
@@ -12,13 +13,15 @@ int main(int argc, char** argv) {
     using namespace fenmoor;
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QApplication app(argc, argv);
+    installTranslations(app);
     const QString program = programFolder();
     const QString data = tidewell::tidewellDataFolder(argument, *openSettings(), program);
     // Captions the message boxes; as a display name Qt would append it to the window's title.
     app.setApplicationName(QStringLiteral("Tidewell"));
     if (!ui::applyStyle(app, ui::Look::Tidewell))
-        ui::prompts::error(nullptr, QStringLiteral("The Fusion style could not be applied; "
-                                                   "Tidewell goes on with the default look."));
+        ui::prompts::error(nullptr, QCoreApplication::translate(
+                                        "Tidewell", "The Fusion style could not be applied; "
+                                                    "Tidewell goes on with the default look."));
     tidewell::TidewellWindow window(program, data, tidewell::mainProgramRunning);
     window.show();
     return app.exec();

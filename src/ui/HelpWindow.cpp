@@ -25,20 +25,20 @@ struct PageEntry {
 
 // The list beside the page: every help page, in reading order.
 constexpr PageEntry kPages[] = {
-    {"index.html", QT_TRANSLATE_NOOP("HelpWindow", "Contents")},
-    {"main-window.html", QT_TRANSLATE_NOOP("HelpWindow", "The main window")},
-    {"budgets.html", QT_TRANSLATE_NOOP("HelpWindow", "Budgets")},
-    {"entries.html", QT_TRANSLATE_NOOP("HelpWindow", "Income and expense items")},
-    {"ledger.html", QT_TRANSLATE_NOOP("HelpWindow", "The ledger")},
-    {"passwords.html", QT_TRANSLATE_NOOP("HelpWindow", "Passwords")},
-    {"update-wizard.html", QT_TRANSLATE_NOOP("HelpWindow", "Update Budget wizard")},
-    {"save-as.html", QT_TRANSLATE_NOOP("HelpWindow", "Save Budget As")},
-    {"report.html", QT_TRANSLATE_NOOP("HelpWindow", "Report and printing")},
-    {"export.html", QT_TRANSLATE_NOOP("HelpWindow", "Export")},
-    {"backup.html", QT_TRANSLATE_NOOP("HelpWindow", "Backup and restore")},
-    {"check-for-update.html", QT_TRANSLATE_NOOP("HelpWindow", "Check for Update")},
-    {"tidewell.html", QT_TRANSLATE_NOOP("HelpWindow", "Tidewell")},
-    {"about.html", QT_TRANSLATE_NOOP("HelpWindow", "About and settings")},
+    {"index.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Contents")},
+    {"main-window.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "The main window")},
+    {"budgets.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Budgets")},
+    {"entries.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Income and expense items")},
+    {"ledger.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "The ledger")},
+    {"passwords.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Passwords")},
+    {"update-wizard.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Update Budget wizard")},
+    {"save-as.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Save Budget As")},
+    {"report.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Report and printing")},
+    {"export.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Export")},
+    {"backup.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Backup and restore")},
+    {"check-for-update.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Check for Update")},
+    {"tidewell.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "Tidewell")},
+    {"about.html", QT_TRANSLATE_NOOP("fenmoor::ui::HelpWindow", "About and settings")},
 };
 
 } // namespace

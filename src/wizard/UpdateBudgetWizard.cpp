@@ -30,8 +30,6 @@
 namespace fenmoor {
 namespace {
 
-const QString kDeleteRowQuestion = QStringLiteral("Delete record?");
-
 // Writes a changed date or amount into its row, or, for a text the row cannot take, keeps the
 // row as it was and says why once the editor has closed.
 class RowEditDelegate : public QStyledItemDelegate {
@@ -288,7 +286,7 @@ void UpdateBudgetWizard::showPage(QWidget* page, QPushButton* defaultButton) {
 
 void UpdateBudgetWizard::askToDeleteRow(QTableView* grid) {
     const int row = grid->currentIndex().row();
-    if (row < 0 || !ui::prompts::confirm(this, kDeleteRowQuestion))
+    if (row < 0 || !ui::prompts::confirm(this, tr("Delete record?")))
         return;
     auto* rows = static_cast<UpdateRowsModel*>(grid->model());
     rows->removeRowAt(row);
@@ -303,7 +301,7 @@ Money UpdateBudgetWizard::enteredBalance() const {
 void UpdateBudgetWizard::nextFromWelcome() {
     const DateEntry entry = edtDate_->entry();
     if (!entry.date) {
-        ui::prompts::plain(this, entry.error + QStringLiteral(", try again!"));
+        ui::prompts::plain(this, entry.refusal());
         return;
     }
     if (const std::optional<QString> refusal = edtBalance_->refusal()) {

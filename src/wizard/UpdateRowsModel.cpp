@@ -31,7 +31,7 @@ void UpdateRowsModel::removeRowAt(int row) {
 std::optional<QString> UpdateRowsModel::refusal(const QModelIndex& index,
                                                 const QString& text) const {
     if (index.column() == DateColumn && !format_.parse(text))
-        return DateEntry::invalid(text).error + QStringLiteral(", try again!");
+        return DateEntry::invalid(text).refusal();
     if (index.column() == AmountColumn && !parseMoneyEntry(text, QLocale(), kAnyDecimals))
         return invalidAmountMessage(text);
     return std::nullopt;
@@ -105,7 +105,8 @@ Qt::ItemFlags UpdateRowsModel::flags(const QModelIndex& index) const {
 QVariant UpdateRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < ColumnCount) {
-        static const char* const titles[] = {"Date", "Name", "Amount"};
+        static const char* const titles[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Name"),
+                                             QT_TR_NOOP("Amount")};
         return tr(titles[section]);
     }
     return QAbstractTableModel::headerData(section, orientation, role);

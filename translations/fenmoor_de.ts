@@ -863,7 +863,7 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
     </message>
     <message>
         <source>&amp;Begin Date</source>
-        <translation>&amp;Anfangsdatum</translation>
+        <translation>An&amp;fangsdatum</translation>
     </message>
     <message>
         <source>&amp;End Date</source>
@@ -875,7 +875,7 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
     </message>
     <message>
         <source>&amp;Continue the items into the new period</source>
-        <translation>Posten in den neuen Zeitraum &amp;fortführen</translation>
+        <translation>Posten in den neuen Zeitraum &amp;weiterführen</translation>
     </message>
     <message>
         <source>Each item begins at its first occurrence in the new period instead of keeping its dates</source>
@@ -941,7 +941,7 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation>&amp;Anfang</translation>
+        <translation>An&amp;fang</translation>
     </message>
     <message>
         <source>&amp;End</source>
@@ -1570,7 +1570,7 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
     </message>
     <message>
         <source>O&amp;ld Password</source>
-        <translation>&amp;Altes Kennwort</translation>
+        <translation>A&amp;ltes Kennwort</translation>
     </message>
     <message>
         <source>&amp;New Password</source>
@@ -1776,7 +1776,7 @@ Neueste Version: %2</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>Name</source>

@@ -9,6 +9,7 @@
 #include "items/ItemDialog.h"
 #include "l10n/Translations.h"
 #include "shell/MainWindow.h"
+#include "store/BudgetTable.h"
 #include "store/Store.h"
 #include "support/BudgetFixture.h"
 #include "tidewell/TidewellWindow.h"
@@ -61,16 +62,6 @@ QStringList cutTexts(const QWidget& parent) {
                        .arg(widget->minimumSizeHint().width());
     }
     return cut;
-}
-
-BudgetRow home() {
-    BudgetRow budget;
-    budget.id = QStringLiteral("B0000001");
-    budget.description = QStringLiteral("Home");
-    budget.begin = Date::fromYmd(2024, 1, 1);
-    budget.end = Date::fromYmd(2024, 12, 31);
-    budget.balance = 250;
-    return budget;
 }
 
 } // namespace
@@ -168,12 +159,15 @@ private slots:
 
     void theItemDialogSpeaksGermanAndKeepsTheStoredNames() {
         QVERIFY(!installTranslations(*qApp, QLocale(QStringLiteral("de_DE"))).isEmpty());
+        BudgetFixture data;
+        const QString id = data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 250);
+        const BudgetRow home = *BudgetTable(data.store->db()).find(id);
         ScriptedPrompts prompts;
         ItemDialog dialog(ItemKind::Income,
                           {QStringLiteral("Pay"), Date::fromYmd(2024, 1, 1),
                            Date::fromYmd(2024, 12, 31), QStringLiteral("Monthly"),
                            Money::fromCents(1000)},
-                          home(), DateFormat());
+                          home, DateFormat());
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Einnahme"));
         auto* name = child<QLineEdit>(dialog, QStringLiteral("edtIncomeName"));

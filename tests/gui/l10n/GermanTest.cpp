@@ -5,6 +5,7 @@
 #include "MainWindowDriver.h"
 #include "ScriptedPrompts.h"
 #include "Widgets.h"
+#include "budgets/BudgetPropertiesDialog.h"
 #include "common/Settings.h"
 #include "items/ItemDialog.h"
 #include "l10n/Translations.h"
@@ -19,9 +20,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -62,6 +65,49 @@ QStringList cutTexts(const QWidget& parent) {
                        .arg(widget->minimumSizeHint().width());
     }
     return cut;
+}
+
+// The texts in `texts` whose Alt letter another text already took.
+QStringList clashes(const QStringList& texts) {
+    QHash<int, QString> taken;
+    QStringList clashing;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            continue;
+        const int code = key[0].toCombined();
+        if (taken.contains(code))
+            clashing << taken[code] + QStringLiteral(" / ") + text;
+        else
+            taken.insert(code, text);
+    }
+    return clashing;
+}
+
+// What the Alt letters of a window reach: its buttons, the labels of its boxes, its tabs and
+// the titles of its menu bar; and, each on its own, the items of each of its menus.
+QStringList acceleratorClashes(const QWidget& window) {
+    QStringList texts;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window))
+            texts << button->text();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy())
+            texts << label->text();
+    for (const QTabBar* tabs : window.findChildren<QTabBar*>())
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            texts << tabs->tabText(tab);
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+        for (const QAction* menu : bar->actions())
+            texts << menu->text();
+    QStringList clashing = clashes(texts);
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << action->text();
+        clashing << clashes(items);
+    }
+    return clashing;
 }
 
 } // namespace
@@ -147,6 +193,8 @@ private slots:
         QCOMPARE(cell(ledger, 0, 1), QStringLiteral("Anfangssaldo"));
         QCOMPARE(cell(ledger, 1, 1), QStringLiteral("Pay"));
 
+        QCOMPARE(acceleratorClashes(window), QStringList());
+
         prompts.expectConfirm(QStringLiteral("Möchten Sie Fenmoor wirklich beenden?"), true);
         QVERIFY(window.close());
         FENMOOR_VERIFY_PROMPTS(prompts);
@@ -175,6 +223,7 @@ private slots:
         QCOMPARE(child<QPushButton>(dialog, QStringLiteral("btnCancel"))->text(),
                  QStringLiteral("&Abbrechen"));
         QCOMPARE(cutTexts(dialog), QStringList());
+        QCOMPARE(acceleratorClashes(dialog), QStringList());
 
         // The list shows German names; the item keeps the stored English one.
         auto* interval = child<QComboBox>(dialog, QStringLiteral("cboInterval"));
@@ -189,6 +238,25 @@ private slots:
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnOk")), Qt::LeftButton);
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(dialog.isVisible());
+    }
+
+    void theBudgetDialogsTakeDistinctAltLetters() {
+        QVERIFY(!installTranslations(*qApp, QLocale(QStringLiteral("de_DE"))).isEmpty());
+        ScriptedPrompts prompts;
+        BudgetPropertiesDialog properties(
+            {QStringLiteral("Home"), ymd(2024, 1, 1), ymd(2024, 12, 31), Money::fromCents(100)},
+            DateFormat());
+        properties.offerToContinueItems(true);
+        properties.show();
+        QCOMPARE(acceleratorClashes(properties), QStringList());
+        QCOMPARE(cutTexts(properties), QStringList());
+        ItemDialog expense(ItemKind::Expense,
+                           {QStringLiteral("Rent"), ymd(2024, 1, 1), ymd(2024, 12, 31),
+                            QStringLiteral("Monthly"), Money::fromCents(100)},
+                           {}, DateFormat());
+        expense.show();
+        QCOMPARE(acceleratorClashes(expense), QStringList());
+        FENMOOR_VERIFY_PROMPTS(prompts);
     }
 
     void tidewellSpeaksGermanAndItsButtonsHoldTheirCaptions() {
@@ -208,6 +276,7 @@ private slots:
         QCOMPARE(child<QPushButton>(&window, QStringLiteral("btnExit"))->text(),
                  QStringLiteral("&Beenden"));
         QCOMPARE(cutTexts(window), QStringList());
+        QCOMPARE(acceleratorClashes(window), QStringList());
 
         prompts.expectConfirm(QStringLiteral("Beim Wiederherstellen wird Ihr gesamter "
                                              "Datenbestand durch die Sicherung überschrieben.  "

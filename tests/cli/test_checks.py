@@ -50,6 +50,17 @@ class ItemChecksTest(CliTestCase):
             with self.subTest(kind=kind, **changes):
                 self.assertRefused(self.add_args(kind, **changes), message)
 
+    def test_a_german_desktop_changes_no_message_and_no_listing(self):
+        # The programs speak German there; scripts read the command line, which stays English.
+        german = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_MESSAGES": "de_DE.UTF-8"}
+        refused = self.cli.run(*self.add_args("income", name=" "), env=german)
+        self.assertEqual((refused.code, refused.message()), (1, "Income Name cannot be blank.\n"))
+        self.add_item(self.budget)
+        listed = self.cli.run("item", "list", "--budget", self.budget, env=german)
+        self.assertEqual([row[5] for row in listed.rows()], ["Monthly"])
+        ledger = self.cli.run("ledger", "--budget", self.budget, env=german)
+        self.assertEqual(ledger.rows()[0][1], "Beginning Balance")
+
     def test_accepted_edges(self):
         cases = [
             ("income", {"begin": "2024-01-31", "end": "2024-12-31"}),

@@ -14,6 +14,7 @@
 #include "store/Store.h"
 #include "support/BudgetFixture.h"
 #include "tidewell/TidewellWindow.h"
+#include "wizard/UpdateBudgetWizard.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,7 +93,7 @@ QStringList acceleratorClashes(const QWidget& window) {
         if (button->isVisibleTo(&window))
             texts << button->text();
     for (const QLabel* label : window.findChildren<QLabel*>())
-        if (label->buddy())
+        if (label->buddy() && label->isVisibleTo(&window))
             texts << label->text();
     for (const QTabBar* tabs : window.findChildren<QTabBar*>())
         for (int tab = 0; tab < tabs->count(); ++tab)
@@ -194,6 +195,17 @@ private slots:
         QCOMPARE(cell(ledger, 1, 1), QStringLiteral("Pay"));
 
         QCOMPARE(acceleratorClashes(window), QStringList());
+
+        // The Update wizard's pages, each as it shows.
+        {
+            UpdateBudgetWizard wizard(window.document(), {}, {});
+            wizard.show();
+            QCOMPARE(acceleratorClashes(wizard), QStringList());
+            QCOMPARE(cutTexts(wizard), QStringList());
+            child<QPushButton>(&wizard, QStringLiteral("btnNext_Welcome"))->click();
+            QCOMPARE(acceleratorClashes(wizard), QStringList());
+            QCOMPARE(cutTexts(wizard), QStringList());
+        }
 
         prompts.expectConfirm(QStringLiteral("Möchten Sie Fenmoor wirklich beenden?"), true);
         QVERIFY(window.close());

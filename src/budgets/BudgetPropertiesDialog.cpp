@@ -24,8 +24,8 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
                                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       edtFileDescription_(new QLineEdit), edtBegin_(new ui::DateBox), edtEnd_(new ui::DateBox),
-      edtBalance_(new ui::MoneyBox), btnOk_(new QPushButton(tr("&OK"))),
-      btnCancel_(new QPushButton(tr("&Cancel"))) {
+      edtBalance_(new ui::MoneyBox), edtKeepAtLeast_(new ui::MoneyBox),
+      btnOk_(new QPushButton(tr("&OK"))), btnCancel_(new QPushButton(tr("&Cancel"))) {
     setObjectName(QStringLiteral("TfrmFile"));
     setWindowTitle(tr("Budget"));
 
@@ -36,8 +36,13 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     edtBegin_->setObjectName(QStringLiteral("edtBegin"));
     edtEnd_->setObjectName(QStringLiteral("edtEnd"));
     edtBalance_->setObjectName(QStringLiteral("edtBalance"));
-    for (QWidget* box : {static_cast<QWidget*>(edtBegin_), static_cast<QWidget*>(edtEnd_),
-                         static_cast<QWidget*>(edtBalance_)})
+    edtKeepAtLeast_->setObjectName(QStringLiteral("edtKeepAtLeast"));
+    edtKeepAtLeast_->setToolTip(
+        tr("The balance you want to keep at least; the chart draws it, and days below it are "
+           "counted. Leave it empty for none."));
+    for (QWidget* box :
+         {static_cast<QWidget*>(edtBegin_), static_cast<QWidget*>(edtEnd_),
+          static_cast<QWidget*>(edtBalance_), static_cast<QWidget*>(edtKeepAtLeast_)})
         box->setMinimumWidth(metrics.averageCharWidth() * 16);
 
     edtFileDescription_->setText(values.description);
@@ -46,6 +51,8 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     edtEnd_->setDateFormat(format);
     edtEnd_->setDate(values.end);
     edtBalance_->setAmount(values.balance);
+    if (values.keepAtLeast)
+        edtKeepAtLeast_->setAmount(*values.keepAtLeast);
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
@@ -53,6 +60,7 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     ui::addFormRow(*grid, 1, tr("&Begin Date"), edtBegin_);
     ui::addFormRow(*grid, 2, tr("&End Date"), edtEnd_);
     ui::addFormRow(*grid, 3, tr("Beginning Ba&lance"), edtBalance_);
+    ui::addFormRow(*grid, 4, tr("&Keep at Least"), edtKeepAtLeast_);
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
@@ -61,7 +69,8 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     setTabOrder(edtFileDescription_, edtBegin_);
     setTabOrder(edtBegin_, edtEnd_);
     setTabOrder(edtEnd_, edtBalance_);
-    setTabOrder(edtBalance_, btnOk_);
+    setTabOrder(edtBalance_, edtKeepAtLeast_);
+    setTabOrder(edtKeepAtLeast_, btnOk_);
     setTabOrder(btnOk_, btnCancel_);
 
     connect(btnOk_, &QPushButton::clicked, this, &BudgetPropertiesDialog::accept);
@@ -70,9 +79,11 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
 }
 
 BudgetFields BudgetPropertiesDialog::fields() const {
-    // A box left holding a lone sign or point passed the blank check; it counts as zero.
+    // A box left holding a lone sign or point passed the blank check; it counts as zero. The
+    // keep-at-least box may stay empty (or hold no number): no amount to keep.
     return {edtFileDescription_->text(), edtBegin_->entry().date.value_or(Date()),
-            edtEnd_->entry().date.value_or(Date()), edtBalance_->amount().value_or(Money())};
+            edtEnd_->entry().date.value_or(Date()), edtBalance_->amount().value_or(Money()),
+            edtKeepAtLeast_->amount()};
 }
 
 void BudgetPropertiesDialog::accept() {

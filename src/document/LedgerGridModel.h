@@ -19,6 +19,14 @@ class LedgerGridModel : public QAbstractTableModel {
 public:
     enum Column { DateColumn, Name, Amount, Total, ColumnCount };
 
+    // One entry as the grid holds it.
+    struct Row {
+        Date date;
+        QString name;
+        double amount;
+        std::optional<double> total;
+    };
+
     explicit LedgerGridModel(const DateFormat& format, QObject* parent = nullptr);
 
     // The grid's columns as designed; column i of the model is designed column i.
@@ -32,19 +40,15 @@ public:
 
     void dateFormatChanged();
 
+    // The entry of a row, for views drawn from the ledger; `row` must be in range.
+    const Row& entry(int row) const { return rows_[static_cast<size_t>(row)]; }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    struct Row {
-        Date date;
-        QString name;
-        double amount;
-        std::optional<double> total;
-    };
-
     const DateFormat& format_;
     std::vector<Row> rows_;
 };

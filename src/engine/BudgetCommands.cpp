@@ -8,6 +8,18 @@
 #include "store/LedgerTable.h"
 
 namespace fenmoor {
+namespace {
+
+std::optional<double> keepAtLeastOf(const BudgetFields& fields) {
+    return fields.keepAtLeast ? std::optional(fields.keepAtLeast->toDouble()) : std::nullopt;
+}
+
+} // namespace
+
+BudgetFields budgetFieldsOf(const BudgetRow& row) {
+    return {row.description, row.begin, row.end, Money::fromDouble(row.balance),
+            row.keepAtLeast ? std::optional(Money::fromDouble(*row.keepAtLeast)) : std::nullopt};
+}
 
 BudgetRow storedBudget(Session& session, const QString& fileId) {
     std::optional<BudgetRow> row = BudgetTable(session.db()).find(fileId);
@@ -29,6 +41,7 @@ QString storeNewBudget(Session& session, const BudgetFields& fields) {
     row.begin = fields.begin;
     row.end = fields.end;
     row.balance = fields.balance.toDouble();
+    row.keepAtLeast = keepAtLeastOf(fields);
     BudgetTable(session.db()).insert(row);
     command.commit();
     return row.id;
@@ -57,6 +70,7 @@ void editBudget(Session& session, const QString& fileId, const BudgetFields& fie
     row.begin = fields.begin;
     row.end = fields.end;
     row.balance = fields.balance.toDouble();
+    row.keepAtLeast = keepAtLeastOf(fields);
     BudgetTable(session.db()).update(row);
     rebuildBudget(session);
     command.commit();

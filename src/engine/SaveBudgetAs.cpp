@@ -18,6 +18,12 @@ BudgetFields saveAsPresets(const Clock& clock) {
     return {QString(), today, today.addDays(daysLeftInYear(today)), Money()};
 }
 
+BudgetFields saveAsPresets(const Clock& clock, const BudgetRow& source) {
+    BudgetFields presets = saveAsPresets(clock);
+    presets.keepAtLeast = budgetFieldsOf(source).keepAtLeast;
+    return presets;
+}
+
 QString saveBudgetAs(Session& session, const BudgetFields& fields) {
     const QString oldId = session.currentBudgetId();
     if (oldId.isEmpty())

@@ -35,10 +35,12 @@ void MainWindow::saveBudgetAs() {
     if (!document_->session())
         return;
     ui::showingError(this, [this] {
-        if (!document_->currentBudget())
+        const std::optional<BudgetRow> source = document_->currentBudget();
+        if (!source)
             return;
         pages_->setCurrentIndex(0);
-        BudgetPropertiesDialog dialog(saveAsPresets(clock_), document_->dateFormat(), this);
+        BudgetPropertiesDialog dialog(saveAsPresets(clock_, *source), document_->dateFormat(),
+                                      this);
         if (dialog.exec() != QDialog::Accepted)
             return;
         ui::WaitCursor wait;

@@ -107,6 +107,21 @@ void LedgerTable::forEach(QStringView fileId,
     q.reset();
 }
 
+void LedgerTable::forEachBalance(
+    QStringView fileId, const std::function<void(Date, double, std::optional<double>)>& visit) {
+    auto& q = db_.cached("SELECT BudgetDate, BudgetAmount, BudgetTotal FROM Budget "
+                         "WHERE FileID = ?1 ORDER BY BudgetDate, BudgetAmount DESC, BudgetID");
+    q.bind(1, fileId);
+    try {
+        while (q.step())
+            visit(Date::fromDays(static_cast<int>(q.integer(0))), q.real(1), q.optionalReal(2));
+    } catch (...) {
+        q.reset();
+        throw;
+    }
+    q.reset();
+}
+
 std::vector<LedgerEntry> LedgerTable::all(QStringView fileId) {
     std::vector<LedgerEntry> entries;
     forEach(fileId, [&](const LedgerEntry& entry) { entries.push_back(entry); });

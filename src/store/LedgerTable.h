@@ -53,6 +53,10 @@ public:
     // Every entry of one budget in ledger order, as the ledger grid reads them.
     void forEach(QStringView fileId, const std::function<void(const LedgerEntry&)>& visit);
     std::vector<LedgerEntry> all(QStringView fileId);
+    // The date, amount and running balance of every entry of one budget in ledger order, without
+    // the texts, for what is worked out from the balance alone.
+    void forEachBalance(QStringView fileId,
+                        const std::function<void(Date, double, std::optional<double>)>& visit);
 
 private:
     sqlite::Database& db_;

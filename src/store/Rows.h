@@ -19,6 +19,8 @@ struct BudgetRow {
     Date end;
     QString password; // a password hash, an old plain-text password, or empty
     double balance = 0;
+    // The balance the user wants to keep at least; null when none is set.
+    std::optional<double> keepAtLeast = std::nullopt;
 };
 
 // An income or expense item: one row of the Income or Expense table. Amount and total are

@@ -1,0 +1,322 @@
+// Benchmarks of the balance chart and the summary on a budget of 100,000 ledger entries: the
+// chart's data prepared and its first screen painted, the chart brought up to date after one item
+// is added, and the summary, in the program and as "fenmoor-cli summary". Each stands beside a
+// baseline done with nothing but the SQLite C API in the same run; the run ends with a table of
+// medians, ratios, targets and PASS/FAIL, and exits with 1 when a target is missed. The chart is a
+// real view, painted on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
+
+#include "BenchStart.h"
+#include "ChildProcess.h"
+#include "LedgerFixture.h"
+#include "RawLedger.h"
+#include "Summary.h"
+#include "WindowBenchStart.h"
+#include "WindowFixture.h"
+#include "chart/BalanceChart.h"
+#include "document/BalanceOutlook.h"
+#include "document/BudgetDocument.h"
+#include "engine/BalanceSummary.h"
+#include "engine/Schedule.h"
+#include "shell/BalanceChartView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <unistd.h>
+
+using namespace fenmoor;
+using namespace fenmoor::bench;
+
+namespace {
+
+constexpr int kLedgerEntries = 100000;
+// The chart as the Chart tab of a window of the designed size shows it.
+const QSize kChartSize(784, 470);
+
+std::unique_ptr<LedgerFixture> fixture;
+std::unique_ptr<RawLedger> raw;
+std::unique_ptr<BudgetDocument> document;
+std::unique_ptr<PaintWatcher> watcher;
+std::unique_ptr<RecordedPrompts> prompts;
+SystemClock systemClock;
+
+double seconds(SteadyClock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+template <typename Body> void guarded(benchmark::State& state, Body body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+// A chart view on the document, shown at the designed size; returns once it has painted.
+struct ShownChart {
+    BalanceOutlook outlook{*document};
+    BalanceChartView view{outlook};
+
+    ShownChart() {
+        view.resize(kChartSize);
+        watcher->watch(view.viewport());
+        view.show();
+        if (!watcher->waitForPaint(0))
+            throw std::runtime_error("the chart did not paint");
+    }
+    void expectWholeLedger() const {
+        const std::optional<BalanceSummary>& summary = outlook.summary();
+        if (!summary || outlook.days().back().firstEntry + outlook.days().back().entryCount !=
+                            document->ledgerModel()->rowCount())
+            throw std::runtime_error("the chart does not show the whole ledger");
+        if (view.balanceChart()->linePoints().size() >
+            size_t(2 * view.balanceChart()->lineColumns() + 1))
+            throw std::runtime_error("the chart's line was not thinned");
+    }
+};
+
+// (i) From the ledger as the document holds it to the chart's first screen: the days and the
+// summary worked out, the line thinned, the axes labelled, the view painted.
+void chartFirstPaint(benchmark::State& state) {
+    guarded(state, [&] {
+        for (auto _ : state) {
+            const SteadyClock::time_point started = SteadyClock::now();
+            ShownChart chart;
+            state.SetIterationTime(seconds(SteadyClock::now() - started));
+            chart.expectWholeLedger();
+        }
+        prompts->expectNone();
+    });
+}
+
+void sqliteReadLedger(benchmark::State& state) {
+    guarded(state, [&] {
+        const std::string fileId = fixture->budgetId().toStdString();
+        size_t rows = 0;
+        for (auto _ : state) {
+            const SteadyClock::time_point started = SteadyClock::now();
+            std::vector<RawEntry> entries = raw->readLedger(fileId);
+            state.SetIterationTime(seconds(SteadyClock::now() - started));
+            rows = entries.size();
+            benchmark::DoNotOptimize(entries.data());
+        }
+        if (rows != size_t(kLedgerEntries))
+            throw std::runtime_error("the ledger read back " + std::to_string(rows) + " entries");
+    });
+}
+
+// One payment in the middle of the budget: half the running balances move.
+ItemFields onceItemInTheMiddle() {
+    const Date date =
+        fixture->begin().addDays((fixture->end().days() - fixture->begin().days()) / 2);
+    return {QStringLiteral("New roof"), date, date, interval::kOnce, Money::fromCents(1250000)};
+}
+
+// (j) From the add command to the chart painted again: the item stored and posted, the ledger
+// rebuilt from its date and read again, the chart redrawn. The item is deleted again, untimed.
+void chartAfterAddItem(benchmark::State& state) {
+    guarded(state, [&] {
+        ShownChart chart;
+        const ItemFields fields = onceItemInTheMiddle();
+        const Money lowestBefore = chart.outlook.summary()->lowest;
+        for (auto _ : state) {
+            const int before = watcher->paints();
+            const SteadyClock::time_point started = SteadyClock::now();
+            const QString id = document->addItem(ItemKind::Expense, fields);
+            if (!watcher->waitForPaint(before))
+                throw std::runtime_error("the chart did not paint after the add");
+            state.SetIterationTime(seconds(SteadyClock::now() - started));
+            chart.expectWholeLedger();
+            if (chart.outlook.summary()->lowest >= lowestBefore)
+                throw std::runtime_error("the chart's lowest balance did not follow the add");
+            const int afterAdd = watcher->paints();
+            document->deleteItem(ItemKind::Expense, id);
+            watcher->waitForPaint(afterAdd);
+        }
+        prompts->expectNone();
+    });
+}
+
+// The rows the engine writes for the item, for the baseline to write.
+RawItem rawItemFor(const ItemFields& fields) {
+    Session& session = fixture->session();
+    RawItem item;
+    item.id = session.newRecordId().toStdString();
+    item.fileId = fixture->budgetId().toStdString();
+    item.name = fields.name.toStdString();
+    item.interval = fields.interval.toStdString();
+    item.begin = item.end = fields.begin.days();
+    item.amount = fields.amount.toDouble();
+    item.entryIds.push_back(session.newRecordId().toStdString());
+    item.entryDates.push_back(fields.begin.days());
+    return item;
+}
+
+// The baseline of (j): the same item written, and the ledger read again.
+void sqliteAddItemReadLedger(benchmark::State& state) {
+    guarded(state, [&] {
+        const RawItem item = rawItemFor(onceItemInTheMiddle());
+        const std::string fileId = fixture->budgetId().toStdString();
+        for (auto _ : state) {
+            const SteadyClock::time_point started = SteadyClock::now();
+            raw->addItem(item);
+            std::vector<RawEntry> entries = raw->readLedger(fileId);
+            state.SetIterationTime(seconds(SteadyClock::now() - started));
+            benchmark::DoNotOptimize(entries.data());
+            raw->removeItem(item);
+        }
+    });
+}
+
+// (k) The summary as the command line works it out: the running balances read, the days and
+// their shortfalls.
+void engineSummary(benchmark::State& state) {
+    guarded(state, [&] {
+        std::optional<BalanceSummary> summary;
+        for (auto _ : state) {
+            const SteadyClock::time_point started = SteadyClock::now();
+            const std::vector<BalanceEntry> entries =
+                readBalanceEntries(fixture->db(), fixture->budgetId());
+            const std::vector<BalanceDay> days = balanceDays(entries);
+            summary = summarizeBalance(days, fixture->end(), Money::fromCents(50000));
+            state.SetIterationTime(seconds(SteadyClock::now() - started));
+        }
+        if (!summary)
+            throw std::runtime_error("no summary");
+    });
+}
+
+// (l) Each program as a process of its own: "fenmoor-cli summary", and a program that opens the
+// store with the SQLite C API and reads the whole ledger.
+void childRun(benchmark::State& state, const std::vector<std::string>& arguments) {
+    guarded(state, [&] {
+        const QString home = fixture->folder() + QStringLiteral("/home");
+        QDir().mkpath(home);
+        const std::vector<std::string> environment{
+            "XDG_CONFIG_HOME=" + (home + QStringLiteral("/config")).toStdString(),
+            "XDG_DATA_HOME=" + (home + QStringLiteral("/data")).toStdString(),
+        };
+        for (auto _ : state) {
+            const ChildRun run = runChild(arguments, environment);
+            if (run.exitCode != 0)
+                throw std::runtime_error(arguments[0] + " exited with " +
+                                         std::to_string(run.exitCode));
+            state.SetIterationTime(run.seconds);
+        }
+    });
+}
+
+// The child of (l)'s baseline.
+int readLedgerWithSqlite(const char* folder, const char* fileId) {
+    try {
+        RawStore store(QString::fromLocal8Bit(folder));
+        RawLedger ledger(store.handle());
+        const std::vector<RawEntry> entries = ledger.readLedger(fileId);
+        std::printf("%zu\n", entries.size());
+        return entries.empty() ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+void registerBenchmarks() {
+    auto timed = [](benchmark::internal::Benchmark* b, int repetitions) {
+        b->Iterations(1)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly(true)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    timed(benchmark::RegisterBenchmark("i/fenmoor_chart_first_paint", chartFirstPaint), 11);
+    timed(benchmark::RegisterBenchmark("i/sqlite_read_ledger", sqliteReadLedger), 11);
+    timed(benchmark::RegisterBenchmark("j/fenmoor_chart_after_add_item", chartAfterAddItem), 11);
+    timed(benchmark::RegisterBenchmark("j/sqlite_add_item_read_ledger", sqliteAddItemReadLedger),
+          11);
+    timed(benchmark::RegisterBenchmark("k/fenmoor_summary", engineSummary), 11);
+    timed(benchmark::RegisterBenchmark("k/sqlite_read_ledger", sqliteReadLedger), 11);
+
+    const std::string folder = fixture->folder().toStdString();
+    const std::string budget = fixture->budgetId().toStdString();
+    timed(benchmark::RegisterBenchmark("l/fenmoor_cli_summary", childRun,
+                                       std::vector<std::string>{executableFolder() + "fenmoor-cli",
+                                                                "--data", folder, "summary",
+                                                                "--budget", budget}),
+          7);
+    timed(benchmark::RegisterBenchmark("l/sqlite_read_ledger_process", childRun,
+                                       std::vector<std::string>{executablePath(),
+                                                                "--read-ledger-with-sqlite", folder,
+                                                                budget}),
+          7);
+}
+
+std::vector<SummaryLine> summaryLines() {
+    return {
+        {"(i) chart of 100,000 entries prepared and first painted", "i/fenmoor_chart_first_paint",
+         "i/sqlite_read_ledger", "", "ms", SummaryLine::Target::ValueBelow, 100.0},
+        {"(j) chart updated after one item is added", "j/fenmoor_chart_after_add_item",
+         "j/sqlite_add_item_read_ledger", "", "ms", SummaryLine::Target::ValueBelow, 100.0},
+        {"(k) summary of 100,000 entries", "k/fenmoor_summary", "k/sqlite_read_ledger", "", "ms",
+         SummaryLine::Target::RatioAtMost, 2.0},
+        {"(l) fenmoor-cli summary, a process of its own", "l/fenmoor_cli_summary",
+         "l/sqlite_read_ledger_process", "", "ms", SummaryLine::Target::RatioAtMost, 2.0},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The child modes come first, before anything else takes memory.
+    if (argc >= 3 && std::strcmp(argv[1], kPeakRssHelperOption) == 0)
+        return runPeakRssHelper(argv + 2);
+    if (argc == 4 && std::strcmp(argv[1], "--read-ledger-with-sqlite") == 0)
+        return readLedgerWithSqlite(argv[2], argv[3]);
+
+    installQuietMessages();
+    const std::unique_ptr<QTemporaryDir> home = useTemporaryHome("fenmoor-cb-home");
+    if (!home)
+        return 1;
+    QApplication app(argc, argv);
+    setUpFenmoorApplication(app);
+    if (!initializeBenchmarks(argc, argv))
+        return 1;
+
+    std::printf("Building a budget of %d ledger entries ...\n", kLedgerEntries);
+    std::fflush(stdout);
+    watcher = std::make_unique<PaintWatcher>();
+    prompts = std::make_unique<RecordedPrompts>();
+    try {
+        fixture = std::make_unique<LedgerFixture>(kLedgerEntries);
+        raw = std::make_unique<RawLedger>(fixture->db().handle());
+        document =
+            std::make_unique<BudgetDocument>(fixture->folder() + QLatin1Char('/'), systemClock);
+        document->openStore(fixture->budgetId());
+        document->openBudget(fixture->budgetId(), QStringLiteral("Large"));
+        if (document->ledgerModel()->rowCount() != kLedgerEntries)
+            throw std::runtime_error("the document does not hold the whole ledger");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cannot set up the chart benchmarks: %s\n", e.what());
+        return 1;
+    }
+    std::printf("Built in %.1f s in %s\n\n", fixture->buildSeconds(),
+                qPrintable(QDir::toNativeSeparators(fixture->folder())));
+    std::fflush(stdout);
+
+    registerBenchmarks();
+    SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const bool passed = !reporter.anyRan() || printSummary(reporter, summaryLines());
+    document.reset();
+    raw.reset();
+    fixture.reset();
+    prompts.reset();
+    watcher.reset();
+    return passed ? 0 : 1;
+}

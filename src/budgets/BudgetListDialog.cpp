@@ -5,6 +5,7 @@
 #include "budgets/PasswordDialog.h"
 #include "budgets/SetPasswordDialog.h"
 #include "document/BudgetDocument.h"
+#include "common/Settings.h"
 #include "engine/BudgetCommands.h"
 #include "store/BudgetTable.h"
 #include "store/Error.h"
@@ -31,7 +32,7 @@
 namespace fenmoor {
 namespace {
 
-const QString kGridSection = QStringLiteral("File Grid");
+const QString kGridSection = QString::fromLatin1(settings::kBudgetListGridLayout);
 const QString kNoBudgets = QStringLiteral("There aren't any Budgets.  Click New to create one.");
 constexpr int kHelpTopic = 50;
 

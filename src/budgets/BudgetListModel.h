@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/GridColumns.h"
 #include "store/DateFormat.h"
 #include "store/Rows.h"
-#include "ui/GridLayout.h"
 
 #include <QAbstractTableModel>
 #include <vector>

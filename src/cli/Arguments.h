@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <exception>
-#include <initializer_list>
 #include <optional>
 
 namespace fenmoor::cli {
@@ -21,28 +19,29 @@ private:
     QString detail_;
 };
 
-// Words and "--name value" options, in the order given.
+// A command's parsed command line: the words after the command's name, and its options' values.
+// The parser has checked them against the command's table entry: only its options, each at most
+// once unless it repeats, the required ones given, and as many words as it takes.
 class Arguments {
 public:
-    static Arguments parse(const QStringList& arguments);
+    Arguments() = default;
+    Arguments(QStringList arguments, QHash<QString, QStringList> options)
+        : arguments_(std::move(arguments)), options_(std::move(options)) {}
 
-    const QStringList& words() const { return words_; }
-    // The value of an option given once at most; null when absent.
+    // The word at `index` after the command's name.
+    const QString& argument(qsizetype index) const { return arguments_.at(index); }
+    // The value of an option; null when absent.
     std::optional<QString> option(const QString& name) const;
-    // Whether an option that takes no value (--list) was given.
-    bool flag(const QString& name) const;
+    // Whether an option was given (--list).
+    bool flag(const QString& name) const { return options_.contains(name); }
     // The value of an option that must be given.
     QString required(const QString& name) const;
     // Every value of a repeatable option, in order.
-    QStringList values(const QString& name) const;
-    // Refuses any option not named here (--data is always allowed).
-    void allowOnly(std::initializer_list<QString> names) const;
-    // Refuses more or fewer words than the command takes.
-    void expectWords(qsizetype count) const;
+    QStringList values(const QString& name) const { return options_.value(name); }
 
 private:
-    QStringList words_;
-    QList<QPair<QString, QString>> options_;
+    QStringList arguments_;
+    QHash<QString, QStringList> options_;
 };
 
 } // namespace fenmoor::cli

@@ -1,6 +1,6 @@
 #include "archive/BackupArchive.h"
 #include "cli/Commands.h"
-#include "shell/BackupFolder.h"
+#include "common/BackupFolder.h"
 #include "store/Error.h"
 #include "store/Store.h"
 
@@ -11,8 +11,6 @@
 namespace fenmoor::cli {
 
 int runBackup(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("to")});
-    args.expectWords(1);
     // A folder gets an archive by the program's name pattern; anything else is the archive's path.
     const QString to = args.option(QStringLiteral("to")).value_or(backupStartFolder());
     QString path = QFileInfo(to).absoluteFilePath();
@@ -35,9 +33,7 @@ int runBackup(CliContext& cli, const Arguments& args) {
 }
 
 int runRestore(CliContext& cli, const Arguments& args) {
-    args.allowOnly({});
-    args.expectWords(2);
-    const QString path = QFileInfo(args.words()[1]).absoluteFilePath();
+    const QString path = QFileInfo(args.argument(0)).absoluteFilePath();
     QStringList restored;
     try {
         restored = archive::restoreArchive(path, cli.dataFolder());

@@ -19,9 +19,7 @@ BudgetFields checkedFields(const QString& name, const QString& begin, const QStr
 
 } // namespace
 
-int runInit(CliContext& cli, const Arguments& args) {
-    args.allowOnly({});
-    args.expectWords(1);
+int runInit(CliContext& cli, const Arguments& /*args*/) {
     if (Store::holdsAnyTableFile(cli.dataFolder()))
         cli.session(); // an existing store is only checked
     else
@@ -30,9 +28,6 @@ int runInit(CliContext& cli, const Arguments& args) {
 }
 
 int runBudgetAdd(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("name"), QStringLiteral("begin"), QStringLiteral("end"),
-                    QStringLiteral("balance")});
-    args.expectWords(2);
     const BudgetFields fields = checkedFields(
         args.required(QStringLiteral("name")), args.required(QStringLiteral("begin")),
         args.required(QStringLiteral("end")), args.required(QStringLiteral("balance")));
@@ -40,9 +35,7 @@ int runBudgetAdd(CliContext& cli, const Arguments& args) {
     return 0;
 }
 
-int runBudgetList(CliContext& cli, const Arguments& args) {
-    args.allowOnly({});
-    args.expectWords(2);
+int runBudgetList(CliContext& cli, const Arguments& /*args*/) {
     for (const BudgetRow& budget : BudgetTable(cli.session().db()).all()) {
         CliContext::printLine(
             {budget.id, budget.description, plainDate(budget.begin), plainDate(budget.end),
@@ -53,11 +46,8 @@ int runBudgetList(CliContext& cli, const Arguments& args) {
 }
 
 int runBudgetEdit(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("name"), QStringLiteral("begin"), QStringLiteral("end"),
-                    QStringLiteral("balance"), QStringLiteral("password")});
-    args.expectWords(3);
     const BudgetRow budget =
-        cli.openBudget(args.words()[2], args.option(QStringLiteral("password")));
+        cli.openBudget(args.argument(0), args.option(QStringLiteral("password")));
     const BudgetFields fields =
         checkedFields(args.option(QStringLiteral("name")).value_or(budget.description),
                       args.option(QStringLiteral("begin")).value_or(plainDate(budget.begin)),
@@ -69,18 +59,14 @@ int runBudgetEdit(CliContext& cli, const Arguments& args) {
 }
 
 int runBudgetDelete(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("password")});
-    args.expectWords(3);
     const BudgetRow budget =
-        cli.openBudget(args.words()[2], args.option(QStringLiteral("password")));
+        cli.openBudget(args.argument(0), args.option(QStringLiteral("password")));
     deleteBudget(cli.session(), budget.id);
     return 0;
 }
 
 int runBudgetPassword(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("old"), QStringLiteral("new")});
-    args.expectWords(3);
-    const QString fileId = args.words()[2];
+    const QString fileId = args.argument(0);
     const BudgetRow budget = storedBudget(cli.session(), fileId);
     const QString newPassword = args.option(QStringLiteral("new")).value_or(QString());
     switch (checkPasswordChange(budget.password,

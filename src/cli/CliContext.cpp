@@ -3,6 +3,7 @@
 #include "common/Settings.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Password.h"
+#include "engine/StoredDateFormat.h"
 #include "store/MoneyFormat.h"
 
 #include <QDir>
@@ -10,20 +11,8 @@
 
 namespace fenmoor::cli {
 
-namespace {
-
-// The short date format as the main window takes it from the settings: a stored format that
-// cannot show a whole date gives way to the default, so both front ends write the same dates.
-DateFormat storedDateFormat() {
-    const DateFormat stored(
-        settingText(*openSettings(), settings::kShortDateFormat, DateFormat::kMonthDayYear));
-    return stored.showsWholeDate() ? stored : DateFormat(DateFormat::kMonthDayYear);
-}
-
-} // namespace
-
 CliContext::CliContext(QString dataFolder)
-    : dataFolder_(std::move(dataFolder)), dateFormat_(storedDateFormat()) {}
+    : dataFolder_(std::move(dataFolder)), dateFormat_(storedDateFormat(*openSettings())) {}
 
 CliContext::~CliContext() = default;
 

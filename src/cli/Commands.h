@@ -5,8 +5,7 @@
 
 namespace fenmoor::cli {
 
-// Each command returns the program's exit code; refusals and store errors are thrown as Error,
-// bad usage as UsageError.
+// The commands of the table (CommandTable.cpp), each returning the program's exit code.
 int runInit(CliContext& cli, const Arguments& args);
 int runBudgetAdd(CliContext& cli, const Arguments& args);
 int runBudgetList(CliContext& cli, const Arguments& args);

@@ -1,14 +1,11 @@
 #include "cli/Commands.h"
+#include "reports/BudgetExport.h"
 #include "reports/BudgetReport.h"
 #include "reports/ReportExport.h"
-#include "shell/BudgetExport.h"
 
 namespace fenmoor::cli {
 
 int runExport(CliContext& cli, const Arguments& args) {
-    args.allowOnly(
-        {QStringLiteral("budget"), QStringLiteral("format"), QStringLiteral("password")});
-    args.expectWords(2);
     const QString format = args.required(QStringLiteral("format"));
     BudgetExportType type;
     if (format.compare(QStringLiteral("tlw"), Qt::CaseInsensitive) == 0)
@@ -17,7 +14,7 @@ int runExport(CliContext& cli, const Arguments& args) {
         type = BudgetExportType::Html;
     else
         throw UsageError(QStringLiteral("unknown export format \"%1\"").arg(format));
-    const QString path = args.words()[1];
+    const QString path = args.argument(0);
     const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
                                             args.option(QStringLiteral("password")));
     // The file is named exactly as given: the window's default extension belongs to its dialog.
@@ -27,14 +24,11 @@ int runExport(CliContext& cli, const Arguments& args) {
 }
 
 int runReport(CliContext& cli, const Arguments& args) {
-    args.allowOnly(
-        {QStringLiteral("budget"), QStringLiteral("format"), QStringLiteral("password")});
-    args.expectWords(2);
     const QString word = args.required(QStringLiteral("format"));
     const std::optional<report::ExportFormat> format = report::exportFormatFromWord(word);
     if (!format)
         throw UsageError(QStringLiteral("unknown report format \"%1\"").arg(word));
-    const QString path = args.words()[1];
+    const QString path = args.argument(0);
     cli.openBudget(args.required(QStringLiteral("budget")),
                    args.option(QStringLiteral("password")));
     report::exportReport(report::budgetReportFor(cli.session(), cli.dateFormat()), *format, path);

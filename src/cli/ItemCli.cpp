@@ -38,11 +38,7 @@ ItemRow storedItem(CliContext& cli, const QString& itemId) {
 } // namespace
 
 int runItemAdd(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("budget"), QStringLiteral("name"), QStringLiteral("begin"),
-                    QStringLiteral("end"), QStringLiteral("interval"), QStringLiteral("amount"),
-                    QStringLiteral("password")});
-    args.expectWords(3);
-    const std::optional<ItemKind> kind = kindFromWord(args.words()[2]);
+    const std::optional<ItemKind> kind = kindFromWord(args.argument(0));
     if (!kind)
         throw UsageError(QStringLiteral("the kind is income or expense"));
     const ItemOptions options{
@@ -57,11 +53,7 @@ int runItemAdd(CliContext& cli, const Arguments& args) {
 }
 
 int runItemEdit(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("name"), QStringLiteral("begin"), QStringLiteral("end"),
-                    QStringLiteral("interval"), QStringLiteral("amount"),
-                    QStringLiteral("password")});
-    args.expectWords(3);
-    const ItemRow item = storedItem(cli, args.words()[2]);
+    const ItemRow item = storedItem(cli, args.argument(0));
     const BudgetRow budget = cli.openBudget(item.fileId, args.option(QStringLiteral("password")));
     const ItemOptions options{
         args.option(QStringLiteral("name")).value_or(item.name),
@@ -74,17 +66,13 @@ int runItemEdit(CliContext& cli, const Arguments& args) {
 }
 
 int runItemDelete(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("password")});
-    args.expectWords(3);
-    const ItemRow item = storedItem(cli, args.words()[2]);
+    const ItemRow item = storedItem(cli, args.argument(0));
     cli.openBudget(item.fileId, args.option(QStringLiteral("password")));
     deleteItem(cli.session(), item.kind, item.id);
     return 0;
 }
 
 int runItemList(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("budget"), QStringLiteral("password")});
-    args.expectWords(2);
     const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
                                             args.option(QStringLiteral("password")));
     for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {

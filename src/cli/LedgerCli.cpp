@@ -5,8 +5,6 @@
 namespace fenmoor::cli {
 
 int runLedger(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("budget"), QStringLiteral("password")});
-    args.expectWords(1);
     const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
                                             args.option(QStringLiteral("password")));
     // Streamed line by line, so that a ledger of any length needs little memory.

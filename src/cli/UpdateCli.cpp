@@ -31,9 +31,6 @@ void skipRow(UpdatePlan& plan, const QString& skip) {
 } // namespace
 
 int runUpdate(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("budget"), QStringLiteral("date"), QStringLiteral("balance"),
-                    QStringLiteral("list"), QStringLiteral("skip"), QStringLiteral("password")});
-    args.expectWords(1);
     const QString dateText = args.required(QStringLiteral("date"));
     const QStringList skips = args.values(QStringLiteral("skip"));
     const bool listOnly = args.flag(QStringLiteral("list"));
@@ -69,9 +66,6 @@ int runUpdate(CliContext& cli, const Arguments& args) {
 }
 
 int runSaveAs(CliContext& cli, const Arguments& args) {
-    args.allowOnly({QStringLiteral("budget"), QStringLiteral("name"), QStringLiteral("begin"),
-                    QStringLiteral("end"), QStringLiteral("balance"), QStringLiteral("password")});
-    args.expectWords(1);
     const QString name = args.required(QStringLiteral("name"));
     cli.openBudget(args.required(QStringLiteral("budget")),
                    args.option(QStringLiteral("password")));

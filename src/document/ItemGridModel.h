@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/GridColumn.h"
+#include "common/GridColumns.h"
 #include "store/DateFormat.h"
 #include "store/ItemSort.h"
 #include "store/Rows.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "common/GridColumn.h"
+#include "common/GridColumns.h"
+#include "common/Settings.h"
 #include "store/Date.h"
 #include "store/DateFormat.h"
 #include "store/Sqlite.h"
@@ -32,7 +33,7 @@ public:
     // The grid's columns as designed; column i of the model is designed column i.
     static const QList<GridColumn>& designedColumns();
     // The settings section that keeps the grid's layout.
-    static inline const QString kLayoutSection = QStringLiteral("Budget Grid");
+    static inline const QString kLayoutSection = QString::fromLatin1(settings::kLedgerGridLayout);
 
     // Reads the ledger of a budget again; an empty key empties the grid.
     void load(sqlite::Database& db, const QString& fileId);

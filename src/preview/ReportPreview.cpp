@@ -29,17 +29,7 @@ namespace fenmoor {
 
 namespace {
 
-const QString kPreviewHeight = QStringLiteral("Settings/Preview Height");
-const QString kPreviewWidth = QStringLiteral("Settings/Preview Width");
-constexpr int kDefaultHeight = 600;
-constexpr int kDefaultWidth = 800;
 constexpr int kZoomStep = 10;
-
-int storedSize(const QSettings& settings, const QString& key, int fallback) {
-    bool ok = false;
-    const int value = settingText(settings, key, QString()).trimmed().toInt(&ok);
-    return ok && value > 0 ? value : fallback;
-}
 
 } // namespace
 
@@ -268,14 +258,14 @@ void ReportPreview::done(int result) {
 
 void ReportPreview::readSize() {
     const std::unique_ptr<QSettings> settings = openSettings();
-    resize(storedSize(*settings, kPreviewWidth, kDefaultWidth),
-           storedSize(*settings, kPreviewHeight, kDefaultHeight));
+    resize(settings::positiveNumber(*settings, settings::kPreviewWidth),
+           settings::positiveNumber(*settings, settings::kPreviewHeight));
 }
 
 void ReportPreview::writeSize() {
     const std::unique_ptr<QSettings> settings = openSettings();
-    settings->setValue(kPreviewHeight, QString::number(height()));
-    settings->setValue(kPreviewWidth, QString::number(width()));
+    settings::setText(*settings, settings::kPreviewHeight, QString::number(height()));
+    settings::setText(*settings, settings::kPreviewWidth, QString::number(width()));
 }
 
 void ReportPreview::centreOnParent() {

@@ -14,8 +14,7 @@ QStringList defaultCalculators() {
 QStringList calculatorCandidates() {
     // The user's own choice replaces the list: falling back to another calculator behind their
     // back would hide a mistyped setting.
-    const QString chosen =
-        settingText(*openSettings(), QStringLiteral("Settings/Calculator"), QString()).trimmed();
+    const QString chosen = settings::text(settings::kCalculator).trimmed();
     return chosen.isEmpty() ? defaultCalculators() : QStringList{chosen};
 }
 

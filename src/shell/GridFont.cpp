@@ -27,17 +27,11 @@ std::optional<int> number(const QString& text) {
     return ok ? std::optional(value) : std::nullopt;
 }
 
-QString valueKey(const QString& section) {
-    return section + QStringLiteral("/Font");
-}
-
 } // namespace
 
 GridFont GridFont::designed() {
     GridFont designed;
-    designed.font = QFont(QStringLiteral("Tahoma"), 10);
-    designed.charset = 1;
-    designed.color = 0;
+    designed.apply(settings::defaultValue(settings::kGridFont));
     return designed;
 }
 
@@ -97,12 +91,12 @@ void GridFont::apply(const QString& value) {
         setStyle(font, *value);
 }
 
-void saveGridFont(QSettings& settings, const QString& section, const GridFont& font) {
-    settings.setValue(valueKey(section), font.toValue());
+void saveGridFont(QSettings& settings, const GridFont& font) {
+    settings::setText(settings, settings::kGridFont, font.toValue());
 }
 
-void loadGridFont(QSettings& settings, const QString& section, GridFont& font) {
-    font.apply(settingText(settings, valueKey(section), QStringLiteral(",,,,")));
+void loadGridFont(QSettings& settings, GridFont& font) {
+    font.apply(settings::text(settings, settings::kGridFont));
 }
 
 } // namespace fenmoor

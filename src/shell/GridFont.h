@@ -17,7 +17,8 @@ struct GridFont {
     int charset = 1;
     qint32 color = 0;
 
-    // Tahoma, the default character set, black, 10 points, plain.
+    // The font a missing settings value stands for: Tahoma, the default character set, black, 10
+    // points, plain.
     static GridFont designed();
 
     // The colour the grid's text is drawn in.
@@ -31,8 +32,8 @@ struct GridFont {
     void apply(const QString& value);
 };
 
-// Writes and reads the value "Font" of a settings section.
-void saveGridFont(QSettings& settings, const QString& section, const GridFont& font);
-void loadGridFont(QSettings& settings, const QString& section, GridFont& font);
+// Writes and reads the grids' font of the settings (settings::kGridFont).
+void saveGridFont(QSettings& settings, const GridFont& font);
+void loadGridFont(QSettings& settings, GridFont& font);
 
 } // namespace fenmoor

@@ -9,6 +9,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/Calculator.h"
 #include "shell/SortArrows.h"
+#include "engine/StoredDateFormat.h"
 #include "shell/UpdateCheck.h"
 #include "store/BudgetTable.h"
 #include "store/LedgerTable.h"
@@ -46,18 +47,8 @@
 namespace fenmoor {
 namespace {
 
-const QString kIncomeGridSection = QStringLiteral("Income Grid");
-const QString kExpenseGridSection = QStringLiteral("Expense Grid");
-const QString kFontSection = QStringLiteral("Font");
-constexpr int kDefaultWidth = 800;
-constexpr int kDefaultHeight = 600;
-
-// A whole positive number of the settings, or the default.
-int sizeSetting(const QSettings& settings, const QString& key, int fallback) {
-    bool ok = false;
-    const int value = settingText(settings, key, QString()).trimmed().toInt(&ok, 10);
-    return ok && value > 0 ? value : fallback;
-}
+const QString kIncomeGridSection = QString::fromLatin1(settings::kIncomeGridLayout);
+const QString kExpenseGridSection = QString::fromLatin1(settings::kExpenseGridLayout);
 
 // The part of a hint the status bar shows: after the "|", or all of it.
 QString longHint(const QString& hint) {
@@ -96,18 +87,14 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::readSettings() {
     std::unique_ptr<QSettings> settings = openSettings();
-    // A format that cannot show a whole date is no format at all.
-    const DateFormat stored(
-        settingText(*settings, settings::kShortDateFormat, DateFormat::kMonthDayYear));
-    document_->setDateFormat(stored.showsWholeDate() ? stored.pattern()
-                                                     : DateFormat::kMonthDayYear);
+    document_->setDateFormat(storedDateFormat(*settings).pattern());
 
     // An order the grids cannot produce is reported once, and the designed order used.
     QStringList unknown;
     for (ItemGridModel* model : {itemModel(ItemKind::Income), itemModel(ItemKind::Expense)}) {
-        const QString key =
+        const settings::Key& key =
             model->kind() == ItemKind::Income ? settings::kIncomeSort : settings::kExpenseSort;
-        const QString clause = settingText(*settings, key, ItemSort().clause(model->kind()));
+        const QString clause = settings::text(*settings, key);
         const std::optional<ItemSort> sort = ItemSort::fromClause(model->kind(), clause);
         if (!sort)
             unknown.append(clause);
@@ -121,9 +108,9 @@ void MainWindow::readSettings() {
         ui::prompts::error(nullptr, lines.join(QLatin1Char('\r')));
     }
 
-    resize(sizeSetting(*settings, settings::kWidth, kDefaultWidth),
-           sizeSetting(*settings, settings::kHeight, kDefaultHeight));
-    loadGridFont(*settings, kFontSection, gridFont_);
+    resize(settings::positiveNumber(*settings, settings::kWidth),
+           settings::positiveNumber(*settings, settings::kHeight));
+    loadGridFont(*settings, gridFont_);
 
     ui::restoreGridLayout(*incomeGrid_, kIncomeGridSection,
                           itemModel(ItemKind::Income)->designedColumns());
@@ -135,14 +122,14 @@ void MainWindow::readSettings() {
 
 void MainWindow::writeSettings() {
     std::unique_ptr<QSettings> settings = openSettings();
-    settings->setValue(settings::kHeight, QString::number(height()));
-    settings->setValue(settings::kWidth, QString::number(width()));
-    saveGridFont(*settings, kFontSection, gridFont_);
-    settings->setValue(settings::kShortDateFormat, document_->dateFormat().pattern());
+    settings::setText(*settings, settings::kHeight, QString::number(height()));
+    settings::setText(*settings, settings::kWidth, QString::number(width()));
+    saveGridFont(*settings, gridFont_);
+    settings::setText(*settings, settings::kShortDateFormat, document_->dateFormat().pattern());
     for (const ItemKind kind : {ItemKind::Income, ItemKind::Expense})
-        settings->setValue(kind == ItemKind::Income ? settings::kIncomeSort
-                                                    : settings::kExpenseSort,
-                           itemModel(kind)->sort().clause(kind));
+        settings::setText(*settings,
+                          kind == ItemKind::Income ? settings::kIncomeSort : settings::kExpenseSort,
+                          itemModel(kind)->sort().clause(kind));
     settings.reset();
     ui::saveGridLayout(*incomeGrid_, kIncomeGridSection,
                        itemModel(ItemKind::Income)->designedColumns());

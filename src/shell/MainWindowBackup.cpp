@@ -2,7 +2,7 @@
 // ZIP archive and back. Both close the store while they touch its files and open it again after.
 
 #include "archive/BackupArchive.h"
-#include "shell/BackupFolder.h"
+#include "common/BackupFolder.h"
 #include "shell/MainWindow.h"
 #include "store/Error.h"
 #include "ui/Prompts.h"

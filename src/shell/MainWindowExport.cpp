@@ -3,7 +3,7 @@
 
 #include "common/Folders.h"
 #include "common/Settings.h"
-#include "shell/BudgetExport.h"
+#include "reports/BudgetExport.h"
 #include "shell/MainWindow.h"
 #include "ui/Prompts.h"
 #include "ui/ShowError.h"
@@ -16,8 +16,6 @@
 
 namespace fenmoor {
 namespace {
-
-const QString kExportFolder = QStringLiteral("Settings/Export");
 
 struct ExportFileType {
     BudgetExportType type;
@@ -47,7 +45,7 @@ void MainWindow::exportBudget() {
         }
 
         // A stored folder is offered even when it no longer exists; the dialog copes.
-        const QString startFolder = settingText(*openSettings(), kExportFolder, programFolder());
+        const QString startFolder = settings::text(settings::kExportFolder);
         QStringList filters;
         for (const ExportFileType& fileType : kFileTypes)
             filters += fileType.filter;
@@ -74,8 +72,8 @@ void MainWindow::exportBudget() {
         }
         const QFileInfo file(path);
 
-        openSettings()->setValue(
-            kExportFolder, QDir::toNativeSeparators(withTrailingDelimiter(file.absolutePath())));
+        settings::setText(settings::kExportFolder,
+                          QDir::toNativeSeparators(withTrailingDelimiter(file.absolutePath())));
 
         if (fileType->type == BudgetExportType::Tallowby) {
             {

@@ -120,9 +120,8 @@ QString describeFailure(QNetworkReply& reply) {
 } // namespace
 
 QUrl updateUrl() {
-    const QString text =
-        settingText(*openSettings(), QStringLiteral("Settings/UpdateURL"), QString()).trimmed();
-    return QUrl(text.isEmpty() ? QString::fromLatin1(kDefaultUpdateUrl) : text);
+    const QString text = settings::text(settings::kUpdateUrl).trimmed();
+    return QUrl(text.isEmpty() ? settings::defaultValue(settings::kUpdateUrl) : text);
 }
 
 QString runningVersion() {

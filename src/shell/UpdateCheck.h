@@ -11,10 +11,7 @@ class QWidget;
 
 namespace fenmoor {
 
-// Where the update information is read from unless "Settings"/"UpdateURL" says otherwise.
-inline constexpr const char* kDefaultUpdateUrl = "https://fenmoor.example.org/download/kv64.inf";
-
-// The update information's address: "Settings"/"UpdateURL", or kDefaultUpdateUrl.
+// The update information's address: settings::kUpdateUrl, or its default when it is blank.
 QUrl updateUrl();
 
 // The version of the running program, four numbers separated by points.

@@ -1,6 +1,5 @@
 #include "archive/BackupArchive.h"
 #include "common/Settings.h"
-#include "tidewell/DataFolder.h"
 #include "tidewell/Operations.h"
 #include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
@@ -13,7 +12,7 @@
 namespace fenmoor::tidewell {
 
 QString rememberedStartFolder(const QString& programFolder) {
-    const QString remembered = settingText(*openSettings(), kBackupSetting, QString());
+    const QString remembered = settings::text(settings::kTidewellBackupFolder);
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
     return programFolder;
@@ -53,7 +52,7 @@ void backupData(TidewellWindow& window) {
     while (stored.size() > 1 &&
            (stored.endsWith(QLatin1Char('/')) || stored.endsWith(QLatin1Char('\\'))))
         stored.chop(1);
-    openSettings()->setValue(kBackupSetting, stored);
+    settings::setText(settings::kTidewellBackupFolder, stored);
 
     if (failure)
         ui::prompts::error(&window, *failure);

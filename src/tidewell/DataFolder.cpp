@@ -12,7 +12,7 @@ QString tidewellDataFolder(const QString& argument, const QSettings& settings,
                            const QString& programFolder) {
     if (!argument.trimmed().isEmpty())
         return dataFolder(argument, programFolder);
-    const QString stored = settingText(settings, kDataSetting, QString());
+    const QString stored = settings::text(settings, settings::kTidewellDataFolder);
     if (stored.trimmed().isEmpty())
         return defaultDataFolder(programFolder);
     QString folder = dataFolder(stored, programFolder);

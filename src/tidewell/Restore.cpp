@@ -1,6 +1,5 @@
 #include "archive/BackupArchive.h"
 #include "common/Settings.h"
-#include "tidewell/DataFolder.h"
 #include "tidewell/Operations.h"
 #include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
@@ -51,8 +50,8 @@ void restoreData(TidewellWindow& window) {
                                 [&window](double percent) { window.showArchiveProgress(percent); });
         window.clearArchiveDirectory();
         window.showArchiveDirectory(*chosen);
-        openSettings()->setValue(
-            kBackupSetting,
+        settings::setText(
+            settings::kTidewellBackupFolder,
             QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath() + QLatin1Char('/')));
         ui::prompts::plain(&window, QStringLiteral("Finished restoring to ") +
                                         QDir::toNativeSeparators(window.dataFolder()));

@@ -111,28 +111,45 @@ class BudgetChecksTest(CliTestCase):
 
 
 class UsageTest(CliTestCase):
-    def test_bad_usage_exits_2_and_stores_nothing(self):
+    def test_bad_usage_exits_2_with_the_usage_of_the_command_at_hand(self):
         budget = self.add_budget()
         add = ["item", "add", "income", "--budget", budget, "--name", "Pay", "--begin",
                "2024-02-01", "--end", "2024-03-01", "--interval", "Once", "--amount", "5"]
+        # Each case with the start of the one usage line it gets.
         cases = [
-            [],
-            ["frobnicate"],
-            ["budget"],
-            ["budget", "add", "--name", "Home", "--begin", "2024-01-01", "--end", "2024-12-31"],
-            ["budget", "list", "--colour", "red"],
-            ["budget", "list", "extra"],
-            ["ledger"],
-            ["ledger", "--budget"],
-            ["ledger", "--budget", budget, "--budget", budget],
-            add[:2] + ["loan"] + add[3:],
-            add + ["--memo", "x"],
-            add[:-2],
+            ([], "COMMAND"),
+            (["frobnicate"], "COMMAND"),
+            (["budget"], "budget add|list|edit|delete|password"),
+            (["budget", "frob"], "budget add|list|edit|delete|password"),
+            (["budget", "add", "--name", "Home", "--begin", "2024-01-01", "--end", "2024-12-31"],
+             "budget add --name NAME"),
+            (["budget", "list", "--colour", "red"], "budget list"),
+            (["budget", "list", "extra"], "budget list"),
+            (["budget", "list", "-x"], "budget list"),
+            (["budget", "edit"], "budget edit"),
+            (["ledger"], "ledger --budget"),
+            (["ledger", "--budget"], "ledger --budget"),
+            (["ledger", "--budget", budget, "--budget", budget], "ledger --budget"),
+            (["ledger", "--budget", budget, "--list"], "ledger --budget"),
+            (["update", "--budget", budget, "--date", "2024-03-01", "--list=yes"], "update"),
+            (["--data"], "COMMAND"),
+            (add[:2] + ["loan"] + add[3:], "item add income|expense"),
+            (add + ["--memo", "x"], "item add income|expense"),
+            (add[:-2], "item add income|expense"),
+            (add[:3], "item add income|expense"),
         ]
-        for args in cases:
+        for args, usage in cases:
             with self.subTest(args=args):
                 result = self.assertRefused(args, None, code=2)
-                self.assertIn("usage: fenmoor-cli", result.err)
+                lines = result.err.splitlines()
+                usages = [line for line in lines if line.startswith("usage:")]
+                self.assertEqual(usages, [line for line in lines if "usage" in line], result)
+                self.assertEqual(len(usages), 1, result)
+                self.assertTrue(usages[0].startswith("usage: fenmoor-cli [--data DIR] " + usage),
+                                result)
+                # What is wrong comes first, on a line of its own.
+                self.assertEqual(len(lines), 2, result)
+                self.assertTrue(lines[0].startswith("fenmoor-cli: "), result)
 
     def test_unknown_keys_are_refused(self):
         self.add_budget()

@@ -1,6 +1,7 @@
 #include "tidewell/DataFolder.h"
 
 #include "common/Folders.h"
+#include "common/Settings.h"
 #include "tidewell/DataTables.h"
 
 #include <QFile>
@@ -38,7 +39,7 @@ TEST(DataFolder, ArgumentThenSettingThenTheMainProgramsDefault) {
         QSettings settings(program.filePath(QStringLiteral("Fenmoor.ini")), QSettings::IniFormat);
         settings.clear();
         if (c.setting)
-            settings.setValue(kDataSetting, *c.setting);
+            settings::setText(settings, settings::kTidewellDataFolder, *c.setting);
         EXPECT_EQ(tidewellDataFolder(c.argument, settings, programFolder), c.folder);
     }
     // Without argument and setting both programs use the same folder.
@@ -62,7 +63,8 @@ TEST(DataFolder, TheSectionGeneralOfAHandWrittenSettingsFileIsTidewells) {
     EXPECT_EQ(tidewellDataFolder(QString(), settings, program.path() + QLatin1Char('/')),
               QStringLiteral("/srv/Budgets/"));
 
-    settings.setValue(kBackupSetting, QStringLiteral("/srv/tidewell-backups"));
+    settings::setText(settings, settings::kTidewellBackupFolder,
+                      QStringLiteral("/srv/tidewell-backups"));
     settings.sync();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString written = QString::fromUtf8(file.readAll());

@@ -9,6 +9,7 @@
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
 #include "support/Sql.h"
+#include "ui/GridLayout.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>

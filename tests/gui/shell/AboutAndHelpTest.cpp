@@ -1,5 +1,6 @@
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
+#include "common/Settings.h"
 #include "engine/Password.h"
 #include "shell/AboutDialog.h"
 #include "shell/UpdateCheck.h"
@@ -380,7 +381,8 @@ void AboutAndHelpTest::pagesQuoteMessagesExactly_data() {
         << "tidewell.html"
         << "Restoring will overwrite your entire database with your backup Database.  Continue?";
     QTest::newRow("update address")
-        << "check-for-update.html" << QString::fromLatin1(fenmoor::kDefaultUpdateUrl);
+        << "check-for-update.html"
+        << fenmoor::settings::defaultValue(fenmoor::settings::kUpdateUrl);
     QTest::newRow("product page") << "about.html" << QString::fromLatin1(AboutDialog::kProductPage);
     QTest::newRow("tidewell running")
         << "tidewell.html"

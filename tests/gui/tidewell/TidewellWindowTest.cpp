@@ -106,8 +106,9 @@ struct Tidewell {
 };
 
 QString remembered() {
-    return fenmoor::settingText(*fenmoor::openSettings(), fenmoor::tidewell::kBackupSetting,
-                                QStringLiteral("<none>"));
+    const std::unique_ptr<QSettings> settings = fenmoor::openSettings();
+    const QString key = fenmoor::settings::path(fenmoor::settings::kTidewellBackupFolder);
+    return settings->contains(key) ? settings->value(key).toString() : QStringLiteral("<none>");
 }
 
 } // namespace
@@ -115,7 +116,10 @@ QString remembered() {
 class TidewellWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fenmoor::openSettings()->remove(fenmoor::tidewell::kBackupSetting); }
+    void init() {
+        fenmoor::openSettings()->remove(
+            fenmoor::settings::path(fenmoor::settings::kTidewellBackupFolder));
+    }
 
     void layoutIsFixed_data();
     void layoutIsFixed();
@@ -340,7 +344,7 @@ void TidewellWindowTest::backupStartsInTheRememberedFolderAndCopyStartsWhereBack
     Tidewell tidewell;
     QTemporaryDir first;
     QTemporaryDir second;
-    fenmoor::openSettings()->setValue(fenmoor::tidewell::kBackupSetting, first.path());
+    fenmoor::settings::setText(fenmoor::settings::kTidewellBackupFolder, first.path());
     ScriptedPrompts prompts;
     prompts.expect(Kind::Folder, std::nullopt, path(second.path()))
         .expect(Kind::Plain)
@@ -354,8 +358,8 @@ void TidewellWindowTest::backupStartsInTheRememberedFolderAndCopyStartsWhereBack
     QCOMPARE(remembered(), second.path());
 
     // A remembered folder that is gone: the program folder.
-    fenmoor::openSettings()->setValue(fenmoor::tidewell::kBackupSetting,
-                                      first.filePath(QStringLiteral("gone")));
+    fenmoor::settings::setText(fenmoor::settings::kTidewellBackupFolder,
+                               first.filePath(QStringLiteral("gone")));
     ScriptedPrompts again;
     again.expect(Kind::Folder, std::nullopt, cancelled());
     tidewell.click("btnBackup");

@@ -18,7 +18,8 @@ enum class BudgetExportType { Tallowby, Html };
 void exportBudget(Session& session, const QString& fileId, BudgetExportType type,
                   const DateFormat& format, const QList<int>& gridColumns, const QString& path);
 
-// The ledger grid's columns as its layout in the settings shows them.
+// The ledger grid's columns as its layout in the settings shows them, for front ends without the
+// grid.
 QList<int> storedLedgerGridColumns();
 
 } // namespace fenmoor

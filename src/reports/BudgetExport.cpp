@@ -1,11 +1,10 @@
-#include "shell/BudgetExport.h"
+#include "reports/BudgetExport.h"
 
-#include "document/LedgerGridModel.h"
 #include "reports/GridHtmlExport.h"
+#include "document/LedgerGridModel.h"
 #include "reports/TallowbyExport.h"
 #include "store/BudgetTable.h"
 #include "store/LedgerTable.h"
-#include "ui/GridLayout.h"
 
 namespace fenmoor {
 
@@ -28,8 +27,7 @@ void exportBudget(Session& session, const QString& fileId, BudgetExportType type
 }
 
 QList<int> storedLedgerGridColumns() {
-    return ui::storedColumnOrder(LedgerGridModel::kLayoutSection,
-                                 LedgerGridModel::designedColumns());
+    return storedColumnOrder(LedgerGridModel::kLayoutSection, LedgerGridModel::designedColumns());
 }
 
 } // namespace fenmoor

@@ -1,4 +1,4 @@
-#include "shell/BackupFolder.h"
+#include "common/BackupFolder.h"
 
 #include "common/Folders.h"
 #include "common/Settings.h"
@@ -7,21 +7,16 @@
 #include <QFileInfo>
 
 namespace fenmoor {
-namespace {
-
-const QString kBackupFolderKey = QStringLiteral("Settings/Backup");
-
-} // namespace
 
 QString backupStartFolder() {
-    const QString remembered = settingText(*openSettings(), kBackupFolderKey, QString()).trimmed();
+    const QString remembered = settings::text(settings::kBackupFolder).trimmed();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return withTrailingDelimiter(QDir::fromNativeSeparators(remembered));
     return programFolder();
 }
 
 void rememberBackupFolderOf(const QString& path) {
-    openSettings()->setValue(kBackupFolderKey, QDir::toNativeSeparators(withTrailingDelimiter(
+    settings::setText(settings::kBackupFolder, QDir::toNativeSeparators(withTrailingDelimiter(
                                                    QFileInfo(path).absolutePath())));
 }
 

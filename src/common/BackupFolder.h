@@ -5,7 +5,7 @@
 namespace fenmoor {
 
 // The folder of the last backup written or archive restored, kept in the settings
-// ("Settings"/"Backup"). The window's dialogs and the command line share it.
+// (settings::kBackupFolder). The window's dialogs and the command line share it.
 
 // Where backing up and restoring start: the remembered folder while it exists (with a trailing
 // delimiter), else the program folder.

@@ -1,0 +1,215 @@
+#include "cli/CommandTable.h"
+
+#include "cli/Commands.h"
+
+namespace fenmoor::cli {
+namespace {
+
+// Options several commands share, described once.
+const Option kBudget{"budget", "KEY", "the budget's key", Option::Required};
+const Options kPassword{
+    {"password", "PW", "the budget's password, when it is protected"},
+};
+const Option kName{"name", "NAME", "the name"};
+const Option kBegin{"begin", "DATE", "the first day (YYYY-MM-DD)"};
+const Option kEnd{"end", "DATE", "the last day (YYYY-MM-DD)"};
+const Option kBalance{"balance", "AMOUNT", "the beginning balance"};
+
+Option required(Option option) {
+    option.use |= Option::Required;
+    return option;
+}
+
+Option describedAs(Option option, const char* help) {
+    option.help = help;
+    return option;
+}
+
+} // namespace
+
+Options operator+(Options first, const Options& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const Options& commonOptions() {
+    static const Options options{
+        {"data", "DIR",
+         "the data folder (default: data/ beside the program when it is there or the program's "
+         "folder is writable, otherwise ~/.local/share/fenmoor/data/)",
+         Option::Optional, Values::Folder},
+        {"help", nullptr, "shows this help"},
+        {"version", nullptr, "shows the program's version"},
+    };
+    return options;
+}
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table{
+        {{"init"},
+         {},
+         {},
+         "creates an empty store in the data folder",
+         "Creates the four empty tables in the data folder. A folder that already holds a store "
+         "is only checked, and a missing definition file is made again.",
+         runInit},
+        {{"budget", "add"},
+         {},
+         {required(kName), required(kBegin), required(kEnd), required(kBalance)},
+         "adds a budget and prints its key",
+         "Adds a budget with the checks of the budget properties dialog and prints its key.",
+         runBudgetAdd},
+        {{"budget", "list"},
+         {},
+         {},
+         "lists the budgets",
+         "Prints one line per budget: key, name, first day, last day, beginning balance and "
+         "whether a password protects it (yes or no).",
+         runBudgetList},
+        {{"budget", "edit"},
+         {{"KEY"}},
+         Options{describedAs(kName, "the new name"), describedAs(kBegin, "the new first day"),
+                 describedAs(kEnd, "the new last day"),
+                 describedAs(kBalance, "the new beginning balance")} +
+             kPassword,
+         "changes a budget's name, days or beginning balance",
+         "Changes what is given and keeps the rest, with the checks of the budget properties "
+         "dialog.",
+         runBudgetEdit},
+        {{"budget", "delete"},
+         {{"KEY"}},
+         kPassword,
+         "deletes a budget with its items and its ledger",
+         nullptr,
+         runBudgetDelete},
+        {{"budget", "password"},
+         {{"KEY"}},
+         {{"old", "PW", "the password the budget has now"},
+          {"new", "PW",
+           "the new password, at most 8 characters; blanks around it are dropped, and an empty "
+           "one removes the protection"}},
+         "sets, changes or removes a budget's password",
+         "Sets, changes or removes the password that every command on the budget then asks for. "
+         "The password guards the commands; it does not encrypt the data folder's files.",
+         runBudgetPassword},
+        {{"item", "add"},
+         {{"income|expense", Values::Words}},
+         Options{kBudget,
+                 required(kName),
+                 required(kBegin),
+                 required(kEnd),
+                 {"interval", "NAME", "how often it falls due", Option::Required, Values::Interval},
+                 {"amount", "AMOUNT", "the amount of each occurrence", Option::Required}} +
+             kPassword,
+         "adds an income or an expense to a budget and prints its key",
+         "Adds an item with the checks of the item dialog, posts it into the ledger and prints "
+         "its key.",
+         runItemAdd},
+        {{"item", "edit"},
+         {{"KEY"}},
+         Options{describedAs(kName, "the new name"),
+                 describedAs(kBegin, "the new first day"),
+                 describedAs(kEnd, "the new last day"),
+                 {"interval", "NAME", "the new interval", Option::Optional, Values::Interval},
+                 {"amount", "AMOUNT", "the new amount of each occurrence"}} +
+             kPassword,
+         "changes an income or an expense",
+         "Changes what is given and keeps the rest, with the checks of the item dialog, and "
+         "posts the item anew.",
+         runItemEdit},
+        {{"item", "delete"},
+         {{"KEY"}},
+         kPassword,
+         "deletes an income or an expense and its ledger entries",
+         nullptr,
+         runItemDelete},
+        {{"item", "list"},
+         {},
+         Options{kBudget} + kPassword,
+         "lists a budget's incomes and expenses",
+         "Prints one line per item, incomes first: kind, key, name, first day, last day, "
+         "interval, amount and the total of its occurrences.",
+         runItemList},
+        {{"ledger"},
+         {},
+         Options{kBudget} + kPassword,
+         "prints a budget's ledger",
+         "Prints one line per ledger entry: date, name, amount and running balance; then a last "
+         "line with the ending balance.",
+         runLedger},
+        {{"update"},
+         {},
+         Options{kBudget,
+                 {"date", "DATE", "the new first day", Option::Required},
+                 describedAs(kBalance, "the new beginning balance (default: the budget's)"),
+                 {"list", nullptr, "only lists the occurrences the update would post"},
+                 {"skip", "KIND:ITEMKEY:DATE", "leaves out one listed occurrence",
+                  Option::Repeatable}} +
+             kPassword,
+         "rolls a budget forward to a new first day",
+         "Starts the budget on --date, as the Update Budget wizard's Finish does: the "
+         "occurrences of its items up to that day count into the beginning balance (the "
+         "budget's own, or --balance), except those --skip leaves out, and each item moves past "
+         "its last one. --list prints those occurrences (kind, item key, date, name, amount) "
+         "and changes nothing.",
+         runUpdate},
+        {{"save-as"},
+         {},
+         Options{kBudget, describedAs(required(kName), "the copy's name"),
+                 describedAs(kBegin, "the copy's first day"),
+                 describedAs(kEnd, "the copy's last day"),
+                 describedAs(kBalance, "the copy's beginning balance")} +
+             kPassword,
+         "copies a budget with its items and prints the copy's key",
+         "Copies a budget and its items under a new name, as Save Budget As does; what is not "
+         "given takes the properties dialog's presets for a copy.",
+         runSaveAs},
+        {{"backup"},
+         {},
+         {{"to", "FOLDER|FILE",
+           "the archive, or the folder that receives one named by the date (default: the "
+           "folder of the last backup)",
+           Option::Optional, Values::FileOrFolder}},
+         "writes the data folder's tables into a ZIP archive and prints its path",
+         nullptr,
+         runBackup},
+        {{"restore"},
+         {{"ARCHIVE", Values::File}},
+         {},
+         "replaces the data folder's tables with those of a backup archive",
+         "Restores every table of the archive, or nothing when any of them cannot be read, and "
+         "prints the names of the files restored.",
+         runRestore},
+        {{"export"},
+         {{"FILE", Values::File}},
+         Options{kBudget,
+                 {"format", "tlw|html", "a Tallowby import file or the ledger grid as HTML",
+                  Option::Required, Values::Words}} +
+             kPassword,
+         "exports a budget's ledger to a file",
+         nullptr,
+         runExport,
+         true},
+        {{"report"},
+         {{"FILE", Values::File}},
+         Options{kBudget,
+                 {"format", "pdf|xml|xls|htm|wmf|csv|txt|rtf", "the report's file format",
+                  Option::Required, Values::Words}} +
+             kPassword,
+         "writes a budget's report to a file",
+         nullptr,
+         runReport,
+         true},
+    };
+    return table;
+}
+
+const Command* commandNamed(const QStringList& words) {
+    for (const Command& command : commands()) {
+        if (words.mid(0, command.words.size()) == command.words)
+            return &command;
+    }
+    return nullptr;
+}
+
+} // namespace fenmoor::cli

@@ -15,9 +15,11 @@
 #include "chart/BalanceChart.h"
 #include "document/BalanceOutlook.h"
 #include "document/BudgetDocument.h"
+#include "document/LedgerGridModel.h"
 #include "engine/BalanceSummary.h"
 #include "engine/Schedule.h"
 #include "shell/BalanceChartView.h"
+#include "store/BudgetTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -176,13 +178,12 @@ void sqliteAddItemReadLedger(benchmark::State& state) {
 // their shortfalls.
 void engineSummary(benchmark::State& state) {
     guarded(state, [&] {
+        BudgetRow budget = *BudgetTable(fixture->db()).find(fixture->budgetId());
+        budget.keepAtLeast = 500.0;
         std::optional<BalanceSummary> summary;
         for (auto _ : state) {
             const SteadyClock::time_point started = SteadyClock::now();
-            const std::vector<BalanceEntry> entries =
-                readBalanceEntries(fixture->db(), fixture->budgetId());
-            const std::vector<BalanceDay> days = balanceDays(entries);
-            summary = summarizeBalance(days, fixture->end(), Money::fromCents(50000));
+            summary = readBudgetBalance(fixture->db(), budget).summary;
             state.SetIterationTime(seconds(SteadyClock::now() - started));
         }
         if (!summary)

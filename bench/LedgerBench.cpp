@@ -5,6 +5,7 @@
 
 #include "BenchStart.h"
 #include "ChildProcess.h"
+#include "Guarded.h"
 #include "LedgerFixture.h"
 #include "RawLedger.h"
 #include "Summary.h"
@@ -95,14 +96,6 @@ void checkFirstAdd(const std::string& benchmark, int added) {
         return;
     expectEntries(kLedgerEntries + added, "after the add");
     fixture->checkRunningBalances();
-}
-
-template <typename Body> void guarded(benchmark::State& state, Body body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
 }
 
 void engineAdd(benchmark::State& state, ItemFields (*fieldsOf)(), const char* name) {

@@ -6,6 +6,7 @@
 // unless QT_QPA_PLATFORM names another.
 
 #include "BenchStart.h"
+#include "Guarded.h"
 #include "LedgerFixture.h"
 #include "RawLedger.h"
 #include "Summary.h"
@@ -41,18 +42,6 @@ using SteadyClock = std::chrono::steady_clock;
 std::unique_ptr<LedgerFixture> fixture;
 std::unique_ptr<RawLedger> raw;
 std::unique_ptr<QTemporaryDir> output;
-
-double seconds(SteadyClock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
-
-template <typename Body> void guarded(benchmark::State& state, Body body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
-}
 
 void expectPages(const report::ReportDocument& document) {
     if (static_cast<int>(document.pages.size()) != kPages)

@@ -6,6 +6,7 @@
 // the exit code is 1 when a target is missed.
 
 #include "BenchStart.h"
+#include "Guarded.h"
 #include "Summary.h"
 #include "engine/ItemCommands.h"
 #include "engine/SaveBudgetAs.h"
@@ -301,14 +302,6 @@ void rawSaveAs(Work& work, benchmark::State& state) {
 }
 
 // --- The benchmarks --------------------------------------------------------------------------
-
-template <typename Body> void guarded(benchmark::State& state, Body body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
-}
 
 // Each iteration is one command on a fresh copy of the store; only the command is timed.
 template <typename Command> void onFreshCopy(benchmark::State& state, Command command) {

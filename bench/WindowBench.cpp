@@ -7,6 +7,7 @@
 // names another.
 
 #include "BenchStart.h"
+#include "Guarded.h"
 #include "LedgerFixture.h"
 #include "RawLedger.h"
 #include "Summary.h"
@@ -60,23 +61,11 @@ SystemClock systemClock;
 std::unique_ptr<MainWindow> scrollWindow;
 int rowsPerScreen = 0;
 
-double seconds(SteadyClock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
-
 template <typename T> T* child(QWidget* window, const char* name) {
     T* found = window->findChild<T*>(QLatin1String(name));
     if (!found)
         throw std::runtime_error(std::string("the window has no ") + name);
     return found;
-}
-
-template <typename Body> void guarded(benchmark::State& state, Body body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
 }
 
 // The statements run and the rows they read, per iteration.

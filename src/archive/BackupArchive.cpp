@@ -1,6 +1,8 @@
 #include "archive/BackupArchive.h"
 
 #include "common/MoveFile.h"
+#include "common/StoreTables.h"
+#include "sqlite/Sqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,6 @@
 #include <QTemporaryFile>
 #include <memory>
 #include <optional>
-#include <sqlite3.h>
 #include <system_error>
 #include <zip.h>
 
@@ -19,7 +20,7 @@ namespace fenmoor::archive {
 namespace {
 
 [[noreturn]] void fail(const QString& message) {
-    throw ArchiveError{message};
+    throw ArchiveError(message);
 }
 
 QString libzipText(int code) {
@@ -82,16 +83,9 @@ QString suggestedArchiveName(const QString& folder, const QString& prefix,
     }
 }
 
-QStringList tableFileNames() {
-    return {QStringLiteral("file.dat"),    QStringLiteral("file.idx"),
-            QStringLiteral("income.dat"),  QStringLiteral("income.idx"),
-            QStringLiteral("expense.dat"), QStringLiteral("expense.idx"),
-            QStringLiteral("budget.dat"),  QStringLiteral("budget.idx")};
-}
-
 QStringList dataFilesBelow(const QString& folder) {
-    const QStringList patterns{QStringLiteral("*.dat"), QStringLiteral("*.idx"),
-                               QStringLiteral("*.blb")};
+    const QStringList patterns{QLatin1Char('*') + kDataFileSuffix,
+                               QLatin1Char('*') + kDefinitionFileSuffix, QStringLiteral("*.blb")};
     QStringList files;
     QStringList folders{QDir(folder).absolutePath()};
     // Breadth first, so the folder's own files come before any of the same name further down.
@@ -223,68 +217,23 @@ bool escapesFolder(const QString& stored) {
     return absolute || name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-
 // Empty when `path` is an SQLite database that passes a quick check and, when `table` is given,
 // holds that table; otherwise what is wrong with it.
-QString databaseProblem(const QString& path, const QString& table) {
-    sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
-    if (opened != SQLITE_OK)
-        return QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened));
-
-    auto firstText = [&](const char* sql, const QString& parameter,
-                         QString* problem) -> std::optional<QString> {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
-            *problem = QString::fromUtf8(sqlite3_errmsg(db.get()));
-            return std::nullopt;
-        }
-        if (!parameter.isNull()) {
-            const QByteArray utf8 = parameter.toUtf8();
-            sqlite3_bind_text(statement, 1, utf8.constData(), static_cast<int>(utf8.size()),
-                              SQLITE_TRANSIENT);
-        }
-        std::optional<QString> result;
-        const int step = sqlite3_step(statement);
-        if (step == SQLITE_ROW)
-            result =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        else if (step != SQLITE_DONE)
-            *problem = QString::fromUtf8(sqlite3_errmsg(db.get()));
-        sqlite3_finalize(statement);
-        return result;
-    };
-
-    QString problem;
-    const auto check = firstText("PRAGMA quick_check", QString(), &problem);
-    if (!problem.isEmpty())
-        return problem;
-    if (check != QStringLiteral("ok"))
-        return check.value_or(QStringLiteral("the quick check gave no answer"));
-    if (table.isEmpty())
+QString databaseProblem(const QString& path, const StoreTable* table) {
+    try {
+        sqlite::Database db = sqlite::Database::openReadOnly(path);
+        const std::optional<QString> check =
+            sqlite::Statement(db.handle(), "PRAGMA quick_check").firstRow([](const auto& row) {
+                return row.text(0);
+            });
+        if (check != QStringLiteral("ok"))
+            return check.value_or(QStringLiteral("the quick check gave no answer"));
+        if (table && sqlite::columnsOf(db.handle(), table->name).isEmpty())
+            return QStringLiteral("it holds no table %1").arg(table->name);
         return {};
-    const auto found = firstText(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", table,
-        &problem);
-    if (!problem.isEmpty())
-        return problem;
-    if (!found)
-        return QStringLiteral("it holds no table %1").arg(table);
-    return {};
-}
-
-// The store table a table file of that name belongs to ("budget.dat" → "Budget"), or empty.
-QString storeTableOf(const QString& fileName) {
-    for (const char* table : {"File", "Income", "Expense", "Budget"})
-        if (fileName.compare(QLatin1String(table) + QStringLiteral(".dat"), Qt::CaseInsensitive) ==
-            0)
-            return QLatin1String(table);
-    return {};
+    } catch (const sqlite::SqliteError& e) {
+        return e.message();
+    }
 }
 
 // Files moved into the data folder, and the files they replaced, so that a move that fails half
@@ -414,10 +363,10 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
 
     // Then check every table file before anything of the data folder is touched.
     for (const Entry& entry : entries) {
-        if (!entry.name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        if (!entry.name.endsWith(kDataFileSuffix, Qt::CaseInsensitive))
             continue;
         const QString problem =
-            databaseProblem(stage.filePath(entry.name), storeTableOf(entry.name));
+            databaseProblem(stage.filePath(entry.name), storeTableOfFile(entry.name));
         if (!problem.isEmpty())
             fail(QStringLiteral("%1 in the archive is not a sound database: %2.")
                      .arg(entry.name, problem));
@@ -454,7 +403,7 @@ QStringList restoreArchive(const QString& archivePath, const QString& dataFolder
     } catch (const ArchiveError& error) {
         if (!folderExisted)
             QDir().rmdir(dataFolder); // made for this restore, and empty again
-        throw ArchiveError{error.message + QStringLiteral(" Nothing was restored.")};
+        throw ArchiveError(error.message() + QStringLiteral(" Nothing was restored."));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Error.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -12,10 +14,11 @@
 // modification time. Each program names its archives by its own pattern and restores any.
 namespace fenmoor::archive {
 
-// Thrown by every operation below; `message` is this library's own text, fit to be shown to the
-// user as it is.
-struct ArchiveError {
-    QString message;
+// Thrown by every operation below; its message is this library's own text, fit to be shown to
+// the user as it is.
+class ArchiveError : public Error {
+public:
+    using Error::Error;
 };
 
 // Overall progress of a write or a restore, 0 to 100 with its fraction.
@@ -30,9 +33,6 @@ inline constexpr auto kTidewellPrefix = "data";
 // search that runs over midnight goes on with the new date.
 QString suggestedArchiveName(const QString& folder, const QString& prefix,
                              const std::function<QDate()>& today);
-
-// The eight table files of the store, in the order a backup adds them.
-QStringList tableFileNames();
 
 // Every file matching "*.dat", "*.idx" or "*.blb" in `folder` and in the folders below it, the
 // folder's own files first (then each sub-folder, breadth first, names sorted), as full paths.

@@ -8,7 +8,6 @@
 #include "common/Settings.h"
 #include "engine/BudgetCommands.h"
 #include "store/BudgetTable.h"
-#include "store/Error.h"
 #include "ui/GridLayout.h"
 #include "ui/GridView.h"
 #include "ui/Help.h"

@@ -5,7 +5,6 @@
 #include "engine/BudgetCommands.h"
 #include "engine/Password.h"
 #include "store/BudgetTable.h"
-#include "store/Error.h"
 #include "ui/FormLayout.h"
 #include "ui/Help.h"
 #include "ui/Prompts.h"

@@ -155,6 +155,9 @@ void BalanceChart::setBalance(std::vector<BalanceDay> days, std::optional<Balanc
                          : QString());
     for (QLegendMarker* marker : legend()->markers(keep_))
         marker->setVisible(keeps);
+    // The legend names the red area only where there is one.
+    for (QLegendMarker* marker : legend()->markers(belowZero_))
+        marker->setVisible(summary_ && summary_->belowZero.from);
 
     lowest_->replace(
         summary_ ? QList<QPointF>{{xOf(summary_->lowestDate) + 0.5, summary_->lowest.toDouble()}}

@@ -1,6 +1,6 @@
 #include "chart/ChartFile.h"
 
-#include "store/Error.h"
+#include "common/Error.h"
 
 #include <QChart>
 #include <QDir>

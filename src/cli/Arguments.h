@@ -1,22 +1,19 @@
 #pragma once
 
+#include "common/Error.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <exception>
 #include <optional>
 
 namespace fenmoor::cli {
 
 // A command line the program cannot make sense of; answered with a usage line and exit code 2.
-class UsageError : public std::exception {
+// Its message says what is wrong, when more than the usage line is to be said.
+class UsageError : public Error {
 public:
-    explicit UsageError(QString detail = {}) : detail_(std::move(detail)) {}
-    const QString& detail() const { return detail_; }
-    const char* what() const noexcept override { return "usage"; }
-
-private:
-    QString detail_;
+    explicit UsageError(QString detail = {}) : Error(std::move(detail)) {}
 };
 
 // A command's parsed command line: the words after the command's name, and its options' values.

@@ -1,7 +1,7 @@
 #include "archive/BackupArchive.h"
 #include "cli/Commands.h"
 #include "common/BackupFolder.h"
-#include "store/Error.h"
+#include "common/StoreTables.h"
 #include "store/Store.h"
 
 #include <QDate>
@@ -20,13 +20,9 @@ int runBackup(CliContext& cli, const Arguments& args) {
         path = QDir(to).absoluteFilePath(name);
     }
     QStringList files;
-    for (const QString& name : archive::tableFileNames())
+    for (const QString& name : tableFileNames())
         files << QDir(cli.dataFolder()).filePath(name);
-    try {
-        archive::writeArchive(path, files);
-    } catch (const archive::ArchiveError& error) {
-        throw Error(error.message);
-    }
+    archive::writeArchive(path, files);
     rememberBackupFolderOf(path);
     CliContext::printLine({QDir::toNativeSeparators(path)});
     return 0;
@@ -34,12 +30,7 @@ int runBackup(CliContext& cli, const Arguments& args) {
 
 int runRestore(CliContext& cli, const Arguments& args) {
     const QString path = QFileInfo(args.argument(0)).absoluteFilePath();
-    QStringList restored;
-    try {
-        restored = archive::restoreArchive(path, cli.dataFolder());
-    } catch (const archive::ArchiveError& error) {
-        throw Error(error.message);
-    }
+    const QStringList restored = archive::restoreArchive(path, cli.dataFolder());
     rememberBackupFolderOf(path);
     // Opening the restored store adds the ledger index a restored ledger may lack.
     if (Store::holdsAnyTableFile(cli.dataFolder()))

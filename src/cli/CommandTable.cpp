@@ -14,6 +14,8 @@ const Option kName{"name", "NAME", "the name"};
 const Option kBegin{"begin", "DATE", "the first day (YYYY-MM-DD)"};
 const Option kEnd{"end", "DATE", "the last day (YYYY-MM-DD)"};
 const Option kBalance{"balance", "AMOUNT", "the beginning balance"};
+const Option kKeepAtLeast{"keep-at-least", "AMOUNT",
+                          "the balance to keep at least: the summary counts the days below it"};
 
 Option required(Option option) {
     option.use |= Option::Required;
@@ -55,7 +57,7 @@ const std::vector<Command>& commands() {
          runInit},
         {{"budget", "add"},
          {},
-         {required(kName), required(kBegin), required(kEnd), required(kBalance)},
+         {required(kName), required(kBegin), required(kEnd), required(kBalance), kKeepAtLeast},
          "adds a budget and prints its key",
          "Adds a budget with the checks of the budget properties dialog and prints its key.",
          runBudgetAdd},
@@ -63,16 +65,20 @@ const std::vector<Command>& commands() {
          {},
          {},
          "lists the budgets",
-         "Prints one line per budget: key, name, first day, last day, beginning balance and "
-         "whether a password protects it (yes or no).",
+         "Prints one line per budget: key, name, first day, last day, beginning balance, "
+         "whether a password protects it (yes or no) and the balance to keep at least (- for "
+         "none).",
          runBudgetList},
         {{"budget", "edit"},
          {{"KEY"}},
-         Options{describedAs(kName, "the new name"), describedAs(kBegin, "the new first day"),
+         Options{describedAs(kName, "the new name"),
+                 describedAs(kBegin, "the new first day"),
                  describedAs(kEnd, "the new last day"),
-                 describedAs(kBalance, "the new beginning balance")} +
+                 describedAs(kBalance, "the new beginning balance"),
+                 {"keep-at-least", "AMOUNT|none",
+                  "the new balance to keep at least; none: no such amount"}} +
              kPassword,
-         "changes a budget's name, days or beginning balance",
+         "changes a budget's name, days, beginning balance or balance to keep at least",
          "Changes what is given and keeps the rest, with the checks of the budget properties "
          "dialog.",
          runBudgetEdit},
@@ -137,6 +143,30 @@ const std::vector<Command>& commands() {
          "Prints one line per ledger entry: date, name, amount and running balance; then a last "
          "line with the ending balance.",
          runLedger},
+        {{"summary"},
+         {},
+         Options{kBudget} + kPassword,
+         "prints where a budget's balance is lowest and how long it stays below zero",
+         "Prints four lines: \"lowest DATE AMOUNT\", the smallest running balance and the first "
+         "entry that reaches it; \"below-zero DATE DAYS\", the first entry below zero (- for "
+         "none) and the number of days that end below zero, from the first entry to the later "
+         "of the last entry and the budget's last day; \"below-keep DATE DAYS\", the same "
+         "against the balance to keep at least (- and 0 without one); \"ending AMOUNT\", the "
+         "last entry's running balance. Fields are separated by tabs.",
+         runSummary},
+        {{"chart"},
+         {{"FILE.png|FILE.pdf", Values::File}},
+         Options{kBudget,
+                 {"size", "WIDTHxHEIGHT",
+                  "the picture's or the page's size in pixels (default: "
+                  "800x600)"}} +
+             kPassword,
+         "draws a budget's balance chart into a PNG picture or a PDF page",
+         "Draws the balance chart the window's Chart tab shows: the running balance per day, "
+         "the zero line with the area below it, and the balance to keep at least.",
+         runChart,
+         false,
+         true},
         {{"update"},
          {},
          Options{kBudget,

@@ -57,6 +57,9 @@ struct Command {
     // The command paints (a report's pages): it runs with Qt's GUI libraries, which the others
     // do without.
     bool paints = false;
+    // The command draws the balance chart, with Qt's chart library and the widgets under it:
+    // those are loaded, with a widget application, only for such a command.
+    bool drawsCharts = false;
 
     QString name() const { return words.join(QLatin1Char(' ')); }
 };

@@ -17,6 +17,8 @@ int runItemEdit(CliContext& cli, const Arguments& args);
 int runItemDelete(CliContext& cli, const Arguments& args);
 int runItemList(CliContext& cli, const Arguments& args);
 int runLedger(CliContext& cli, const Arguments& args);
+int runSummary(CliContext& cli, const Arguments& args);
+int runChart(CliContext& cli, const Arguments& args);
 int runUpdate(CliContext& cli, const Arguments& args);
 int runSaveAs(CliContext& cli, const Arguments& args);
 int runBackup(CliContext& cli, const Arguments& args);

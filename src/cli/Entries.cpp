@@ -1,6 +1,6 @@
 #include "cli/Entries.h"
 
-#include "store/Error.h"
+#include "common/Error.h"
 #include "store/Rows.h"
 
 namespace fenmoor::cli {

@@ -1,7 +1,7 @@
+#include "cli/ChartWriter.h"
 #include "cli/CliContext.h"
 #include "cli/CommandLine.h"
 #include "common/Folders.h"
-#include "store/Error.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -57,7 +57,14 @@ int main(int argc, char* argv[]) {
     // Painting a report needs the fonts of a GUI application; the command line shows no window,
     // so it asks for no display either.
     std::unique_ptr<QCoreApplication> application;
-    if (invocation.command->paints) {
+    if (invocation.command->drawsCharts) {
+        try {
+            application = ChartWriter::start(argc, argv);
+        } catch (const Error& e) {
+            printError(e.message());
+            return 1;
+        }
+    } else if (invocation.command->paints) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
@@ -70,7 +77,7 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         return code;
     } catch (const UsageError& e) {
-        printUsage(usageLine(*invocation.command), e.detail());
+        printUsage(usageLine(*invocation.command), e.message());
         return 2;
     } catch (const Error& e) {
         printError(e.message());

@@ -2,6 +2,7 @@
 
 #include "document/BudgetDocument.h"
 #include "document/LedgerGridModel.h"
+#include "engine/BudgetCommands.h"
 #include "store/MoneyFormat.h"
 
 namespace fenmoor {
@@ -32,12 +33,8 @@ void BalanceOutlook::refresh() {
     days_ = balanceDays(entries);
     summary_.reset();
     if (!days_.empty()) {
-        if (const std::optional<BudgetRow> budget = document_.currentBudget()) {
-            const std::optional<Money> keep =
-                budget->keepAtLeast ? std::optional(Money::fromDouble(*budget->keepAtLeast))
-                                    : std::nullopt;
-            summary_ = summarizeBalance(days_, budget->end, keep);
-        }
+        if (const std::optional<BudgetRow> budget = document_.currentBudget())
+            summary_ = summarizeBalance(days_, budget->end, keepAtLeastOf(*budget));
     }
     if (!summary_)
         days_.clear();

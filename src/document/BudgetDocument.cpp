@@ -6,7 +6,7 @@
 #include "engine/Posting.h"
 #include "engine/SaveBudgetAs.h"
 #include "store/BudgetTable.h"
-#include "store/Error.h"
+#include "common/Error.h"
 #include "store/LedgerTable.h"
 #include "store/MoneyFormat.h"
 

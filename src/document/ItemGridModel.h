@@ -4,7 +4,7 @@
 #include "store/DateFormat.h"
 #include "store/ItemSort.h"
 #include "store/Rows.h"
-#include "store/Sqlite.h"
+#include "sqlite/Sqlite.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>

@@ -4,7 +4,7 @@
 #include "common/Settings.h"
 #include "store/Date.h"
 #include "store/DateFormat.h"
-#include "store/Sqlite.h"
+#include "sqlite/Sqlite.h"
 
 #include <QAbstractTableModel>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "engine/BalanceSummary.h"
 
+#include "engine/BudgetCommands.h"
 #include "store/LedgerTable.h"
 #include "store/MoneyFormat.h"
 
@@ -103,6 +104,13 @@ std::optional<BalanceSummary> summarizeBalance(std::span<const BalanceDay> days,
         summary.belowKeep = shortfallBelow(days, *keepAtLeast, summary.lastDay);
     summary.ending = days.back().close;
     return summary;
+}
+
+BudgetBalance readBudgetBalance(sqlite::Database& db, const BudgetRow& budget) {
+    BudgetBalance balance;
+    balance.days = balanceDays(readBalanceEntries(db, budget.id));
+    balance.summary = summarizeBalance(balance.days, budget.end, keepAtLeastOf(budget));
+    return balance;
 }
 
 QString summaryLine(const BalanceSummary& summary, const DateFormat& format,

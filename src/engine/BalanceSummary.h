@@ -1,9 +1,10 @@
 #pragma once
 
+#include "sqlite/Sqlite.h"
 #include "store/Date.h"
 #include "store/DateFormat.h"
 #include "store/Money.h"
-#include "store/Sqlite.h"
+#include "store/Rows.h"
 
 #include <QLocale>
 #include <QString>
@@ -84,6 +85,14 @@ struct BalanceSummary {
 // Null when there are no days (a ledger without entries).
 std::optional<BalanceSummary> summarizeBalance(std::span<const BalanceDay> days, Date budgetEnd,
                                                std::optional<Money> keepAtLeast);
+
+// A stored budget's balance as its ledger holds it: the days with entries and the summary (null
+// for a ledger without entries).
+struct BudgetBalance {
+    std::vector<BalanceDay> days;
+    std::optional<BalanceSummary> summary;
+};
+BudgetBalance readBudgetBalance(sqlite::Database& db, const BudgetRow& budget);
 
 // The summary in words, for the line under the ledger and the chart:
 // "Lowest balance ($3,020.00) on 12/18/2026 · below zero on 42 days from 12/05/2026".

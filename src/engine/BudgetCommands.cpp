@@ -10,15 +10,19 @@
 namespace fenmoor {
 namespace {
 
-std::optional<double> keepAtLeastOf(const BudgetFields& fields) {
+std::optional<double> storedKeepAtLeast(const BudgetFields& fields) {
     return fields.keepAtLeast ? std::optional(fields.keepAtLeast->toDouble()) : std::nullopt;
 }
 
 } // namespace
 
+std::optional<Money> keepAtLeastOf(const BudgetRow& row) {
+    return row.keepAtLeast ? std::optional(Money::fromDouble(*row.keepAtLeast)) : std::nullopt;
+}
+
 BudgetFields budgetFieldsOf(const BudgetRow& row) {
     return {row.description, row.begin, row.end, Money::fromDouble(row.balance),
-            row.keepAtLeast ? std::optional(Money::fromDouble(*row.keepAtLeast)) : std::nullopt};
+            keepAtLeastOf(row)};
 }
 
 BudgetRow storedBudget(Session& session, const QString& fileId) {
@@ -41,7 +45,7 @@ QString storeNewBudget(Session& session, const BudgetFields& fields) {
     row.begin = fields.begin;
     row.end = fields.end;
     row.balance = fields.balance.toDouble();
-    row.keepAtLeast = keepAtLeastOf(fields);
+    row.keepAtLeast = storedKeepAtLeast(fields);
     BudgetTable(session.db()).insert(row);
     command.commit();
     return row.id;
@@ -70,7 +74,7 @@ void editBudget(Session& session, const QString& fileId, const BudgetFields& fie
     row.begin = fields.begin;
     row.end = fields.end;
     row.balance = fields.balance.toDouble();
-    row.keepAtLeast = keepAtLeastOf(fields);
+    row.keepAtLeast = storedKeepAtLeast(fields);
     BudgetTable(session.db()).update(row);
     rebuildBudget(session);
     command.commit();

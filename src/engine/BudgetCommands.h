@@ -17,6 +17,8 @@ struct BudgetFields {
 
 // The values a budget's properties dialog shows for a stored budget.
 BudgetFields budgetFieldsOf(const BudgetRow& row);
+// A stored budget's keep-at-least amount; null when it has none.
+std::optional<Money> keepAtLeastOf(const BudgetRow& row);
 
 // A new budget's presets: today moved back 12 calendar months, today moved on 60 calendar months,
 // a balance of 0, no name.

@@ -1,6 +1,6 @@
 #include "engine/Password.h"
 
-#include "store/Error.h"
+#include "common/Error.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "preview/ReportPreview.h"
 
+#include "common/Error.h"
 #include "common/Settings.h"
 #include "preview/PreviewIcons.h"
 #include "preview/PreviewPage.h"
 #include "reports/PagePainter.h"
 #include "reports/ReportExport.h"
-#include "store/Error.h"
 #include "ui/Prompts.h"
 #include "ui/ShowError.h"
 #include "ui/WaitCursor.h"

@@ -1,6 +1,6 @@
 #include "reports/ExportFile.h"
 
-#include "store/Error.h"
+#include "common/Error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "reports/PdfWriter.h"
 
+#include "common/Error.h"
 #include "reports/PagePainter.h"
-#include "store/Error.h"
 
 #include <QDir>
 #include <QPageLayout>

@@ -2,6 +2,7 @@
 
 #include "budgets/BudgetListDialog.h"
 #include "budgets/BudgetPropertiesDialog.h"
+#include "common/Error.h"
 #include "common/Settings.h"
 #include "document/ItemGridModel.h"
 #include "document/LedgerGridModel.h"

@@ -3,8 +3,9 @@
 
 #include "archive/BackupArchive.h"
 #include "common/BackupFolder.h"
+#include "common/Error.h"
+#include "common/StoreTables.h"
 #include "shell/MainWindow.h"
-#include "store/Error.h"
 #include "ui/Prompts.h"
 #include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
@@ -31,7 +32,7 @@ void MainWindow::backupData() {
                                       QStringLiteral("Zip Files (*.zip)"));
         if (chosen) {
             QStringList files;
-            for (const QString& name : archive::tableFileNames())
+            for (const QString& name : tableFileNames())
                 files << QDir(document_->dataFolder()).filePath(name);
             try {
                 {
@@ -41,7 +42,7 @@ void MainWindow::backupData() {
                 ui::prompts::plain(this, QStringLiteral("Finished backing up ") +
                                              QDir::toNativeSeparators(*chosen));
             } catch (const archive::ArchiveError& error) {
-                failure = error.message;
+                failure = error.message();
             }
             // Remembered also when writing failed: the user chose the folder.
             rememberBackupFolderOf(*chosen);
@@ -74,7 +75,7 @@ void MainWindow::restoreData() {
             archive::restoreArchive(*chosen, dataFolder);
             rememberBackupFolderOf(*chosen);
         } catch (const archive::ArchiveError& error) {
-            failure = error.message;
+            failure = error.message();
         }
     }
 

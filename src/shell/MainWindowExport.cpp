@@ -1,6 +1,7 @@
 // The main window's Export command: the current budget's ledger as a Tallowby import file or as
 // the HTML table of the ledger grid.
 
+#include "common/Error.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
 #include "reports/BudgetExport.h"

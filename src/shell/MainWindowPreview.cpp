@@ -1,5 +1,6 @@
 // The main window's Preview command.
 
+#include "common/Error.h"
 #include "preview/ReportPreview.h"
 #include "reports/BudgetReport.h"
 #include "shell/MainWindow.h"

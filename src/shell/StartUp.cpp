@@ -1,8 +1,8 @@
 #include "shell/StartUp.h"
 
+#include "common/Error.h"
 #include "shell/InstanceGuard.h"
 #include "shell/MainWindow.h"
-#include "store/Error.h"
 #include "store/Store.h"
 #include "ui/Prompts.h"
 #include "ui/Style.h"

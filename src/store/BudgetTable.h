@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sqlite/Sqlite.h"
 #include "store/Rows.h"
-#include "store/Sqlite.h"
 
 #include <optional>
 #include <vector>

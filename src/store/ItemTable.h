@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sqlite/Sqlite.h"
 #include "store/ItemSort.h"
 #include "store/Rows.h"
-#include "store/Sqlite.h"
 
 #include <optional>
 #include <vector>

@@ -1,50 +1,32 @@
 #include "store/Store.h"
 
+#include "store/StoreUpgrade.h"
+#include "store/TableFile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QUrl>
+#include <algorithm>
+#include <optional>
 
 namespace fenmoor {
 namespace {
 
+using detail::missingTableFile;
+using detail::TableCheck;
+using detail::tableFileError;
 using sqlite::Database;
 using sqlite::SqliteError;
 using sqlite::Statement;
 using sqlite::Transaction;
 
-Error tableFileError(const QString& path, const QString& reason) {
-    return Error(QStringLiteral("Cannot open the table file \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(path), reason));
-}
+// The ledger index on which the running balance relies.
+const QString kBudgetIdx = QStringLiteral("BudgetIdx");
 
-// An attached file is named by a URI with mode=rw, so that ATTACH never creates a missing file.
-QString readWriteUri(const QString& path) {
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           QStringLiteral("?mode=rw");
-}
-
-void checkTable(Database& db, const TableDefinition& table, const QString& path) {
-    try {
-        if (sqlite3_db_readonly(db.handle(), table.schema.toUtf8().constData()) == 1)
-            throw tableFileError(path, QStringLiteral("the file is read-only."));
-        const QString pragma =
-            QStringLiteral("PRAGMA %1.table_info(%2)").arg(table.schema, table.name);
-        const QByteArray sql = pragma.toUtf8();
-        Statement info(db.handle(), sql.constData());
-        QStringList present;
-        while (info.step())
-            present << info.text(1);
-        if (present.isEmpty())
-            throw tableFileError(path, QStringLiteral("it holds no table %1.").arg(table.name));
-        for (const QString& field : table.fields) {
-            if (!present.contains(field, Qt::CaseInsensitive))
-                throw tableFileError(
-                    path, QStringLiteral("its table %1 has no field %2.").arg(table.name, field));
-        }
-    } catch (const SqliteError& e) {
-        throw tableFileError(path, e.message());
-    }
+void writeDefinition(Database& db, const QDir& folder, const StoreLayout& layout,
+                     const StoreTable& table) {
+    detail::writeDefinitionFile(
+        folder.filePath(table.definitionFileName()),
+        detail::currentDefinition(db, table, layout.schemaOf(table)).toUtf8());
 }
 
 } // namespace
@@ -62,7 +44,7 @@ bool Store::holdsAnyTableFile(const QString& folder) {
     return false;
 }
 
-void Store::create(const QString& folder) {
+void Store::create(const QString& folder, const StoreLayout& layout) {
     const QDir dir(folder);
     if (holdsAnyTableFile(folder))
         throw Error(QStringLiteral("The data folder \"%1\" already holds table files; no new "
@@ -73,20 +55,22 @@ void Store::create(const QString& folder) {
                         .arg(QDir::toNativeSeparators(dir.absolutePath())));
     QStringList made;
     try {
-        for (const TableDefinition& table : tableDefinitions()) {
+        for (const StoreTable& table : layout.tables) {
             const QString path = dir.filePath(table.dataFileName());
             made << path;
             {
                 Database db = Database::openOrCreate(path);
                 db.exec("PRAGMA journal_mode=DELETE");
                 Transaction transaction(db);
-                for (const QString& statement : table.statements)
+                for (const QString& statement : table.createStatements())
                     db.exec(statement);
+                if (layout.schemaOf(table) == QLatin1String("main"))
+                    sqlite::setUserVersion(db, layout.version());
                 transaction.commit();
             }
             made << dir.filePath(table.definitionFileName());
         }
-        open(folder); // checks the new store and writes its definition files
+        open(folder, layout); // checks the new store and writes its definition files
     } catch (const Error&) {
         for (const QString& path : made)
             QFile::remove(path);
@@ -94,84 +78,74 @@ void Store::create(const QString& folder) {
     }
 }
 
-std::unique_ptr<Store> Store::open(const QString& folder) {
+std::unique_ptr<Store> Store::open(const QString& folder, const StoreLayout& layout) {
     const QDir dir(folder);
-    for (const TableDefinition& table : tableDefinitions()) {
-        const QString path = dir.filePath(table.dataFileName());
-        if (!QFileInfo(path).isFile())
-            throw tableFileError(path, QStringLiteral("the file does not exist."));
+    const auto pathOf = [&dir](const StoreTable& table) {
+        return dir.filePath(table.dataFileName());
+    };
+    std::vector<const StoreTable*> absent;
+    for (const StoreTable& table : layout.tables) {
+        if (!QFileInfo(pathOf(table)).isFile())
+            absent.push_back(&table);
     }
+    const StoreTable& main = layout.tables.front();
+    if (!absent.empty() && absent.front() == &main)
+        throw missingTableFile(pathOf(main));
 
-    const TableDefinition& file = tableDefinition(Table::File);
-    const QString filePath = dir.filePath(file.dataFileName());
     std::optional<Database> db;
+    int version = 0;
     try {
-        db.emplace(Database::openExisting(filePath));
+        db.emplace(Database::openExisting(pathOf(main)));
+        version = sqlite::userVersion(*db);
     } catch (const SqliteError& e) {
-        throw tableFileError(filePath, e.message());
+        throw tableFileError(pathOf(main), e.message());
     }
     sqlite3_busy_timeout(db->handle(), 5000); // wait for another program's write to end
-    checkTable(*db, file, filePath);
-    for (const TableDefinition& table : tableDefinitions()) {
-        if (table.schema == QLatin1String("main"))
-            continue;
-        const QString path = dir.filePath(table.dataFileName());
-        try {
-            const QByteArray attach =
-                QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(table.schema).toUtf8();
-            Statement(db->handle(), attach.constData()).bind(1, readWriteUri(path)).run();
-        } catch (const SqliteError& e) {
-            throw tableFileError(path, e.message());
-        }
-        checkTable(*db, table, path);
-    }
+    // A store of an older version may lack the files of tables added since; bringing it up to
+    // date makes them, and only then is every table checked in full.
+    const bool behind = version < layout.version();
+    if (!absent.empty() && !behind)
+        throw missingTableFile(pathOf(*absent.front()));
     // A rollback journal (never WAL) keeps each table in its one file and lets one transaction
-    // commit atomically across all four.
-    for (const TableDefinition& table : tableDefinitions()) {
-        db->exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(table.schema));
-        db->exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(table.schema));
+    // commit atomically across all of them.
+    const auto journal = [&db, &layout](const StoreTable& table) {
+        const QString schema = layout.schemaOf(table);
+        db->exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(schema));
+        db->exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema));
+    };
+    const TableCheck check = behind ? TableCheck::Writable : TableCheck::EveryField;
+    for (const StoreTable& table : layout.tables) {
+        if (std::find(absent.begin(), absent.end(), &table) != absent.end())
+            continue;
+        const QString schema = layout.schemaOf(table);
+        if (&table != &main)
+            detail::attachTableFile(*db, pathOf(table), schema);
+        detail::checkTableFile(*db, table, schema, pathOf(table), check);
+        journal(table);
+    }
+    if (behind) {
+        StoreUpgrade::bringUpToDate(*db, dir.absolutePath(), layout, version);
+        for (const StoreTable* made : absent)
+            journal(*made);
     }
     // The ledger is by far the largest file; a rebuild walks all of it.
     db->exec("PRAGMA budget.cache_size=-16384");
 
     std::unique_ptr<Store> store(new Store(dir.absolutePath(), std::move(*db)));
-    for (const TableDefinition& table : tableDefinitions()) {
+    for (const StoreTable& table : layout.tables) {
         if (!QFileInfo::exists(dir.filePath(table.definitionFileName())))
-            store->writeDefinition(table);
+            writeDefinition(store->db_, dir, layout, table);
     }
     return store;
 }
 
-void Store::writeDefinition(const TableDefinition& table) {
-    const QString path = filePath(table.definitionFileName());
-    const QByteArray sql = QStringLiteral("SELECT sql FROM %1.sqlite_master "
-                                          "WHERE sql IS NOT NULL AND tbl_name = ?1 "
-                                          "ORDER BY type <> 'table', rowid")
-                               .arg(table.schema)
-                               .toUtf8();
-    Statement query(db_.handle(), sql.constData());
-    query.bind(1, table.name);
-    QString text =
-        QStringLiteral("-- Definition of the table %1: its fields and indexes.\n").arg(table.name);
-    while (query.step())
-        text += query.text(0) + QStringLiteral(";\n");
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
-        throw Error(QStringLiteral("Cannot write the table definition file \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(path), out.errorString()));
-}
-
 void Store::ensureBudgetIndex() {
-    const TableDefinition& budget = tableDefinition(Table::Budget);
+    const StoreLayout& layout = StoreLayout::current();
+    const StoreTable& budget = *layout.table(u"Budget");
     if (!QFileInfo::exists(filePath(budget.dataFileName())))
         return;
-    Statement query(db_.handle(), "SELECT 1 FROM budget.sqlite_master "
-                                  "WHERE type = 'index' AND name = ?1 COLLATE NOCASE");
-    query.bind(1, kBudgetIdxName);
-    if (query.step())
-        return;
-    db_.exec(kCreateBudgetIdx);
-    writeDefinition(budget);
+    if (detail::addIndex(db_, budget, *budget.index(kBudgetIdx), layout.schemaOf(budget)))
+        writeDefinition(db_, QDir(folder_), layout, budget);
 }
 
 void Store::forEachRecordKey(const std::function<void(std::string_view)>& visit) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/Schema.h"
-#include "store/Sqlite.h"
+#include "sqlite/Sqlite.h"
+#include "store/StoreLayout.h"
 
 #include <QString>
 #include <functional>
@@ -10,20 +10,23 @@
 
 namespace fenmoor {
 
-// The budget store of one data folder: four SQLite files opened as one connection, the File
-// table's file as the main database and the other three attached, so that plain table names
-// resolve and one transaction spans all four files.
+// The budget store of one data folder: one SQLite file per table opened as one connection, the
+// first table's file (File) as the main database and the others attached, so that plain table
+// names resolve and one transaction spans all the files.
 class Store {
 public:
-    // True when the folder holds any of the eight table files.
+    // True when the folder holds any of the store's table files.
     static bool holdsAnyTableFile(const QString& folder);
-    // Creates the folder when needed and a new, empty store in it. Refuses a folder that already
-    // holds any table file; leaves nothing behind when it fails.
-    static void create(const QString& folder);
-    // Opens the store of a folder. A table file that is missing, unreadable or not a database,
-    // or lacks its table, is an Error naming the file; nothing is created in its place. A missing
-    // definition file is written anew from its table file.
-    static std::unique_ptr<Store> open(const QString& folder);
+    // Creates the folder when needed and a new, empty store in it, laid out as `layout` says and
+    // of its version. Refuses a folder that already holds any table file; leaves nothing behind
+    // when it fails.
+    static void create(const QString& folder, const StoreLayout& layout = StoreLayout::current());
+    // Opens the store of a folder and brings it up to date with `layout` (see StoreUpgrade). A
+    // table file that is missing, unreadable or not a database, or lacks its table, is an Error
+    // naming the file; nothing is created in its place. A missing definition file is written
+    // anew from its table file.
+    static std::unique_ptr<Store> open(const QString& folder,
+                                       const StoreLayout& layout = StoreLayout::current());
 
     const QString& folder() const { return folder_; }
     sqlite::Database& db() { return db_; }
@@ -39,8 +42,6 @@ public:
 
 private:
     Store(QString folder, sqlite::Database db) : folder_(std::move(folder)), db_(std::move(db)) {}
-    // Rewrites a table's definition file from the schema its data file holds.
-    void writeDefinition(const TableDefinition& table);
 
     QString folder_;
     sqlite::Database db_;

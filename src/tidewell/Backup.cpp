@@ -38,7 +38,7 @@ void backupData(TidewellWindow& window) {
         archive::writeArchive(archivePath, archive::dataFilesBelow(window.dataFolder()),
                               [&window](double percent) { window.showArchiveProgress(percent); });
     } catch (const archive::ArchiveError& error) {
-        failure = error.message;
+        failure = error.message();
     }
     hourglass.reset();
     if (!failure)

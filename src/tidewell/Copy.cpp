@@ -1,7 +1,7 @@
 #include "tidewell/Copy.h"
 
-#include "archive/BackupArchive.h"
 #include "common/MoveFile.h"
+#include "common/StoreTables.h"
 #include "tidewell/Failure.h"
 #include "tidewell/Operations.h"
 #include "tidewell/TidewellWindow.h"
@@ -64,7 +64,7 @@ void copyFile(const QString& source, const QString& destination) {
 }
 
 void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
-    const QStringList names = archive::tableFileNames();
+    const QStringList names = tableFileNames();
     std::vector<std::unique_ptr<QFile>> sources;
     for (const QString& name : names) {
         const QString path = QDir(sourceFolder).filePath(name);

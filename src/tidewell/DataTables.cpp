@@ -1,5 +1,7 @@
 #include "tidewell/DataTables.h"
 
+#include "common/StoreTables.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,8 +10,8 @@ namespace fenmoor::tidewell {
 QStringList dataTables(const QString& dataFolder) {
     const QDir dir(dataFolder);
     QStringList tables;
-    const QFileInfoList files =
-        dir.entryInfoList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = dir.entryInfoList({QLatin1Char('*') + kDataFileSuffix}, QDir::Files,
+                                                  QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files)
         tables << file.fileName();
     return tables;

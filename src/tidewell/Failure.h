@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "common/Error.h"
 
 namespace fenmoor::tidewell {
 
 // A failure of one of Tidewell's operations, with the text the user is shown.
-class Failure {
+class Failure : public Error {
 public:
-    explicit Failure(QString message) : message_(std::move(message)) {}
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+    using Error::Error;
 };
 
 } // namespace fenmoor::tidewell

@@ -1,10 +1,11 @@
 #include "tidewell/Repair.h"
 
+#include "common/StoreTables.h"
+#include "sqlite/Sqlite.h"
 #include "tidewell/DataTables.h"
 #include "tidewell/Failure.h"
 #include "tidewell/Operations.h"
 #include "tidewell/Salvage.h"
-#include "tidewell/SqliteFile.h"
 #include "tidewell/TableDefinition.h"
 #include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
@@ -20,17 +21,16 @@
 namespace fenmoor::tidewell {
 namespace {
 
-using detail::columnsOf;
-using detail::Database;
 using detail::Definition;
 using detail::definitionFile;
-using detail::isDamage;
-using detail::quoted;
+using detail::readableSchemaText;
 using detail::rebuild;
-using detail::schemaText;
-using detail::SqlError;
-using detail::Statement;
 using detail::writeMissingDefinition;
+using sqlite::columnsOf;
+using sqlite::Database;
+using sqlite::quoted;
+using sqlite::SqliteError;
+using sqlite::Statement;
 
 // True when SQLite finds the file damaged, or it lacks a table (or a field) of its definition.
 bool isDamaged(sqlite3* db, const std::optional<Definition>& definition) {
@@ -50,8 +50,8 @@ bool isDamaged(sqlite3* db, const std::optional<Definition>& definition) {
             }
         }
         return false;
-    } catch (const SqlError& e) {
-        if (isDamage(e.code))
+    } catch (const SqliteError& e) {
+        if (e.isDamage())
             return true;
         throw;
     }
@@ -86,18 +86,18 @@ void repairTable(const QString& dataFolder, const QString& dataFile) {
     const QDir dir(dataFolder);
     const QString path = dir.filePath(dataFile);
     const QString definitionPath =
-        dir.filePath(QFileInfo(dataFile).completeBaseName() + QStringLiteral(".idx"));
+        dir.filePath(QFileInfo(dataFile).completeBaseName() + kDefinitionFileSuffix);
     try {
         std::optional<Definition> definition = definitionFile(definitionPath);
         {
-            Database db(path, SQLITE_OPEN_READWRITE);
+            Database db = Database::openExisting(path);
             // Exclusive use: nobody else reads or writes the file until it is closed.
             db.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
             bool damaged = false;
             try {
                 db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-            } catch (const SqlError& e) {
-                if (!isDamage(e.code))
+            } catch (const SqliteError& e) {
+                if (!e.isDamage())
                     throw;
                 damaged = true;
             }
@@ -106,25 +106,25 @@ void repairTable(const QString& dataFolder, const QString& dataFile) {
                 rebuildIndexes(db, definition);
             } else {
                 if (!definition) {
-                    const QString own = schemaText(db.handle());
+                    const QString own = readableSchemaText(db.handle());
                     try {
                         if (!own.isEmpty())
                             definition.emplace(own);
-                    } catch (const SqlError&) {
+                    } catch (const SqliteError&) {
                     }
                 }
                 if (!definition)
-                    throw SqlError{SQLITE_CORRUPT,
-                                   QStringLiteral("it is damaged, and its definition file \"%1\" "
-                                                  "is missing.")
-                                       .arg(QDir::toNativeSeparators(definitionPath))};
+                    throw SqliteError(SQLITE_CORRUPT,
+                                      QStringLiteral("it is damaged, and its definition file "
+                                                     "\"%1\" is missing.")
+                                          .arg(QDir::toNativeSeparators(definitionPath)));
                 rebuild(db, path, *definition);
             }
         }
         writeMissingDefinition(path, definitionPath);
-    } catch (const SqlError& e) {
+    } catch (const SqliteError& e) {
         throw Failure(QStringLiteral("Cannot repair the table file \"%1\": %2")
-                          .arg(QDir::toNativeSeparators(path), e.message));
+                          .arg(QDir::toNativeSeparators(path), e.message()));
     }
 }
 

@@ -56,7 +56,7 @@ void restoreData(TidewellWindow& window) {
         ui::prompts::plain(&window, QStringLiteral("Finished restoring to ") +
                                         QDir::toNativeSeparators(window.dataFolder()));
     } catch (const archive::ArchiveError& error) {
-        ui::prompts::error(&window, error.message);
+        ui::prompts::error(&window, error.message());
     }
     window.setProgress(0);
 }

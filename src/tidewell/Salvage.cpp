@@ -1,6 +1,7 @@
 #include "tidewell/Salvage.h"
 
 #include "common/MoveFile.h"
+#include "common/StoreTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,13 @@
 namespace fenmoor::tidewell::detail {
 namespace {
 
+using sqlite::columnsOf;
+using sqlite::Database;
+using sqlite::hasRowid;
+using sqlite::quoted;
+using sqlite::SqliteError;
+using sqlite::Statement;
+
 // Copies every row of `table` that can still be read from `damaged` into `fresh`. Rows are read
 // in key order; where a damaged part of the file stops the reading, the reading goes on at the
 // first key after it that can be reached again.
@@ -21,7 +29,7 @@ void copyReadableRows(sqlite3* damaged, Database& fresh, const QString& table,
     QStringList damagedColumns;
     try {
         damagedColumns = columnsOf(damaged, table);
-    } catch (const SqlError&) {
+    } catch (const SqliteError&) {
         return; // its schema cannot be read: no row can be
     }
     QStringList from, to;
@@ -55,14 +63,13 @@ void copyReadableRows(sqlite3* damaged, Database& fresh, const QString& table,
     constexpr qint64 kHighest = std::numeric_limits<qint64>::max();
     // True when reading from key `start` gets its first row, or the end, without an error.
     const auto reachable = [&](qint64 start) {
-        sqlite3_stmt* probe = nullptr;
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(damaged, text.constData(), -1, &probe, nullptr) != SQLITE_OK)
+        try {
+            Statement probe(damaged, sql);
+            probe.bind(1, start).step();
+            return true;
+        } catch (const SqliteError&) {
             return false;
-        sqlite3_bind_int64(probe, 1, start);
-        const int rc = sqlite3_step(probe);
-        sqlite3_finalize(probe);
-        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+        }
     };
     // Where reading can go on after a damaged part met at key `start`: the first reachable key
     // from there, or null when none is. Keys are tried at growing distances, then the first
@@ -70,18 +77,25 @@ void copyReadableRows(sqlite3* damaged, Database& fresh, const QString& table,
     const auto nextReachable = [&](qint64 start) -> std::optional<qint64> {
         if (reachable(start))
             return start;
+        // Distances between keys are counted without sign: from the lowest key to the highest
+        // is more than a signed key holds.
+        const auto distance = [](qint64 from, qint64 to) { return quint64(to) - quint64(from); };
+        const auto beyond = [](qint64 from, quint64 by) { return qint64(quint64(from) + by); };
         qint64 failed = start;
         std::optional<qint64> found;
-        for (qint64 gap = 1; gap > 0 && failed <= kHighest - gap; gap *= 2) {
-            if (reachable(failed + gap)) {
-                found = failed + gap;
+        const quint64 room = distance(failed, kHighest);
+        for (quint64 gap = 1; gap <= room; gap *= 2) {
+            if (reachable(beyond(failed, gap))) {
+                found = beyond(failed, gap);
                 break;
             }
+            if (gap > room / 2)
+                break;
         }
         if (!found)
             return std::nullopt;
-        while (*found - failed > 1) {
-            const qint64 middle = failed + (*found - failed) / 2;
+        while (distance(failed, *found) > 1) {
+            const qint64 middle = beyond(failed, distance(failed, *found) / 2);
             if (reachable(middle))
                 found = middle;
             else
@@ -96,17 +110,17 @@ void copyReadableRows(sqlite3* damaged, Database& fresh, const QString& table,
         std::optional<Statement> read;
         try {
             read.emplace(damaged, sql);
-        } catch (const SqlError&) {
+        } catch (const SqliteError&) {
             return;
         }
         if (keys)
-            sqlite3_bind_int64(read->handle(), 1, start);
+            read->bind(1, start);
         for (;;) {
             bool row = false;
             try {
                 row = read->step();
-            } catch (const SqlError& e) {
-                if (!isDamage(e.code))
+            } catch (const SqliteError& e) {
+                if (!e.isDamage())
                     throw;
                 if (!keys)
                     return; // without keys there is no way past the damage
@@ -115,9 +129,8 @@ void copyReadableRows(sqlite3* damaged, Database& fresh, const QString& table,
             if (!row)
                 return;
             for (int i = 0; i < int(to.size()); ++i)
-                sqlite3_bind_value(insert.handle(), i + 1, sqlite3_column_value(read->handle(), i));
-            insert.step();
-            insert.reset();
+                insert.bind(i + 1, read->value(i));
+            insert.run();
             if (keys) {
                 const qint64 key = read->integer(0);
                 if (key == kHighest)
@@ -135,8 +148,9 @@ void copyReadableRows(sqlite3* damaged, Database& fresh, const QString& table,
 
 void removeIfPresent(const QString& path) {
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw SqlError{SQLITE_CANTOPEN,
-                       QStringLiteral("cannot remove \"%1\".").arg(QDir::toNativeSeparators(path))};
+        throw SqliteError(
+            SQLITE_CANTOPEN,
+            QStringLiteral("cannot remove \"%1\".").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -146,10 +160,16 @@ void rebuild(Database& damaged, const QString& path, const Definition& definitio
     const QString building = path + QStringLiteral(".rebuild");
     removeIfPresent(building);
     removeIfPresent(building + QStringLiteral("-journal"));
+    int version = 0;
     try {
-        Database fresh(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        version = sqlite::userVersion(damaged);
+    } catch (const SqliteError&) {
+    }
+    try {
+        Database fresh = Database::openOrCreate(building);
         fresh.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         fresh.exec(QStringLiteral("BEGIN"));
+        sqlite::setUserVersion(fresh, version);
         for (const QString& table : definition.tables())
             fresh.exec(definition.tableSql(table));
         for (const QString& table : definition.tables())
@@ -164,8 +184,8 @@ void rebuild(Database& damaged, const QString& path, const Definition& definitio
         for (const char* suffix : {"-journal", "-wal", "-shm"})
             removeIfPresent(path + QLatin1String(suffix));
         if (const std::error_code failed = moveReplacing(building, path))
-            throw SqlError{SQLITE_CANTOPEN, QStringLiteral("cannot replace it: %1")
-                                                .arg(QString::fromLocal8Bit(failed.message()))};
+            throw SqliteError(SQLITE_CANTOPEN, QStringLiteral("cannot replace it: %1")
+                                                   .arg(QString::fromLocal8Bit(failed.message())));
     } catch (...) {
         QFile::remove(building);
         QFile::remove(building + QStringLiteral("-journal"));
@@ -176,7 +196,7 @@ void rebuild(Database& damaged, const QString& path, const Definition& definitio
 void writeMissingDefinition(const QString& dataPath, const QString& definitionPath) {
     if (QFileInfo::exists(definitionPath))
         return;
-    Database db(dataPath, SQLITE_OPEN_READONLY);
+    Database db = Database::openReadOnly(dataPath);
     QString table;
     {
         Statement first(db.handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
@@ -185,14 +205,12 @@ void writeMissingDefinition(const QString& dataPath, const QString& definitionPa
             return;
         table = first.text(0);
     }
-    const QString text =
-        QStringLiteral("-- Definition of the table %1: its fields and indexes.\n").arg(table) +
-        schemaText(db.handle(), table);
+    const QString text = definitionFileText(table, readableSchemaText(db.handle(), table));
     QSaveFile out(definitionPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
-        throw SqlError{SQLITE_CANTOPEN,
-                       QStringLiteral("cannot write its definition file \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(definitionPath), out.errorString())};
+        throw SqliteError(SQLITE_CANTOPEN,
+                          QStringLiteral("cannot write its definition file \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(definitionPath), out.errorString()));
 }
 
 } // namespace fenmoor::tidewell::detail

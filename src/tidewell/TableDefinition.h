@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tidewell/SqliteFile.h"
+#include "sqlite/Sqlite.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,29 +18,31 @@ public:
         QString sql;
     };
 
-    // Loads SQL text; only CREATE TABLE and CREATE INDEX statements are accepted. Throws SqlError
-    // when the text is not such a definition.
+    // Loads SQL text; only CREATE TABLE and CREATE INDEX statements are accepted. Throws
+    // SqliteError when the text is not such a definition.
     explicit Definition(const QString& text);
 
     const QStringList& tables() const { return tables_; }
     const std::vector<Index>& indexes() const { return indexes_; }
     QString tableSql(const QString& table) const;
-    QStringList columns(const QString& table) const { return columnsOf(memory_.handle(), table); }
+    QStringList columns(const QString& table) const {
+        return sqlite::columnsOf(memory_.handle(), table);
+    }
 
 private:
     static QString withoutLeadingComments(QString sql);
 
-    mutable Database memory_;
+    mutable sqlite::Database memory_;
     QStringList tables_;
     std::vector<Index> indexes_;
 };
 
-// The definition in the file at `path`; none when there is no such file. Throws SqlError naming
-// the file when it cannot be read or used.
+// The definition in the file at `path`; none when there is no such file. Throws SqliteError
+// naming the file when it cannot be read or used.
 std::optional<Definition> definitionFile(const QString& path);
 
 // The schema a database file holds (only that of `onlyTable` when given), as SQL text; empty when
 // it cannot be read.
-QString schemaText(sqlite3* db, const QString& onlyTable = {});
+QString readableSchemaText(sqlite3* db, const QString& onlyTable = {});
 
 } // namespace fenmoor::tidewell::detail

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Error.h"
+#include "common/Error.h"
 #include "ui/Prompts.h"
 
 #include <QWidget>

@@ -2,7 +2,6 @@
 
 #include "document/BudgetDocument.h"
 #include "engine/BudgetCommands.h"
-#include "store/Error.h"
 #include "ui/DateBox.h"
 #include "ui/GridLayout.h"
 #include "ui/GridView.h"

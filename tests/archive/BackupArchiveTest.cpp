@@ -1,9 +1,11 @@
 #include "archive/BackupArchive.h"
 
-#include "TempStore.h"
 #include "engine/BudgetCommands.h"
 #include "engine/ItemCommands.h"
 #include "store/BudgetTable.h"
+#include "support/CaseNames.h"
+#include "support/TempStore.h"
+#include "support/VersionOneStore.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -152,11 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                              kTidewellPrefix,
                              {"data05032024_1.zip"},
                              "data03052024_1.zip"}),
-    [](const auto& info) {
-        QString name = QString::fromLatin1(info.param.what);
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
-        return name.toStdString();
-    });
+    test::NamedByWhat());
 
 TEST(SuggestedNameDate, IsAskedAfreshForEveryTry) {
     QTemporaryDir folder;
@@ -173,7 +171,7 @@ TEST(SuggestedNameDate, IsAskedAfreshForEveryTry) {
 }
 
 TEST(TableFiles, NamesTheEightFilesInBackupOrder) {
-    EXPECT_EQ(archive::tableFileNames(),
+    EXPECT_EQ(tableFileNames(),
               QStringList({"file.dat", "file.idx", "income.dat", "income.idx", "expense.dat",
                            "expense.idx", "budget.dat", "budget.idx"}));
 }
@@ -200,7 +198,7 @@ protected:
 
     void SetUp() override {
         int n = 0;
-        for (const QString& name : archive::tableFileNames()) {
+        for (const QString& name : tableFileNames()) {
             // Compressible contents of different sizes, one file empty.
             writeFile(data.filePath(name), QByteArray(n * 3000, char('a' + n)));
             files << data.filePath(name);
@@ -225,10 +223,10 @@ TEST_F(WriteArchive, StoresEachFileUnderItsPlainNameAtTheFastestDeflate) {
             EXPECT_EQ(entry.method, QStringLiteral("Defl:F")) << entry.name.toStdString();
         }
     }
-    EXPECT_EQ(names, archive::tableFileNames());
+    EXPECT_EQ(names, tableFileNames());
     EXPECT_TRUE(run(QStringLiteral("unzip"), {QStringLiteral("-tq"), archive()})
                     .contains(QStringLiteral("No errors")));
-    for (const QString& name : archive::tableFileNames())
+    for (const QString& name : tableFileNames())
         EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-p"), archive(), name}).toUtf8(),
                   readFile(data.filePath(name)))
             << name.toStdString();
@@ -291,8 +289,8 @@ TEST_F(WriteArchive, AFailureLeavesAnExistingArchiveUntouchedAndNoTemporaryFile)
         writeArchive(archive(), missing);
         ADD_FAILURE() << "a missing file was not reported";
     } catch (const ArchiveError& error) {
-        EXPECT_TRUE(error.message.contains(QStringLiteral("gone.blb")))
-            << error.message.toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("gone.blb")))
+            << error.message().toStdString();
     }
     EXPECT_EQ(snapshot(target.path()), before);
 
@@ -357,12 +355,30 @@ protected:
     }
     QStringList tableFiles() const {
         QStringList paths;
-        for (const QString& name : archive::tableFileNames())
+        for (const QString& name : tableFileNames())
             paths << store.path(name);
         return paths;
     }
     QString archive(const QString& name) const { return archives.filePath(name); }
 };
+
+TEST_F(RestoreArchive, AnOlderStoreIsRestoredAsItWasAndBroughtUpToDateWhenOpened) {
+    closeStore();
+    QTemporaryDir old;
+    test::makeVersionOneStore(old.path());
+    const auto before = snapshot(old.path(), false);
+    QStringList files;
+    for (const QString& name : tableFileNames())
+        files << QDir(old.path()).filePath(name);
+    writeArchive(archive(QStringLiteral("old.zip")), files);
+
+    EXPECT_EQ(restoreArchive(archive(QStringLiteral("old.zip")), store.dir.path()),
+              tableFileNames());
+    EXPECT_EQ(snapshot(store.dir.path(), false), before);
+    EXPECT_EQ(storeContents(store.dir.path()), QStringList{QStringLiteral("House 1 2")});
+    sqlite::Database file = sqlite::Database::openReadOnly(store.path(QStringLiteral("file.dat")));
+    EXPECT_EQ(sqlite::userVersion(file), StoreLayout::current().version());
+}
 
 TEST_F(RestoreArchive, AFenmoorBackupGivesBackExactlyTheDataAsItWas) {
     closeStore();
@@ -389,7 +405,7 @@ TEST_F(RestoreArchive, AFenmoorBackupGivesBackExactlyTheDataAsItWas) {
     const QStringList placed =
         restoreArchive(archive(QStringLiteral("fenmoor3backup03052024_1.zip")), store.dir.path(),
                        {}, [&](double percent) { reported.push_back(percent); });
-    EXPECT_EQ(placed, archive::tableFileNames());
+    EXPECT_EQ(placed, tableFileNames());
     EXPECT_EQ(snapshot(store.dir.path(), false), before);
     // The files keep their times, to the archive's two seconds.
     for (size_t i = 0; i < times.size(); ++i)
@@ -412,7 +428,7 @@ TEST_F(RestoreArchive, ATidewellArchiveLandsWholeInAFolderThatDidNotExist) {
     restoreArchive(path, fresh);
     restoreArchive(archive(QStringLiteral("other.zip")), fresh);
 
-    QStringList expected = archive::tableFileNames();
+    QStringList expected = tableFileNames();
     expected << "memo.blb"
              << "extra.idx"
              << "readme.txt";
@@ -438,10 +454,10 @@ TEST_F(RestoreArchive, TheAnswerPerExistingFileDecidesWhatIsReplaced) {
         return name != QStringLiteral("budget.dat");
     });
 
-    QStringList existing = archive::tableFileNames();
+    QStringList existing = tableFileNames();
     existing.removeAll(QStringLiteral("income.idx"));
     EXPECT_EQ(asked, existing) << "a file that is not there is not asked about";
-    QStringList expectedPlaced = archive::tableFileNames();
+    QStringList expectedPlaced = tableFileNames();
     expectedPlaced.removeAll(QStringLiteral("budget.dat"));
     EXPECT_EQ(placed, expectedPlaced);
     EXPECT_EQ(readFile(store.path(QStringLiteral("budget.dat"))), keptBudget);
@@ -509,9 +525,9 @@ TEST_P(RestoreRefusal, LeavesTheDataFolderByteForByteUnchanged) {
         restoreArchive(path, store.dir.path(), [&](const QString&) { return asked = true; });
         ADD_FAILURE() << "the archive was restored";
     } catch (const ArchiveError& error) {
-        EXPECT_TRUE(error.message.contains(QString::fromLatin1(c.messagePart)))
-            << error.message.toStdString();
-        EXPECT_TRUE(error.message.endsWith(QStringLiteral("Nothing was restored.")));
+        EXPECT_TRUE(error.message().contains(QString::fromLatin1(c.messagePart)))
+            << error.message().toStdString();
+        EXPECT_TRUE(error.message().endsWith(QStringLiteral("Nothing was restored.")));
     }
     EXPECT_FALSE(asked) << "nothing is asked before the whole archive has passed";
     EXPECT_EQ(snapshot(store.dir.path()), before);
@@ -531,8 +547,4 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"wrong table", "holds no table Budget"},
                     Refusal{"garbage extra database", "notes.dat in the archive is not a sound"},
                     Refusal{"missing", "does not exist"}),
-    [](const auto& info) {
-        QString name = QString::fromLatin1(info.param.what);
-        name.replace(QLatin1Char(' '), QLatin1Char('_'));
-        return name.toStdString();
-    });
+    test::NamedByWhat());

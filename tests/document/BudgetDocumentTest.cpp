@@ -26,9 +26,8 @@ struct Watched : test::BudgetFixture {
         pay = item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 1, 15), ymd(2024, 3, 15),
                    interval::kMonthly, 100);
         // The document is the only one writing from here on.
-        session.reset();
-        store.reset();
-        document = std::make_unique<BudgetDocument>(dir.path() + QLatin1Char('/'), clock);
+        close();
+        document = std::make_unique<BudgetDocument>(folder(), clock);
         BudgetDocument* d = document.get();
         QObject::connect(d, &BudgetDocument::openedBudgetChanged, [this](const QString& name) {
             said << (name.isNull() ? QStringLiteral("opened none")

@@ -4,6 +4,7 @@
 #include "engine/Schedule.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
+#include "support/Files.h"
 #include "support/Sql.h"
 
 #include <QRandomGenerator>

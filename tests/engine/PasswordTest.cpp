@@ -3,7 +3,7 @@
 #include "engine/BudgetCommands.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
-#include "support/Sql.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/RecordId.h"
 
-#include "TempStore.h"
 #include "store/BudgetTable.h"
+#include "support/TempStore.h"
 
 #include <gtest/gtest.h>
 

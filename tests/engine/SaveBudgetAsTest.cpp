@@ -138,7 +138,9 @@ TEST_P(SaveAs, CopiesEveryItemUnderNewKeys) {
     EXPECT_EQ(sumItemTotals(*session, ItemKind::Expense), Money::fromCents(1116225));
 }
 
-INSTANTIATE_TEST_SUITE_P(ProtectedOrNot, SaveAs, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ProtectedOrNot, SaveAs, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "protected" : "unprotected");
+});
 
 using SaveAsFailure = SaveAs;
 

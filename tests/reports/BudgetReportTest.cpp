@@ -217,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{37, {36, 1}, 2},
                       // 36 + 39 fill two pages exactly; the summary goes to a third.
                       BreakCase{75, {36, 39, 0}, 3}, BreakCase{76, {36, 39, 1}, 3},
-                      BreakCase{100, {36, 39, 25}, 3}));
+                      BreakCase{100, {36, 39, 25}, 3}),
+    [](const auto& info) {
+        return std::to_string(info.param.rows) + (info.param.rows == 1 ? "_row" : "_rows");
+    });
 
 TEST(BudgetReport, LongLedgerPagesFollowOneAnotherInLedgerOrder) {
     const ReportDocument doc = layOutBudgetReport(numberedRows(4000));

@@ -2,6 +2,7 @@
 // html.parser, wmf2svg, the csv module; a small parser for RTF and plain text), through
 // read_export.py beside this file.
 
+#include "common/Error.h"
 #include "reports/CsvWriter.h"
 #include "reports/ExportFile.h"
 #include "reports/GridHtmlExport.h"
@@ -9,7 +10,6 @@
 #include "reports/ReportTable.h"
 #include "reports/TxtWriter.h"
 #include "reports/WmfWriter.h"
-#include "store/Error.h"
 
 #include <QDir>
 #include <QFile>

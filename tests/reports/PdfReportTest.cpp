@@ -1,9 +1,9 @@
 // Writes the budget report as PDF and reads it back with poppler's tools, which no one here
 // wrote: pdftotext -bbox for the words and where they stand, pdftoppm for the rules.
 
+#include "common/Error.h"
 #include "reports/BudgetReport.h"
 #include "reports/PdfWriter.h"
-#include "store/Error.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,8 @@
 
 #include "reports/TallowbyExport.h"
 
-#include "store/Error.h"
+#include "common/Error.h"
+#include "support/CaseNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,12 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"code page", entry(2024, 3, 5, QStringLiteral("Caf\u00e9 \u20ac \u03a9"), 1),
                  DateFormat::kMonthDayYear, kUnitedStates,
                  "03/05/2024\a\aCaf\xe9 \x80 ?\a\a$1.00\a\a\a\xfe\a\r\n"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        std::replace_if(
-            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-        return name;
-    });
+    test::NamedByWhat());
 
 TEST(TallowbyFile, HoldsEveryEntryInTheGivenOrderAndNothingForNone) {
     const std::vector<LedgerEntry> ledger = {

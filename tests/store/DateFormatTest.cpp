@@ -1,5 +1,7 @@
 #include "store/DateFormat.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 namespace fenmoor {
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"four parts", kMdy, kUs, "03/05/2024/1", kNone},
         ParseCase{"letters after", kMdy, kUs, "03/05/2024x", kNone},
         ParseCase{"sign", kMdy, kUs, "+3/05/2024", kNone},
-        ParseCase{"other digits", kMdy, kUs, QString::fromUtf8("٣/05/2024"), kNone}));
+        ParseCase{"other digits", kMdy, kUs, QString::fromUtf8("٣/05/2024"), kNone}),
+    test::NamedByWhat());
 
 TEST(DateFormat, ReadsBackWhatItWritesForEveryDayOfTheTwoDigitYearWindow) {
     const Date first = Date::fromYmd(1950, 1, 1);

@@ -1,8 +1,9 @@
-#include "TempStore.h"
 #include "store/BudgetTable.h"
 #include "store/ItemSort.h"
 #include "store/ItemTable.h"
+#include "support/Files.h"
 #include "support/Sql.h"
+#include "support/TempStore.h"
 
 #include <QDir>
 #include <QFileInfo>

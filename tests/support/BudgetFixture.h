@@ -12,6 +12,17 @@ inline Date ymd(int y, int m, int d) {
     return Date::fromYmd(y, m, d);
 }
 
+// The current budget's ledger as stored, as "date name amount total" lines.
+inline QStringList ledgerLines(Session& session) {
+    QStringList lines;
+    for (const LedgerEntry& e : LedgerTable(session.db()).all(session.currentBudgetId()))
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(e.date.toIso(), e.name)
+                     .arg(e.amount)
+                     .arg(e.total ? QString::number(*e.total) : QStringLiteral("-"));
+    return lines;
+}
+
 // A temporary store with helpers that run the engine's commands on its current budget.
 struct BudgetFixture : TempStore {
     QString budget(Date begin, Date end, double balance, const QString& name = "Home") {
@@ -27,16 +38,7 @@ struct BudgetFixture : TempStore {
     ItemRow stored(ItemKind kind, const QString& id) {
         return *ItemTable(store->db(), kind).find(id);
     }
-    // The ledger as "date name amount total" lines.
-    QStringList ledgerLines() {
-        QStringList lines;
-        for (const LedgerEntry& e : ledger())
-            lines << QStringLiteral("%1 %2 %3 %4")
-                         .arg(e.date.toIso(), e.name)
-                         .arg(e.amount)
-                         .arg(e.total ? QString::number(*e.total) : QStringLiteral("-"));
-        return lines;
-    }
+    QStringList ledgerLines() { return test::ledgerLines(*session); }
 };
 
 } // namespace fenmoor::test

@@ -1,5 +1,6 @@
 #include "tidewell/Copy.h"
 
+#include "support/Files.h"
 #include "support/Sql.h"
 #include "tidewell/Failure.h"
 
@@ -16,6 +17,7 @@ namespace fenmoor::tidewell {
 namespace {
 
 using test::fileBytes;
+using test::folderFiles;
 using test::writeFile;
 
 const QStringList kTableFiles = {QStringLiteral("file.dat"),    QStringLiteral("file.idx"),
@@ -28,15 +30,6 @@ QByteArray randomBytes(qsizetype size) {
     for (char& byte : bytes)
         byte = char(QRandomGenerator::global()->bounded(256));
     return bytes;
-}
-
-// Every file of a folder with its bytes.
-std::map<QString, QByteArray> contents(const QString& folder) {
-    std::map<QString, QByteArray> files;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        files[name] = fileBytes(dir.filePath(name));
-    return files;
 }
 
 Failure failureOf(const std::function<void()>& run) {
@@ -102,16 +95,16 @@ TEST(CopyData, BringsInTheEightFilesOverTheOldOnes) {
     Folders folders;
     writeFile(folders.source.filePath(QStringLiteral("notes.txt")), "not a table file");
     copyDataFiles(folders.source.path(), folders.data.path());
-    std::map<QString, QByteArray> expected = contents(folders.source.path());
+    std::map<QString, QByteArray> expected = folderFiles(folders.source.path());
     expected.erase(QStringLiteral("notes.txt"));
-    EXPECT_EQ(contents(folders.data.path()), expected);
+    EXPECT_EQ(folderFiles(folders.data.path()), expected);
 }
 
 TEST(CopyData, MakesAMissingDataFolderOneLevelDeep) {
     Folders folders;
     const QString data = folders.data.filePath(QStringLiteral("new"));
     copyDataFiles(folders.source.path(), data);
-    EXPECT_EQ(contents(data), contents(folders.source.path()));
+    EXPECT_EQ(folderFiles(data), folderFiles(folders.source.path()));
 
     const QString deeper = folders.data.filePath(QStringLiteral("two/levels"));
     EXPECT_TRUE(failureOf([&] { copyDataFiles(folders.source.path(), deeper); })
@@ -127,11 +120,11 @@ TEST(CopyData, AMissingOrUnreadableSourceFileStopsItBeforeAnythingIsReplaced) {
         ASSERT_TRUE(QFile::remove(folders.source.filePath(absent)));
         if (absent == QLatin1String("income.idx")) // a folder of that name cannot be read
             QDir(folders.source.path()).mkdir(absent);
-        const auto before = contents(folders.data.path());
+        const auto before = folderFiles(folders.data.path());
         EXPECT_EQ(
             failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); }).message(),
             QStringLiteral("Cannot open file ") + folders.source.filePath(absent));
-        EXPECT_EQ(contents(folders.data.path()), before);
+        EXPECT_EQ(folderFiles(folders.data.path()), before);
     }
 }
 
@@ -140,11 +133,11 @@ TEST(CopyData, ATargetThatIsAFolderIsNamedAndNothingIsReplaced) {
     const QString target = folders.data.filePath(QStringLiteral("budget.idx"));
     ASSERT_TRUE(QFile::remove(target));
     ASSERT_TRUE(QDir(folders.data.path()).mkdir(QStringLiteral("budget.idx")));
-    const auto before = contents(folders.data.path());
+    const auto before = folderFiles(folders.data.path());
     EXPECT_EQ(
         failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); }).message(),
         QStringLiteral("Cannot create file ") + target);
-    EXPECT_EQ(contents(folders.data.path()), before);
+    EXPECT_EQ(folderFiles(folders.data.path()), before);
 }
 
 TEST(CopyData, ADataFolderThatCannotBeWrittenIsNamedAndKeepsItsFiles) {
@@ -155,7 +148,7 @@ TEST(CopyData, ADataFolderThatCannotBeWrittenIsNamedAndKeepsItsFiles) {
     GTEST_SKIP() << "folder permissions are POSIX ones";
 #endif
     Folders folders;
-    const auto before = contents(folders.data.path());
+    const auto before = folderFiles(folders.data.path());
     QFile::setPermissions(folders.data.path(), QFile::ReadOwner | QFile::ExeOwner);
     const Failure failure =
         failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); });
@@ -163,7 +156,7 @@ TEST(CopyData, ADataFolderThatCannotBeWrittenIsNamedAndKeepsItsFiles) {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(failure.message(),
               QStringLiteral("Cannot create file ") + folders.data.filePath("file.dat"));
-    EXPECT_EQ(contents(folders.data.path()), before);
+    EXPECT_EQ(folderFiles(folders.data.path()), before);
 }
 
 // A table file with `rows` rows of table T, each text starting with `prefix`.

@@ -1,7 +1,8 @@
 #include "tidewell/Repair.h"
 
-#include "store/Sqlite.h"
+#include "sqlite/Sqlite.h"
 #include "store/Store.h"
+#include "support/Files.h"
 #include "support/Sql.h"
 #include "tidewell/DataTables.h"
 #include "tidewell/Failure.h"
@@ -202,6 +203,29 @@ TEST(Repair, ADamagedTableIsRebuiltWithEveryRowThatCanStillBeRead) {
     EXPECT_FALSE(QFile::exists(budget + QStringLiteral(".rebuild")));
     // The main program opens the repaired folder.
     EXPECT_NO_THROW(Store::open(data.folder()));
+}
+
+TEST(Repair, ARepairedTableFileKeepsTheStoreVersionInItsHeader) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "rebuilt" : "rewritten");
+        DataFolder data;
+        const QString file = data.path(QStringLiteral("file.dat"));
+        {
+            Database db = Database::openExisting(file);
+            sqlite::setUserVersion(db, 7);
+            db.exec("INSERT INTO File (FileID, FileDescription) VALUES ('zaOVc222', 'House')");
+        }
+        if (damaged) {
+            damagePage(file, 2); // the File table's own page; the header stays readable
+            ASSERT_NE(integrity(file), QStringLiteral("ok"));
+        }
+
+        repairTable(data.folder(), QStringLiteral("file.dat"));
+
+        EXPECT_EQ(integrity(file), QStringLiteral("ok"));
+        Database db = Database::openExisting(file);
+        EXPECT_EQ(sqlite::userVersion(db), 7);
+    }
 }
 
 TEST(Repair, AFileThatIsNoDatabaseIsMadeAnewFromItsDefinition) {

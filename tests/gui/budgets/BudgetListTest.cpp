@@ -1,6 +1,8 @@
 #include "GuiTestMain.h"
+#include "ModalDriver.h"
 #include "OpenDocument.h"
 #include "ScriptedPrompts.h"
+#include "Widgets.h"
 #include "budgets/BudgetListDialog.h"
 #include "budgets/BudgetListModel.h"
 #include "common/Settings.h"
@@ -70,30 +72,24 @@ private:
     QList<QPair<QString, Act>> acts_;
 };
 
-void click(QWidget* parent, const QString& name) {
-    auto* button = parent->findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 Dialogs::Act typePassword(const QString& typed) {
     return [typed](QDialog* prompt) {
-        prompt->findChild<QLineEdit*>("edtPassword")->setText(typed);
-        click(prompt, "OkBtn");
+        child<QLineEdit>(prompt, "edtPassword")->setText(typed);
+        clickChild(prompt, "OkBtn");
     };
 }
 
 Dialogs::Act nameBudget(const QString& name) {
     return [name](QDialog* properties) {
-        auto* box = properties->findChild<QLineEdit*>("edtFileDescription");
+        auto* box = child<QLineEdit>(properties, "edtFileDescription");
         box->selectAll();
         QTest::keyClicks(box, name);
-        click(properties, "btnOk");
+        clickChild(properties, "btnOk");
     };
 }
 
 Dialogs::Act cancelWith(const QString& button) {
-    return [button](QDialog* dialog) { click(dialog, button); };
+    return [button](QDialog* dialog) { clickChild(dialog, button); };
 }
 
 qint64 rowsOf(Store& store, const char* table, const QString& fileId) {
@@ -243,7 +239,7 @@ private slots:
         prompts.expectError(kNoBudgets);
         BudgetListDialog& dialog = list.show();
         if (how == "Close")
-            click(&dialog, "btnClose");
+            clickChild(&dialog, "btnClose");
         else if (how == "Enter")
             QTest::keyClick(list.grid(), Qt::Key_Return);
         else
@@ -271,13 +267,11 @@ private slots:
         QCOMPARE(list.currentId(), list.stored().front().id); // the first row at first
         const int row = list.model().rowOf(cabin);
         if (how == "double-click") {
-            const QRect cell = list.grid()->visualRect(list.model().index(row, 1));
-            QTest::mouseClick(list.grid()->viewport(), Qt::LeftButton, {}, cell.center());
-            QTest::mouseDClick(list.grid()->viewport(), Qt::LeftButton, {}, cell.center());
+            doubleClickRow(list.grid(), row, 1);
         } else {
             list.select(cabin);
             if (how == "Close")
-                click(&dialog, "btnClose");
+                clickChild(&dialog, "btnClose");
             else
                 QTest::keyClick(list.grid(), Qt::Key_Return);
         }
@@ -321,7 +315,7 @@ private slots:
         Dialogs dialogs;
         dialogs.on("TfrmFile", cancelWith("btnCancel"));
         BudgetListDialog& dialog = list.show();
-        click(&dialog, "btnNew");
+        clickChild(&dialog, "btnNew");
         QCOMPARE(dialogs.seen, QStringList{"TfrmFile"});
         QCOMPARE(list.stored().size(), size_t(1));
         QCOMPARE(list.model().rowCount(), 1);
@@ -340,7 +334,7 @@ private slots:
         Dialogs dialogs;
         dialogs.on("TfrmFile", nameBudget("Holiday"));
         BudgetListDialog& dialog = list.show();
-        click(&dialog, "btnNew");
+        clickChild(&dialog, "btnNew");
         QCOMPARE(dialogs.seen, QStringList{"TfrmFile"});
 
         const std::vector<BudgetRow> stored = list.stored();
@@ -365,7 +359,7 @@ private slots:
         list.clock.setDate(2024, 2, 29);
         Dialogs dialogs;
         dialogs.on("TfrmFile", nameBudget("Leap"));
-        click(&list.show(), "btnNew");
+        clickChild(&list.show(), "btnNew");
         QCOMPARE(list.stored().size(), size_t(1));
         QCOMPARE(list.stored().front().begin, ymd(2023, 2, 28));
         QCOMPARE(list.stored().front().end, ymd(2029, 2, 28));
@@ -380,7 +374,7 @@ private slots:
         dialogs.on("TfrmFile", nameBudget("Lake Cabin"));
         BudgetListDialog& dialog = list.show();
         list.select(cabin);
-        click(&dialog, "btnEdit");
+        clickChild(&dialog, "btnEdit");
         QCOMPARE(dialogs.seen, QStringList{"TfrmFile"});
         QCOMPARE(BudgetTable(list.store->db()).find(cabin)->description,
                  QStringLiteral("Lake Cabin"));
@@ -402,7 +396,7 @@ private slots:
         ScriptedPrompts prompts;
         Dialogs dialogs;
         BudgetListDialog& dialog = list.show();
-        click(&dialog, button);
+        clickChild(&dialog, button);
         QTest::qWait(30);
         QVERIFY(dialogs.seen.isEmpty());
         QVERIFY(list.stored().empty());
@@ -429,7 +423,7 @@ private slots:
         prompts.expectConfirm(deleteQuestion("Home"), true);
         BudgetListDialog& dialog = list.show();
         list.select(home);
-        click(&dialog, "btnDelete");
+        clickChild(&dialog, "btnDelete");
         FENMOOR_VERIFY_PROMPTS(prompts);
 
         for (int i = 0; i < 4; ++i) {
@@ -449,7 +443,7 @@ private slots:
         prompts.expectConfirm(deleteQuestion("Cabin"), false);
         BudgetListDialog& dialog = list.show();
         list.select(cabin);
-        click(&dialog, "btnDelete");
+        clickChild(&dialog, "btnDelete");
         FENMOOR_VERIFY_PROMPTS(prompts);
         QCOMPARE(list.stored().size(), size_t(2));
         QCOMPARE(list.currentId(), cabin);
@@ -458,7 +452,7 @@ private slots:
     void deleteOnAnEmptyListAsksNothingAndRemovesNothing() {
         List list;
         ScriptedPrompts prompts;
-        click(&list.show(), "btnDelete");
+        clickChild(&list.show(), "btnDelete");
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(list.stored().empty());
     }
@@ -515,7 +509,7 @@ private slots:
 
         BudgetListDialog& dialog = list.show();
         list.select(locked);
-        click(&dialog, command);
+        clickChild(&dialog, command);
         QTRY_COMPARE(dialogs.seen, expected);
         FENMOOR_VERIFY_PROMPTS(prompts);
 
@@ -548,9 +542,9 @@ private slots:
         std::optional<bool> enabled;
         dialogs.on("TfrmSetPassword", [&](QDialog* setter) {
             enabled = setter->findChild<QLineEdit*>("CurrentPasswordEdit")->isEnabled();
-            click(setter, "CancelBtn");
+            clickChild(setter, "CancelBtn");
         });
-        click(&list.show(), "btnPassword");
+        clickChild(&list.show(), "btnPassword");
         QCOMPARE(dialogs.seen, QStringList{"TfrmSetPassword"});
         QCOMPARE(enabled, oldEntryEnabled);
         FENMOOR_VERIFY_PROMPTS(prompts);
@@ -565,11 +559,11 @@ private slots:
         dialogs.on("TfrmSetPassword", [](QDialog* setter) {
             setter->findChild<QLineEdit*>("PasswordEdit")->setText("lake");
             setter->findChild<QLineEdit*>("ConfirmEdit")->setText("lake");
-            click(setter, "OkBtn");
+            clickChild(setter, "OkBtn");
         });
         BudgetListDialog& dialog = list.show();
         list.select(cabin);
-        click(&dialog, "btnPassword");
+        clickChild(&dialog, "btnPassword");
         QCOMPARE(dialogs.seen, QStringList{"TfrmSetPassword"});
         QVERIFY(passwordMatches(BudgetTable(list.store->db()).find(cabin)->password, "lake"));
         QCOMPARE(list.currentId(), cabin);
@@ -618,7 +612,7 @@ private slots:
         ScriptedPrompts prompts;
         prompts.expect(ScriptedPrompts::Kind::Error);
         Dialogs dialogs;
-        click(&dialog, "btnEdit");
+        clickChild(&dialog, "btnEdit");
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(dialogs.seen.isEmpty());
         QVERIFY(dialog.isVisible());

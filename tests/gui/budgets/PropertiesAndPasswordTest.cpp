@@ -2,6 +2,8 @@
 #include "ModalDriver.h"
 #include "OpenDocument.h"
 #include "ScriptedPrompts.h"
+#include "Shots.h"
+#include "Widgets.h"
 #include "budgets/BudgetPropertiesDialog.h"
 #include "budgets/PasswordDialog.h"
 #include "budgets/SetPasswordDialog.h"
@@ -13,14 +15,13 @@
 #include "ui/MoneyBox.h"
 
 #include <QCalendarWidget>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(fenmoor::BudgetFields)
+Q_DECLARE_METATYPE(std::optional<fenmoor::Money>)
 
 using namespace fenmoor;
 using namespace fenmoor::test;
@@ -31,63 +32,12 @@ namespace {
 const QString kNameBlank = QStringLiteral("Budget Name cannot be left blank.");
 const QString kBalanceBlank = QStringLiteral("Beginning Balance cannot be blank.");
 
-template <typename T> T* child(QWidget& parent, const QString& name) {
-    T* found = parent.findChild<T*>(name);
-    if (!found)
-        qFatal("No %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return found;
-}
-
 QLineEdit* edit(QWidget& parent, const QString& name) {
     return child<QLineEdit>(parent, name);
 }
 
-void retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
-void showActive(QWidget& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-// The label whose buddy is `box`.
-QLabel* labelOf(QWidget& dialog, QWidget* box) {
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->buddy() == box)
-            return label;
-    }
-    return nullptr;
-}
-
-// Saves a picture of a dialog when FENMOOR_SHOT_DIR names a folder, to look at its layout.
-void shot(QWidget& dialog, const QString& name) {
-    const QString folder = qEnvironmentVariable("FENMOOR_SHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    dialog.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
 const BudgetFields kHome{QStringLiteral("Home"), Date::fromYmd(2024, 1, 1),
                          Date::fromYmd(2028, 12, 31), Money::fromCents(25000)};
-
-// The help window's page after F1, or an empty text when none opened.
-QString helpPageAfterF1(QWidget& focused) {
-    QTest::keyClick(&focused, Qt::Key_F1);
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* help = qobject_cast<ui::HelpWindow*>(top); help && help->isVisible()) {
-            const QString page = help->browser()->source().fileName();
-            help->close();
-            return page;
-        }
-    }
-    return {};
-}
 
 } // namespace
 
@@ -102,13 +52,13 @@ private slots:
         box.setDateFormat(DateFormat(DateFormat::kDayMonthNameYear));
         box.setDate(Date::fromYmd(2024, 3, 5));
         QCOMPARE(box.text(), QStringLiteral("05/Mar/24"));
-        showActive(box);
+        QVERIFY(showActive(box));
 
         QTest::keyClick(box.lineEdit(), Qt::Key_Down, Qt::AltModifier);
         auto* calendar = child<QCalendarWidget>(box, QStringLiteral("calendar"));
         QTRY_VERIFY(calendar->isVisible());
         QCOMPARE(calendar->selectedDate(), QDate(2024, 3, 5));
-        shot(*calendar->window(), QStringLiteral("DateBoxCalendar"));
+        saveShot(*calendar->window(), QStringLiteral("DateBoxCalendar"));
         // A week on, chosen with the keyboard.
         QTRY_VERIFY(QApplication::focusWidget() != box.lineEdit());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -230,7 +180,7 @@ private slots:
         QFETCH(QString, box);
         ui::MoneyBox money;
         money.setAmount(Money::fromCents(startCents));
-        showActive(money);
+        QVERIFY(showActive(money));
         QTest::keyClick(money.lineEdit(), Qt::Key_F4);
         auto* calculator = child<ui::MoneyCalculator>(money, QStringLiteral("calculator"));
         QTRY_VERIFY(calculator->isVisible());
@@ -251,13 +201,13 @@ private slots:
     void calculatorButtons() {
         ui::MoneyBox money;
         money.setAmount(Money::fromCents(-250));
-        showActive(money);
+        QVERIFY(showActive(money));
         QTest::mouseClick(child<QWidget>(money, QStringLiteral("calculatorButton")),
                           Qt::LeftButton);
         auto* calculator = child<ui::MoneyCalculator>(money, QStringLiteral("calculator"));
         QTRY_VERIFY(calculator->isVisible());
         QCOMPARE(calculator->display(), QStringLiteral("-2.5"));
-        shot(*calculator, QStringLiteral("MoneyCalculator"));
+        saveShot(*calculator, QStringLiteral("MoneyCalculator"));
         for (const char* key : {"keyMultiply", "key4", "keySign", "keyEquals"})
             clickChild(calculator, QString::fromLatin1(key));
         QCOMPARE(calculator->display(), QStringLiteral("10"));
@@ -359,7 +309,7 @@ private slots:
         if (box >= 0)
             prompts.expect(Kind(box), text);
         BudgetPropertiesDialog dialog(kHome, DateFormat(DateFormat::kDayMonthYear));
-        showActive(dialog);
+        QVERIFY(showActive(dialog));
         retype(edit(dialog, QStringLiteral("edtFileDescription")), name);
         retype(child<ui::DateBox>(dialog, QStringLiteral("edtBegin"))->lineEdit(), begin);
         retype(child<ui::DateBox>(dialog, QStringLiteral("edtEnd"))->lineEdit(), end);
@@ -394,7 +344,7 @@ private slots:
         const BudgetFields values{QStringLiteral("Savings"), Date::fromYmd(2023, 3, 5),
                                   Date::fromYmd(2029, 3, 5), Money::fromCents(-25050)};
         BudgetPropertiesDialog dialog(values, DateFormat(DateFormat::kDayMonthNameYear));
-        showActive(dialog);
+        QVERIFY(showActive(dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Budget"));
         QCOMPARE(edit(dialog, QStringLiteral("edtFileDescription"))->text(),
                  QStringLiteral("Savings"));
@@ -412,18 +362,57 @@ private slots:
         QCOMPARE(child<QPushButton>(dialog, QStringLiteral("btnCancel"))->text(),
                  QStringLiteral("&Cancel"));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
-        shot(dialog, QStringLiteral("TfrmFile"));
+        saveShot(dialog, QStringLiteral("TfrmFile"));
 
         QCOMPARE(helpPageAfterF1(*edit(dialog, QStringLiteral("edtFileDescription"))),
                  ui::HelpWindow::pageOfTopic(50));
 
         // Escape cancels even with an entry the checks would refuse, and asks nothing.
-        showActive(dialog);
+        QVERIFY(showActive(dialog));
         retype(edit(dialog, QStringLiteral("edtFileDescription")), QString());
         QTest::keyClick(edit(dialog, QStringLiteral("edtFileDescription")), Qt::Key_Escape);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
         FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void propertiesKeepAtLeastMayStayEmpty_data() {
+        QTest::addColumn<std::optional<Money>>("shown");
+        QTest::addColumn<QString>("typed"); // null: left as shown
+        QTest::addColumn<QString>("text");  // what the box shows when the dialog opens
+        QTest::addColumn<std::optional<Money>>("stored");
+        const std::optional<Money> none;
+        const std::optional<Money> fiveHundred = Money::fromCents(50000);
+        QTest::newRow("none, left empty") << none << QString() << "" << none;
+        QTest::newRow("an amount, kept") << fiveHundred << QString() << "500.00" << fiveHundred;
+        QTest::newRow("an amount, emptied") << fiveHundred << ""
+                                            << "500.00" << none;
+        QTest::newRow("none, one typed") << none << "-75.5"
+                                         << "" << std::optional(Money::fromCents(-7550));
+    }
+
+    void propertiesKeepAtLeastMayStayEmpty() {
+        QFETCH(std::optional<Money>, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(std::optional<Money>, stored);
+        ScriptedPrompts prompts;
+        BudgetFields values = kHome;
+        values.keepAtLeast = shown;
+        BudgetPropertiesDialog dialog(values, DateFormat(DateFormat::kDayMonthYear));
+        QVERIFY(showActive(dialog));
+        QLineEdit* box = child<ui::MoneyBox>(dialog, QStringLiteral("edtKeepAtLeast"))->lineEdit();
+        QCOMPARE(box->text(), text);
+        const QLabel* label = buddyLabel(&dialog, box->parentWidget());
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("&Keep at Least"));
+        if (!typed.isNull())
+            retype(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.fields().keepAtLeast, stored);
+        QCOMPARE(dialog.fields().balance, kHome.balance);
     }
 
     // --- password prompt
@@ -456,7 +445,7 @@ private slots:
         BudgetRow budget;
         budget.password = stored;
         PasswordDialog dialog(budget);
-        showActive(dialog);
+        QVERIFY(showActive(dialog));
         QLineEdit* entry = edit(dialog, QStringLiteral("edtPassword"));
         QCOMPARE(QApplication::focusWidget(), entry);
         QTest::keyClicks(entry, typed);
@@ -606,11 +595,11 @@ private slots:
             prompts.expectError(message);
         const auto document = openDocument(store);
         SetPasswordDialog dialog(*document, id);
-        showActive(dialog);
+        QVERIFY(showActive(dialog));
         const bool guarded = isProtected(storedBefore);
         QLineEdit* oldEntry = edit(dialog, QStringLiteral("CurrentPasswordEdit"));
         QCOMPARE(oldEntry->isEnabled(), guarded);
-        QCOMPARE(labelOf(dialog, oldEntry)->isEnabled(), guarded);
+        QCOMPARE(buddyLabel(&dialog, oldEntry)->isEnabled(), guarded);
         QCOMPARE(QApplication::focusWidget(),
                  guarded ? oldEntry : edit(dialog, QStringLiteral("PasswordEdit")));
         if (guarded)
@@ -645,7 +634,7 @@ private slots:
         ScriptedPrompts prompts;
         const auto document = openDocument(store);
         SetPasswordDialog dialog(*document, id);
-        showActive(dialog);
+        QVERIFY(showActive(dialog));
         QTest::keyClicks(edit(dialog, QStringLiteral("CurrentPasswordEdit")), "old1");
         QTest::keyClicks(edit(dialog, QStringLiteral("PasswordEdit")), "new1");
         QTest::keyClicks(edit(dialog, QStringLiteral("ConfirmEdit")), "new1");
@@ -664,7 +653,7 @@ private slots:
 
         const auto document = openDocument(store);
         SetPasswordDialog setter(*document, id);
-        showActive(setter);
+        QVERIFY(showActive(setter));
         QCOMPARE(setter.windowTitle(), QStringLiteral("Set Password"));
         QVERIFY(!(setter.windowFlags() & Qt::WindowCloseButtonHint));
         const struct {
@@ -676,7 +665,7 @@ private slots:
                        {"ConfirmEdit", "Confirm", "Retype Password"}};
         for (const auto& e : entries) {
             QLineEdit* entry = edit(setter, QString::fromLatin1(e.name));
-            QCOMPARE(labelOf(setter, entry)->text().remove(u'&'), QString::fromLatin1(e.label));
+            QCOMPARE(buddyLabel(&setter, entry)->text().remove(u'&'), QString::fromLatin1(e.label));
             QCOMPARE(entry->toolTip(), QString::fromLatin1(e.hint));
             QCOMPARE(entry->statusTip(), QString::fromLatin1(e.hint));
             QCOMPARE(entry->echoMode(), QLineEdit::Password);
@@ -690,15 +679,15 @@ private slots:
         QCOMPARE(ok->toolTip(), QStringLiteral("Accept"));
         QCOMPARE(child<QPushButton>(setter, QStringLiteral("CancelBtn"))->text(),
                  QStringLiteral("&Cancel"));
-        shot(setter, QStringLiteral("TfrmSetPassword"));
+        saveShot(setter, QStringLiteral("TfrmSetPassword"));
         QCOMPARE(helpPageAfterF1(*edit(setter, QStringLiteral("PasswordEdit"))),
                  ui::HelpWindow::pageOfTopic(10));
 
         PasswordDialog prompt(*BudgetTable(store.store->db()).find(id));
-        showActive(prompt);
+        QVERIFY(showActive(prompt));
         QCOMPARE(prompt.windowTitle(), QStringLiteral("Password"));
         QLineEdit* entry = edit(prompt, QStringLiteral("edtPassword"));
-        QCOMPARE(labelOf(prompt, entry)->text(), QStringLiteral("Enter Password"));
+        QCOMPARE(buddyLabel(&prompt, entry)->text(), QStringLiteral("Enter Password"));
         QCOMPARE(entry->echoMode(), QLineEdit::Password);
         QVERIFY(entry->font().bold());
         QTest::keyClicks(entry, QString(25, u'x'));
@@ -706,7 +695,7 @@ private slots:
         QCOMPARE(child<QPushButton>(prompt, QStringLiteral("OkBtn"))->statusTip(),
                  QStringLiteral("Accept"));
         QVERIFY(child<QPushButton>(prompt, QStringLiteral("OkBtn"))->isDefault());
-        shot(prompt, QStringLiteral("TfrmPassword"));
+        saveShot(prompt, QStringLiteral("TfrmPassword"));
         QTest::keyClick(entry, Qt::Key_Escape);
         QCOMPARE(prompt.result(), int(QDialog::Rejected));
     }

@@ -2,17 +2,16 @@
 
 #include "GuiTestMain.h"
 #include "ScriptedPrompts.h"
+#include "Shots.h"
+#include "Widgets.h"
 #include "ui/DateBox.h"
-#include "ui/HelpWindow.h"
 #include "ui/MoneyBox.h"
 #include "ui/Style.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 
 Q_DECLARE_METATYPE(fenmoor::ItemKind)
 
@@ -38,13 +37,6 @@ ItemFields newItem() {
     return {QString(), Date::fromYmd(2024, 3, 5), Date::fromYmd(2028, 12, 31), QString(), Money()};
 }
 
-template <typename T> T* child(QWidget& parent, const QString& name) {
-    T* found = parent.findChild<T*>(name);
-    if (!found)
-        qFatal("No %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return found;
-}
-
 QLineEdit* nameBox(ItemDialog& dialog) {
     return child<QLineEdit>(dialog, QStringLiteral("edt%1Name").arg(kindTitle(dialog.kind())));
 }
@@ -59,13 +51,6 @@ QComboBox* intervalBox(ItemDialog& dialog) {
 }
 QLineEdit* amountBox(ItemDialog& dialog) {
     return child<ui::MoneyBox>(dialog, QStringLiteral("edtAmount"))->lineEdit();
-}
-
-void retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
 }
 
 // Chooses an interval from the list as the keyboard does; an empty name leaves none chosen.
@@ -94,25 +79,13 @@ QString shown(ItemDialog& dialog) {
         .join(QLatin1Char('|'));
 }
 
-void shot(QWidget& dialog, const QString& name) {
-    const QString folder = qEnvironmentVariable("FENMOOR_SHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    dialog.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
 } // namespace
 
 class ItemDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        // Pictures for the eye are taken in the program's own look.
-        if (!qEnvironmentVariableIsEmpty("FENMOOR_SHOT_DIR"))
-            ui::applyStyle(*qApp, ui::Look::Fenmoor);
-    }
+    void initTestCase() { useLookForShots(ui::Look::Fenmoor); }
 
     // OK runs the checks in their order; the first failure is the only message, and the dialog
     // stays open with the entries as typed.
@@ -444,7 +417,7 @@ private slots:
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
         QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
         QVERIFY(ok->isDefault());
-        shot(*dialog, QStringLiteral("Tfrm") + kindTitle(kind));
+        saveShot(*dialog, QStringLiteral("Tfrm") + kindTitle(kind));
     }
 
     // Enter is OK, Escape and Cancel close without a check, F1 opens the page of these dialogs.
@@ -459,19 +432,9 @@ private slots:
         ScriptedPrompts prompts;
         {
             auto dialog = dialogOf(kind, newItem());
-            QApplication::setActiveWindow(dialog.get());
-            QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+            QVERIFY(showActive(*dialog));
             QCOMPARE(QApplication::focusWidget(), nameBox(*dialog));
-            QTest::keyClick(nameBox(*dialog), Qt::Key_F1);
-            bool helpShown = false;
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* help = qobject_cast<ui::HelpWindow*>(top); help && help->isVisible()) {
-                    QCOMPARE(help->browser()->source().fileName(), QStringLiteral("entries.html"));
-                    help->close();
-                    helpShown = true;
-                }
-            }
-            QVERIFY(helpShown);
+            QCOMPARE(helpPageAfterF1(*nameBox(*dialog)), QStringLiteral("entries.html"));
             // Nothing is checked on the way out, blank name and all.
             QTest::keyClick(nameBox(*dialog), Qt::Key_Escape);
             QVERIFY(!dialog->isVisible());
@@ -486,8 +449,7 @@ private slots:
         }
         {
             auto dialog = dialogOf(kind, newItem());
-            QApplication::setActiveWindow(dialog.get());
-            QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+            QVERIFY(showActive(*dialog));
             QTest::keyClicks(nameBox(*dialog), QStringLiteral("Car"));
             // Alt and a label's letter reach its box, whichever box has the focus.
             const std::pair<Qt::Key, QWidget*> mnemonics[] = {{Qt::Key_A, amountBox(*dialog)},

@@ -1,6 +1,8 @@
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "Widgets.h"
 #include "common/Settings.h"
 #include "engine/Schedule.h"
 #include "preview/PreviewPage.h"
@@ -38,13 +40,6 @@ report::ReportDocument reportOf(int count) {
     return report::layOutBudgetReport(rows);
 }
 
-template <typename T> T* child(QWidget* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
 QToolButton* button(QWidget* preview, const QString& name) {
     return child<QToolButton>(preview, name);
 }
@@ -59,10 +54,6 @@ QString state(ReportPreview& preview) {
         .arg(preview.currentPage())
         .arg(button(&preview, "btnPrior")->isEnabled() ? '+' : '-')
         .arg(button(&preview, "btnNext")->isEnabled() ? '+' : '-');
-}
-
-void clearSettings() {
-    openSettings()->clear();
 }
 
 // The pages of a PDF as pdftotext reads them.
@@ -120,19 +111,13 @@ private:
     std::function<void(QPrinter&)> choose_;
 };
 
-ui::PromptAnswer yes() {
-    ui::PromptAnswer answer;
-    answer.yes = true;
-    return answer;
-}
-
 } // namespace
 
 class PreviewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { clearSettings(); }
+    void init() { openSettings()->clear(); }
 
     void opensOnPageOneFittedToThePageWidth() {
         ReportPreview preview(reportOf(100));
@@ -356,10 +341,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("budget"));
         ScriptedPrompts prompts;
-        ui::PromptAnswer answer;
-        answer.path = path;
-        answer.selectedFilter = filter;
-        prompts.expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Export Report"), answer);
+        prompts.expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Export Report"),
+                       saveAnswer(path, filter));
 
         ReportPreview preview(reportOf(3));
         QTest::mouseClick(button(&preview, "btnExport"), Qt::LeftButton);
@@ -394,10 +377,9 @@ private slots:
     void anExportThatCannotBeWrittenShowsTheError() {
         QTemporaryDir dir;
         ScriptedPrompts prompts;
-        ui::PromptAnswer answer;
-        answer.path = dir.filePath(QStringLiteral("missing/budget.txt"));
-        answer.selectedFilter = QStringLiteral("Text File (*.TXT)");
-        prompts.expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Export Report"), answer);
+        prompts.expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Export Report"),
+                       saveAnswer(dir.filePath(QStringLiteral("missing/budget.txt")),
+                                  QStringLiteral("Text File (*.TXT)")));
         prompts.expect(ScriptedPrompts::Kind::Error);
         ReportPreview preview(reportOf(3));
         QTest::mouseClick(button(&preview, "btnExport"), Qt::LeftButton);
@@ -428,7 +410,7 @@ private slots:
         QTemporaryDir dir;
         const QString output = dir.filePath(QStringLiteral("printed.pdf"));
         ScriptedPrompts prompts;
-        prompts.expect(ScriptedPrompts::Kind::Print, QStringLiteral("Fenmoor Report"), yes());
+        prompts.expect(ScriptedPrompts::Kind::Print, QStringLiteral("Fenmoor Report"), yesAnswer());
         PrintDialogUser user(prompts, [&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(output);
@@ -467,14 +449,11 @@ private slots:
         data.budget(ymd(2024, 3, 1), ymd(2024, 12, 31), 1000, QStringLiteral("Home"));
         data.item(ItemKind::Expense, QStringLiteral("Rent"), ymd(2024, 3, 15), ymd(2024, 12, 15),
                   interval::kMonthly, 850);
-        data.session.reset();
-        data.store.reset();
+        data.close();
 
         ScriptedPrompts prompts;
-        whenModal(QStringLiteral("TfrmFiles"),
-                  [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window);
         child<QAction>(&window, "mi_ddmmyyyy")->trigger();
 
         QStringList seen;
@@ -505,16 +484,14 @@ private slots:
         QCOMPARE(ledger->model()->rowCount(), 11);
 
         FENMOOR_VERIFY_PROMPTS(prompts);
-        prompts.expectConfirm(QStringLiteral("Are you sure you want to exit Fenmoor?"), true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void withoutABudgetThePreviewShowsOneEmptyPage() {
         BudgetFixture data; // a store without budgets
-        data.session.reset();
-        data.store.reset();
+        data.close();
         ScriptedPrompts prompts;
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.folder(), data.clock);
         QStringList seen;
         whenModal(QStringLiteral("TQRStandardPreview"), [&seen](QWidget* dialog) {
             auto* preview = static_cast<ReportPreview*>(dialog);

@@ -1,16 +1,18 @@
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
+#include "Shots.h"
+#include "Widgets.h"
 #include "common/Settings.h"
 #include "engine/Password.h"
 #include "shell/AboutDialog.h"
 #include "shell/UpdateCheck.h"
+#include "support/Files.h"
 #include "ui/Help.h"
 #include "ui/HelpWindow.h"
 
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 using fenmoor::AboutDialog;
 using fenmoor::ui::HelpWindow;
 namespace help = fenmoor::ui::help;
+using namespace fenmoor::test;
 
 namespace {
 
@@ -34,27 +37,8 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-HelpWindow* shownHelpWindow() {
-    HelpWindow* found = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<HelpWindow*>(widget); window && window->isVisible()) {
-            if (found)
-                return nullptr; // more than one: the help must reuse its window
-            found = window;
-        }
-    }
-    return found;
-}
-
-QString pageOf(const HelpWindow& window) {
-    return QFileInfo(window.browser()->source().toLocalFile()).fileName();
-}
-
 QString readText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(fileBytes(path));
 }
 
 // Line breaks as one character, however a message or a page writes them.
@@ -63,12 +47,6 @@ QString normalBreaks(QString text) {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
-}
-
-void saveShot(QWidget& widget, const QString& name) {
-    const QString folder = qEnvironmentVariable("FENMOOR_SHOTS");
-    if (!folder.isEmpty())
-        widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace
@@ -207,7 +185,7 @@ void AboutAndHelpTest::helpOpensAtPage() {
 
     HelpWindow* window = shownHelpWindow();
     QVERIFY(window);
-    QCOMPARE(pageOf(*window), page);
+    QCOMPARE(helpPage(*window), page);
     const QString text = window->browser()->toPlainText();
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines)
@@ -229,7 +207,7 @@ void AboutAndHelpTest::helpReusesOneWindow() {
     QVERIFY(first);
     help::showContents();
     QCOMPARE(shownHelpWindow(), first);
-    QCOMPARE(pageOf(*first), QStringLiteral("index.html"));
+    QCOMPARE(helpPage(*first), QStringLiteral("index.html"));
     first->resize(900, 640);
     saveShot(*first, QStringLiteral("help-contents"));
 
@@ -238,7 +216,7 @@ void AboutAndHelpTest::helpReusesOneWindow() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     help::showTopic(10);
     QVERIFY(shownHelpWindow());
-    QCOMPARE(pageOf(*shownHelpWindow()), QStringLiteral("entries.html"));
+    QCOMPARE(helpPage(*shownHelpWindow()), QStringLiteral("entries.html"));
 }
 
 void AboutAndHelpTest::helpKeysAndContentsList() {
@@ -251,14 +229,14 @@ void AboutAndHelpTest::helpKeysAndContentsList() {
     // A link on the page, as followed, then back and forward with the keys.
     QTextBrowser* browser = window->browser();
     browser->setSource(browser->source().resolved(QUrl(QStringLiteral("passwords.html"))));
-    QCOMPARE(pageOf(*window), QStringLiteral("passwords.html"));
+    QCOMPARE(helpPage(*window), QStringLiteral("passwords.html"));
     QCOMPARE(window->contents()->currentItem()->text(), QStringLiteral("Passwords"));
     QTest::keyClick(handle, Qt::Key_Left, Qt::AltModifier);
-    QCOMPARE(pageOf(*window), QStringLiteral("budgets.html"));
+    QCOMPARE(helpPage(*window), QStringLiteral("budgets.html"));
     QTest::keyClick(handle, Qt::Key_Right, Qt::AltModifier);
-    QCOMPARE(pageOf(*window), QStringLiteral("passwords.html"));
+    QCOMPARE(helpPage(*window), QStringLiteral("passwords.html"));
     QTest::keyClick(handle, Qt::Key_Home, Qt::AltModifier);
-    QCOMPARE(pageOf(*window), QStringLiteral("index.html"));
+    QCOMPARE(helpPage(*window), QStringLiteral("index.html"));
 
     // The list beside the page opens the page clicked.
     QListWidget* list = window->contents();
@@ -267,7 +245,7 @@ void AboutAndHelpTest::helpKeysAndContentsList() {
     QCOMPARE(ledger.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(ledger.first()).center());
-    QCOMPARE(pageOf(*window), QStringLiteral("ledger.html"));
+    QCOMPARE(helpPage(*window), QStringLiteral("ledger.html"));
     window->resize(900, 1200);
     saveShot(*window, QStringLiteral("help-ledger"));
 
@@ -281,11 +259,11 @@ void AboutAndHelpTest::helpUsableWhileDialogIsModal() {
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("SomeDialog"));
     QString pageAfterKey;
-    fenmoor::test::whenModal(QStringLiteral("SomeDialog"), [&](QWidget* shown) {
+    whenModal(QStringLiteral("SomeDialog"), [&](QWidget* shown) {
         help::showTopic(50, shown);
         if (HelpWindow* window = shownHelpWindow()) {
             QTest::keyClick(window->windowHandle(), Qt::Key_Home, Qt::AltModifier);
-            pageAfterKey = pageOf(*window);
+            pageAfterKey = helpPage(*window);
         }
         static_cast<QDialog*>(shown)->reject();
     });

@@ -1,17 +1,18 @@
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "Widgets.h"
 #include "archive/BackupArchive.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
 #include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
+#include "support/Files.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -20,17 +21,11 @@ using namespace fenmoor::test;
 
 namespace {
 
-const QString kExitQuestion = QStringLiteral("Are you sure you want to exit Fenmoor?");
 const QString kBackupQuestion = QStringLiteral("Close Budget and proceed with data backup?");
 
 // A data folder with budgets made through the engine, closed again before a window opens it.
 struct DataFolder : BudgetFixture {
     DataFolder() { clock.setDate(2024, 3, 5); }
-    void release() {
-        session.reset();
-        store.reset();
-    }
-    QString folder() const { return dir.path() + QLatin1Char('/'); }
     // Home (balance 100, income Pay 30) and Car (balance 7, expense Fuel 12).
     void homeAndCar() {
         budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
@@ -39,67 +34,29 @@ struct DataFolder : BudgetFixture {
         budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 7, QStringLiteral("Car"));
         item(ItemKind::Expense, QStringLiteral("Fuel"), ymd(2024, 2, 1), ymd(2024, 2, 1),
              QStringLiteral("Once"), 12);
-        release();
+        close();
     }
     QStringList tableFiles() const {
         QStringList files;
-        for (const QString& name : archive::tableFileNames())
+        for (const QString& name : tableFileNames())
             files << dir.filePath(name);
         return files;
     }
     // The bytes of the eight table files.
     QList<QByteArray> bytes() const {
         QList<QByteArray> all;
-        for (const QString& file : tableFiles()) {
-            QFile f(file);
-            all << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-        }
+        for (const QString& file : tableFiles())
+            all << fileBytes(file);
         return all;
     }
 };
 
-QString cell(QTableView* grid, int row, int column) {
-    return grid->model()->index(row, column).data().toString();
-}
-
-template <typename T> T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-QString label(MainWindow& window, const char* name) {
-    return child<QLabel>(&window, name)->text();
-}
-
-void chooseInList(const QString& description) {
-    whenModal(QStringLiteral("TfrmFiles"), [description](QWidget* dialog) {
-        auto* grid = dialog->findChild<QTableView*>(QStringLiteral("FileGrid"));
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (cell(grid, row, 0) == description)
-                grid->selectRow(row);
-        }
-        clickChild(dialog, QStringLiteral("btnClose"));
-    });
-}
-
-// Closes the budget list without choosing.
-void closeList(QStringList* listed = nullptr) {
-    whenModal(QStringLiteral("TfrmFiles"), [listed](QWidget* dialog) {
-        auto* grid = dialog->findChild<QTableView*>(QStringLiteral("FileGrid"));
-        if (listed) {
-            for (int row = 0; row < grid->model()->rowCount(); ++row)
-                *listed << cell(grid, row, 0);
-        }
-        dialog->close();
-    });
-}
-
-ui::PromptAnswer pathAnswer(std::optional<QString> path) {
-    ui::PromptAnswer answer;
-    answer.path = std::move(path);
-    return answer;
+// The prompts of a backup that writes `target`: the question, the Save dialog, the message.
+void expectBackupTo(ScriptedPrompts& prompts, const QString& target) {
+    prompts.expectConfirm(kBackupQuestion, true)
+        .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"), pathAnswer(target))
+        .expect(ScriptedPrompts::Kind::Plain,
+                QStringLiteral("Finished backing up ") + QDir::toNativeSeparators(target));
 }
 
 QString rememberedFolder() {
@@ -115,10 +72,6 @@ QStringList entryNames(const QString& archivePath) {
     for (const archive::EntryInfo& entry : archive::readDirectory(archivePath))
         names << entry.name;
     return names;
-}
-
-void trigger(MainWindow& window, const char* command) {
-    child<QAction>(&window, command)->trigger();
 }
 
 } // namespace
@@ -139,29 +92,24 @@ private slots:
         const QString suggested = backups.filePath(QStringLiteral("fenmoor3backup03052024_3.zip"));
 
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Car"));
         MainWindow window(data.folder(), data.clock);
-        window.showAndChooseBudget();
+        showChoosing(window, QStringLiteral("Car"));
         child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(1);
 
         // No to the question: nothing is closed.
         prompts.expectConfirm(kBackupQuestion, false);
         Session* before = window.document().session();
-        trigger(window, "miBackup");
+        trigger(&window, "miBackup");
         QCOMPARE(window.document().session(), before);
 
-        prompts.expectConfirm(kBackupQuestion, true)
-            .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
-                    pathAnswer(suggested))
-            .expect(ScriptedPrompts::Kind::Plain,
-                    QStringLiteral("Finished backing up ") + QDir::toNativeSeparators(suggested));
-        trigger(window, "miBackup");
+        expectBackupTo(prompts, suggested);
+        trigger(&window, "miBackup");
         FENMOOR_VERIFY_PROMPTS(prompts);
         const ui::Prompt& save = prompts.asked().at(2);
         QCOMPARE(save.startPath, suggested);
         QCOMPARE(save.filters, QStringLiteral("Zip Files (*.zip)"));
 
-        QCOMPARE(entryNames(suggested), archive::tableFileNames());
+        QCOMPARE(entryNames(suggested), tableFileNames());
         QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
         // The store is open again on the budget that was open, its grids filled.
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
@@ -171,8 +119,7 @@ private slots:
         QCOMPARE(cell(expenses, 0, 0), QStringLiteral("Fuel"));
         QCOMPARE(child<QTableView>(&window, "BudgetGrid")->model()->rowCount(), 2);
 
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void cancelledBackupWritesNothingButReopensTheBudget() {
@@ -181,22 +128,20 @@ private slots:
         QTemporaryDir backups;
         setRememberedFolder(backups.path());
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Car"));
         MainWindow window(data.folder(), data.clock);
-        window.showAndChooseBudget();
+        showChoosing(window, QStringLiteral("Car"));
 
         prompts.expectConfirm(kBackupQuestion, true)
             .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
                     pathAnswer(std::nullopt));
-        trigger(window, "miBackup");
+        trigger(&window, "miBackup");
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(QDir(backups.path()).isEmpty());
         QCOMPARE(rememberedFolder(), backups.path());
         QCOMPARE(window.document().session()->currentBudget()->description, QStringLiteral("Car"));
         QCOMPARE(child<QTableView>(&window, "ExpenseGrid")->model()->rowCount(), 1);
 
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void anotherTypedNameIsWrittenAndItsFolderRemembered() {
@@ -206,23 +151,17 @@ private slots:
         const QString typed = elsewhere.filePath(QStringLiteral("sub/my backup.zip"));
         QDir().mkpath(elsewhere.filePath(QStringLiteral("sub")));
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
         MainWindow window(data.folder(), data.clock);
-        window.showAndChooseBudget();
+        showChoosing(window, QStringLiteral("Home"));
 
-        prompts.expectConfirm(kBackupQuestion, true)
-            .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
-                    pathAnswer(typed))
-            .expect(ScriptedPrompts::Kind::Plain,
-                    QStringLiteral("Finished backing up ") + QDir::toNativeSeparators(typed));
-        trigger(window, "miBackup");
+        expectBackupTo(prompts, typed);
+        trigger(&window, "miBackup");
         FENMOOR_VERIFY_PROMPTS(prompts);
-        QCOMPARE(entryNames(typed), archive::tableFileNames());
+        QCOMPARE(entryNames(typed), tableFileNames());
         QCOMPARE(rememberedFolder(), elsewhere.filePath(QStringLiteral("sub/")));
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
 
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void aFailedBackupIsReportedAfterTheStoreIsOpenAgain() {
@@ -230,17 +169,12 @@ private slots:
         data.homeAndCar();
         QTemporaryDir backups;
         const QString target = backups.filePath(QStringLiteral("keep.zip"));
-        {
-            QFile existing(target);
-            QVERIFY(existing.open(QIODevice::WriteOnly));
-            existing.write("an older backup");
-        }
+        QVERIFY(writeFile(target, "an older backup"));
         // The ledger's definition file is gone: the backup cannot be complete.
         QFile::remove(data.dir.filePath(QStringLiteral("budget.idx")));
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
         MainWindow window(data.folder(), data.clock);
-        window.showAndChooseBudget();
+        showChoosing(window, QStringLiteral("Home"));
         // Opening the store writes the definition file again; take it away once more.
         QFile::remove(data.dir.filePath(QStringLiteral("budget.idx")));
 
@@ -248,21 +182,18 @@ private slots:
             .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
                     pathAnswer(target))
             .expect(ScriptedPrompts::Kind::Error);
-        trigger(window, "miBackup");
+        trigger(&window, "miBackup");
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY2(prompts.asked().last().text.contains(QStringLiteral("budget.idx")),
                  qPrintable(prompts.asked().last().text));
-        QFile kept(target);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("an older backup"));
+        QCOMPARE(fileBytes(target), QByteArray("an older backup"));
         QCOMPARE(QDir(backups.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"keep.zip"});
         QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
         QCOMPARE(child<QTableView>(&window, "IncomeGrid")->model()->rowCount(), 1);
 
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void dialogsStartInTheRememberedFolderWhileItExists_data() {
@@ -289,16 +220,15 @@ private slots:
                                   : programFolder();
 
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
         MainWindow window(data.folder(), data.clock);
-        window.showAndChooseBudget();
+        showChoosing(window, QStringLiteral("Home"));
         prompts.expectConfirm(kBackupQuestion, true)
             .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
                     pathAnswer(std::nullopt))
             .expect(ScriptedPrompts::Kind::OpenFile, QStringLiteral("Restore Data"),
                     pathAnswer(std::nullopt));
-        trigger(window, "miBackup");
-        trigger(window, "miRestore");
+        trigger(&window, "miBackup");
+        trigger(&window, "miRestore");
         FENMOOR_VERIFY_PROMPTS(prompts);
         QCOMPARE(prompts.asked().at(1).startPath,
                  start + QStringLiteral("fenmoor3backup03052024_1.zip"));
@@ -307,25 +237,20 @@ private slots:
         QCOMPARE(rememberedFolder(), value); // cancelled dialogs store nothing
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
 
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void aBackupWithoutBudgetsHoldsAllEightFiles() {
         DataFolder data;
-        data.release();
+        data.close();
         QTemporaryDir backups;
         const QString target = backups.filePath(QStringLiteral("empty.zip"));
         ScriptedPrompts prompts;
         MainWindow window(data.folder(), data.clock);
-        prompts.expectConfirm(kBackupQuestion, true)
-            .expect(ScriptedPrompts::Kind::SaveFile, QStringLiteral("Backup Data"),
-                    pathAnswer(target))
-            .expect(ScriptedPrompts::Kind::Plain,
-                    QStringLiteral("Finished backing up ") + QDir::toNativeSeparators(target));
-        trigger(window, "miBackup");
+        expectBackupTo(prompts, target);
+        trigger(&window, "miBackup");
         FENMOOR_VERIFY_PROMPTS(prompts);
-        QCOMPARE(entryNames(target), archive::tableFileNames());
+        QCOMPARE(entryNames(target), tableFileNames());
         QVERIFY(window.document().session()->currentBudgetId().isEmpty());
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor"));
     }
@@ -368,7 +293,7 @@ private slots:
         if (!emptyArchive)
             saved.homeAndCar();
         else
-            saved.release();
+            saved.close();
         QTemporaryDir backups;
         const QString archivePath = backups.filePath(QStringLiteral("data03052024_1.zip"));
         archive::writeArchive(archivePath, saved.tableFiles());
@@ -376,13 +301,12 @@ private slots:
         // The window works on another store with one budget, Other.
         DataFolder data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1, QStringLiteral("Other"));
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Other"));
         MainWindow window(data.folder(), data.clock);
-        window.showAndChooseBudget();
+        showChoosing(window, QStringLiteral("Other"));
         child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(2);
-        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $1.00"));
+        QCOMPARE(labelText(&window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $1.00"));
 
         prompts
             .expect(ScriptedPrompts::Kind::OpenFile, QStringLiteral("Restore Data"),
@@ -397,7 +321,7 @@ private slots:
         } else {
             whenModal(QStringLiteral("TfrmFiles"), [&](QWidget* dialog) {
                 captionDuringList = window.windowTitle();
-                incomeDuringList = label(window, "lblIncomeTotal");
+                incomeDuringList = labelText(&window, "lblIncomeTotal");
                 auto* grid = dialog->findChild<QTableView*>(QStringLiteral("FileGrid"));
                 for (int row = 0; row < grid->model()->rowCount(); ++row) {
                     listed << cell(grid, row, 0);
@@ -407,7 +331,7 @@ private slots:
                 clickChild(dialog, QStringLiteral("btnClose"));
             });
         }
-        trigger(window, "miRestore");
+        trigger(&window, "miRestore");
         FENMOOR_VERIFY_PROMPTS(prompts);
 
         listed.sort();
@@ -419,17 +343,16 @@ private slots:
                      QStringLiteral(" Beginning Balance: $0.00     Total Income: $0.00"));
         }
         QCOMPARE(window.windowTitle(), caption);
-        QCOMPARE(label(window, "lblIncomeTotal"), incomeLine);
-        QCOMPARE(label(window, "lblExpenseTotal"), expenseLine);
-        QCOMPARE(label(window, "lblBudgetTotal"), ledgerLine);
+        QCOMPARE(labelText(&window, "lblIncomeTotal"), incomeLine);
+        QCOMPARE(labelText(&window, "lblExpenseTotal"), expenseLine);
+        QCOMPARE(labelText(&window, "lblBudgetTotal"), ledgerLine);
         QCOMPARE(child<QTabWidget>(&window, "PageControl1")->currentIndex(), 0);
         QVERIFY(child<QTableView>(&window, "IncomeGrid")->isVisible());
         QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
         QCOMPARE(BudgetTable(window.document().session()->db()).all().size(),
                  emptyArchive ? 0u : 2u);
 
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void aDamagedArchiveIsReportedAndTheDataStaysAsItWas_data() {
@@ -447,22 +370,17 @@ private slots:
         data.homeAndCar();
         QTemporaryDir backups;
         const QString archivePath = backups.filePath(QStringLiteral("bad.zip"));
-        {
-            QFile bad(archivePath);
-            QVERIFY(bad.open(QIODevice::WriteOnly));
-            bad.write(archiveBytes);
-        }
+        QVERIFY(writeFile(archivePath, archiveBytes));
 
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Car"));
         MainWindow window(data.folder(), data.clock);
-        window.showAndChooseBudget();
+        showChoosing(window, QStringLiteral("Car"));
         const QList<QByteArray> before = data.bytes();
         prompts
             .expect(ScriptedPrompts::Kind::OpenFile, QStringLiteral("Restore Data"),
                     pathAnswer(archivePath))
             .expect(ScriptedPrompts::Kind::Error);
-        trigger(window, "miRestore");
+        trigger(&window, "miRestore");
         FENMOOR_VERIFY_PROMPTS(prompts);
         const QString message = prompts.asked().last().text;
         QVERIFY2(message.contains(messagePart), qPrintable(message));
@@ -473,8 +391,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
         QCOMPARE(child<QTableView>(&window, "ExpenseGrid")->model()->rowCount(), 1);
 
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 };
 

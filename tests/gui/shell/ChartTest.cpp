@@ -1,6 +1,9 @@
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "Shots.h"
+#include "Widgets.h"
 #include "chart/BalanceChart.h"
 #include "common/Settings.h"
 #include "engine/Schedule.h"
@@ -24,13 +27,6 @@ using namespace fenmoor;
 using namespace fenmoor::test;
 
 namespace {
-
-template <typename T> T* child(QWidget* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (!found)
-        qFatal("No %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return found;
-}
 
 // A household's December: pay comes late, rent and a yearly insurance come first. The ledger:
 // 12/01 beginning balance 800, 12/05 rent -820 (-20), 12/18 insurance -3000 (-3,020), 12/28
@@ -57,15 +53,17 @@ struct Household : BudgetFixture {
 const QString kTightSummary = QStringLiteral(
     "Lowest balance ($3,020.00) on 12/18/2026 \u00b7 below zero on 23 days from 12/05/2026");
 
-void chooseInList(const QString& description) {
-    whenModal(QStringLiteral("TfrmFiles"), [description](QWidget* dialog) {
-        auto* grid = dialog->findChild<QTableView*>(QStringLiteral("FileGrid"));
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, 0).data().toString() == description)
-                grid->selectRow(row);
+// Whether a picture shows the red of the area below zero: a patch of it, not the edges of the
+// lowest point's mark.
+bool hasBelowZeroRed(const QImage& picture) {
+    int reds = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            const QColor pixel = picture.pixelColor(x, y);
+            reds += pixel.red() > 200 && pixel.green() < 190 && pixel.blue() < 190;
         }
-        clickChild(dialog, QStringLiteral("btnClose"));
-    });
+    }
+    return reds > 100;
 }
 
 // A window on the household's folder, standing on a budget chosen in the list at start-up.
@@ -286,6 +284,40 @@ private slots:
         FENMOOR_VERIFY_PROMPTS(open.prompts);
     }
 
+    // The red below zero is there for the budget that dips and for no other, at the window's
+    // first size and maximised, in the currencies of two locales (pictures of each when they are
+    // wanted).
+    void fillsTheAreaBelowZeroRedAtEverySize() {
+        useLookForShots(ui::Look::Fenmoor);
+        const QLocale testLocale;
+        for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                      QLocale(QLocale::German, QLocale::Germany)}) {
+            QLocale::setDefault(locale);
+            for (const QString& budget : {QStringLiteral("Tight"), QStringLiteral("Comfortable")}) {
+                OpenWindow open(budget);
+                open.showChart();
+                for (const bool maximised : {false, true}) {
+                    if (maximised)
+                        open.window->showMaximized();
+                    else
+                        open.window->resize(800, 600);
+                    QTRY_VERIFY(std::abs(open.chart()->lineColumns() -
+                                         open.chart()->plotArea().width()) < 3);
+                    QTest::qWait(50);
+                    const QImage picture = open.view()->grab().toImage();
+                    QCOMPARE(hasBelowZeroRed(picture), budget == QLatin1String("Tight"));
+                    QVERIFY(saveShot(*open.window, QStringLiteral("chart-%1-%2-%3")
+                                                       .arg(budget.toLower(),
+                                                            maximised ? QStringLiteral("maximised")
+                                                                      : QStringLiteral("800x600"),
+                                                            locale.name())));
+                }
+                FENMOOR_VERIFY_PROMPTS(open.prompts);
+            }
+        }
+        QLocale::setDefault(testLocale);
+    }
+
     void savesTheChartAsAPictureOrAPdf() {
         OpenWindow open;
         open.showChart();
@@ -307,15 +339,7 @@ private slots:
         const QImage picture(png + QStringLiteral(".png"));
 
         QCOMPARE(picture.size(), open.chart()->size().toSize());
-        // The red of the area below zero is on it.
-        bool red = false;
-        for (int y = 0; y < picture.height() && !red; y += 2) {
-            for (int x = 0; x < picture.width() && !red; x += 2) {
-                const QColor pixel = picture.pixelColor(x, y);
-                red = pixel.red() > 200 && pixel.green() < 190 && pixel.blue() < 190;
-            }
-        }
-        QVERIFY(red);
+        QVERIFY(hasBelowZeroRed(picture));
 
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

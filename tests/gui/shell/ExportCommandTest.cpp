@@ -1,14 +1,17 @@
 // The main window's Export command, driven through its menu action with scripted dialogs.
 
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "Widgets.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
 #include "reports/TallowbyExport.h"
 #include "shell/MainWindow.h"
 #include "store/LedgerTable.h"
 #include "support/BudgetFixture.h"
+#include "support/Files.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,16 +33,9 @@ const QString kHtmlFilter = QStringLiteral("HTML Files (*.htm)");
 const QString kNoBudget = QStringLiteral("You must create a Budget first!");
 const QByteArray kHeader = "Date\aPay Type\aPayee\aMemo\aDeposit\aWithdraw\aBalance\aCleared\a\r\n";
 
-struct DataFolder : BudgetFixture {
-    void release() {
-        session.reset();
-        store.reset();
-    }
-};
-
 // A budget with an income, an expense and an entry of 0, opened in the window.
 struct OpenBudget {
-    DataFolder data;
+    BudgetFixture data;
     QTemporaryDir out;
     std::unique_ptr<MainWindow> window;
 
@@ -51,31 +47,16 @@ struct OpenBudget {
                   QStringLiteral("Once"), 45.10);
         data.item(ItemKind::Expense, QStringLiteral("Nothing"), ymd(2024, 3, 12), ymd(2024, 3, 12),
                   QStringLiteral("Once"), 0);
-        data.release();
-        whenModal(QStringLiteral("TfrmFiles"),
-                  [](QWidget* dialog) { clickChild(dialog, QStringLiteral("btnClose")); });
-        window = std::make_unique<MainWindow>(data.dir.path() + QLatin1Char('/'), data.clock);
-        window->showAndChooseBudget();
+        data.close();
+        window = std::make_unique<MainWindow>(data.folder(), data.clock);
+        showChoosing(*window);
     }
 
-    QAction* action(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
     QTableView* ledgerGrid() {
-        return window->findChild<QTableView*>(QStringLiteral("BudgetGrid"));
+        return child<QTableView>(window.get(), QStringLiteral("BudgetGrid"));
     }
     QString file(const QString& name) const { return out.filePath(name); }
 };
-
-ui::PromptAnswer saveAs(const QString& path, const QString& filter) {
-    ui::PromptAnswer answer;
-    answer.path = path;
-    answer.selectedFilter = filter;
-    return answer;
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString storedFolder() {
     return openSettings()->value(QStringLiteral("Settings/Export")).toString();
@@ -101,16 +82,16 @@ private slots:
 
     void withoutABudgetNothingIsAskedOrWritten() {
         QFETCH(bool, storeOpens);
-        DataFolder data;
-        data.release();
+        BudgetFixture data;
+        data.close();
         ScriptedPrompts prompts;
         if (!storeOpens) {
             // A table file gone: the window reports it at start and has no store.
             QVERIFY(QFile::remove(data.dir.filePath(QStringLiteral("budget.dat"))));
             prompts.expect(Kind::Error);
         }
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        QAction* exportAction = window.findChild<QAction*>(QStringLiteral("miExport"));
+        MainWindow window(data.folder(), data.clock);
+        auto* exportAction = child<QAction>(&window, QStringLiteral("miExport"));
         QVERIFY(exportAction->isEnabled());
         QCOMPARE(exportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
         prompts.expectError(kNoBudget);
@@ -126,22 +107,22 @@ private slots:
         const QString typed = open.file(QStringLiteral("household"));
         const QString written = typed + QStringLiteral(".tlw");
         prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"),
-                       saveAs(typed, kTallowbyFilter));
+                       saveAnswer(typed, kTallowbyFilter));
         prompts.expect(Kind::Plain, QStringLiteral("Export to ") +
                                         QDir::toNativeSeparators(written) +
                                         QStringLiteral(" is complete."));
-        open.action("miExport")->trigger();
+        trigger(open.window.get(), "miExport");
         FENMOOR_VERIFY_PROMPTS(prompts);
 
         // The dialog starts in the program folder, with the two file types, Tallowby first.
         QCOMPARE(prompts.asked().first().startPath, programFolder());
         QCOMPARE(prompts.asked().first().filters,
                  kTallowbyFilter + QStringLiteral(";;") + kHtmlFilter);
-        QCOMPARE(contents(written), kHeader +
-                                        "03/01/2024\a\aBeginning Balance\a\a$250.00\a\a\a\xfe\a\r\n"
-                                        "03/05/2024\a\aSalary\a\a$1,500.00\a\a\a\xfe\a\r\n"
-                                        "03/09/2024\aImport\aGroceries\a\a\a$45.10\a\a\xfe\a\r\n"
-                                        "03/12/2024\a\aNothing\a\a$0.00\a\a\a\xfe\a\r\n");
+        QCOMPARE(fileBytes(written),
+                 kHeader + "03/01/2024\a\aBeginning Balance\a\a$250.00\a\a\a\xfe\a\r\n"
+                           "03/05/2024\a\aSalary\a\a$1,500.00\a\a\a\xfe\a\r\n"
+                           "03/09/2024\aImport\aGroceries\a\a\a$45.10\a\a\xfe\a\r\n"
+                           "03/12/2024\a\aNothing\a\a$0.00\a\a\a\xfe\a\r\n");
         QCOMPARE(storedFolder(), withDelimiter(open.out.path()));
         // The export walked the ledger to its end; the grid shows where it stopped.
         QCOMPARE(open.ledgerGrid()->currentIndex().row(), 3);
@@ -151,17 +132,17 @@ private slots:
         OpenBudget open;
         openSettings()->setValue(QStringLiteral("Settings/Export"),
                                  QStringLiteral("/no/longer/there/"));
-        open.action("mi_ddmmyyyy")->trigger();
+        trigger(open.window.get(), "mi_ddmmyyyy");
         ScriptedPrompts prompts;
         const QString path = open.file(QStringLiteral("again.tlw"));
         prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"),
-                       saveAs(path, kTallowbyFilter));
+                       saveAnswer(path, kTallowbyFilter));
         prompts.expect(Kind::Plain);
-        open.action("miExport")->trigger();
+        trigger(open.window.get(), "miExport");
         FENMOOR_VERIFY_PROMPTS(prompts);
         // A stored folder is offered even when it is gone.
         QCOMPARE(prompts.asked().first().startPath, QStringLiteral("/no/longer/there/"));
-        QVERIFY(contents(path).contains("\r\n05/03/2024\a\aSalary\a"));
+        QVERIFY(fileBytes(path).contains("\r\n05/03/2024\a\aSalary\a"));
         QCOMPARE(storedFolder(), withDelimiter(open.out.path()));
     }
 
@@ -173,11 +154,12 @@ private slots:
         header->hideSection(3);
         ScriptedPrompts prompts;
         const QString path = open.file(QStringLiteral("grid.htm"));
-        prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"), saveAs(path, kHtmlFilter));
-        open.action("miExport")->trigger();
+        prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"),
+                       saveAnswer(path, kHtmlFilter));
+        trigger(open.window.get(), "miExport");
         FENMOOR_VERIFY_PROMPTS(prompts);
 
-        const QString html = QString::fromUtf8(contents(path));
+        const QString html = QString::fromUtf8(fileBytes(path));
         QStringList titles;
         const QRegularExpression th(QStringLiteral("<th>([^<]*)</th>"));
         for (auto m = th.globalMatch(html); m.hasNext();)
@@ -196,23 +178,19 @@ private slots:
             OpenBudget open;
             const QString typed = open.file(QStringLiteral("household"));
             const QString written = typed + QStringLiteral(".tlw");
-            {
-                QFile old(written);
-                QVERIFY(old.open(QIODevice::WriteOnly));
-                old.write("older export");
-            }
+            QVERIFY(writeFile(written, "older export"));
             ScriptedPrompts prompts;
             prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"),
-                           saveAs(typed, kTallowbyFilter));
+                           saveAnswer(typed, kTallowbyFilter));
             prompts.expectConfirm(
                 QDir::toNativeSeparators(written) +
                     QStringLiteral(" already exists.\rDo you want to replace it?"),
                 replace);
             if (replace)
                 prompts.expect(Kind::Plain);
-            open.action("miExport")->trigger();
+            trigger(open.window.get(), "miExport");
             FENMOOR_VERIFY_PROMPTS(prompts);
-            QCOMPARE(contents(written).startsWith(kHeader), replace);
+            QCOMPARE(fileBytes(written).startsWith(kHeader), replace);
             QCOMPARE(openSettings()->contains(QStringLiteral("Settings/Export")), replace);
         }
     }
@@ -221,7 +199,7 @@ private slots:
         OpenBudget open;
         ScriptedPrompts prompts;
         prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"), ui::PromptAnswer{});
-        open.action("miExport")->trigger();
+        trigger(open.window.get(), "miExport");
         FENMOOR_VERIFY_PROMPTS(prompts);
         QVERIFY(QDir(open.out.path()).isEmpty());
         QVERIFY(!openSettings()->contains(QStringLiteral("Settings/Export")));
@@ -234,11 +212,12 @@ private slots:
         for (const QString& filter : {kTallowbyFilter, kHtmlFilter}) {
             openSettings()->clear();
             ScriptedPrompts prompts;
-            prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"), saveAs(path, filter));
+            prompts.expect(Kind::SaveFile, QStringLiteral("Export Budget"),
+                           saveAnswer(path, filter));
             prompts.expectError(
                 QStringLiteral("Cannot create file \"%1\". No such file or directory")
                     .arg(QDir::toNativeSeparators(path)));
-            open.action("miExport")->trigger();
+            trigger(open.window.get(), "miExport");
             FENMOOR_VERIFY_PROMPTS(prompts);
             QCOMPARE(storedFolder(), withDelimiter(folder));
         }

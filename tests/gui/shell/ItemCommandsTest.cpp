@@ -1,6 +1,9 @@
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "Shots.h"
+#include "Widgets.h"
 #include "common/Settings.h"
 #include "shell/MainWindow.h"
 #include "store/ItemTable.h"
@@ -13,8 +16,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -29,31 +30,6 @@ using namespace fenmoor;
 using namespace fenmoor::test;
 
 namespace {
-
-template <typename T> T* child(QWidget* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (!found)
-        qFatal("No %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return found;
-}
-
-QString cell(QTableView* grid, int row, int column) {
-    return grid->model()->index(row, column).data().toString();
-}
-
-QStringList column(QTableView* grid, int columnIndex) {
-    QStringList values;
-    for (int row = 0; row < grid->model()->rowCount(); ++row)
-        values << cell(grid, row, columnIndex);
-    return values;
-}
-
-void retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
 
 // The names of the grids, dialogs, menus and commands of an item kind.
 struct Names {
@@ -145,24 +121,8 @@ void chooseFromPopup(QWidget* window, const Names& names, const QString& caption
     QFAIL(qPrintable(QStringLiteral("no pop-up item ") + caption));
 }
 
-void doubleClickRow(QTableView* grid, int row) {
-    // A double-click comes after the press and release of its first click, as the window system
-    // sends it.
-    const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
 void pressKey(QWidget* window, const Names& names, Qt::Key key) {
     QTest::keyClick(child<QTableView>(window, names.grid), key);
-}
-
-void shot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("FENMOOR_SHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 // A data folder with one budget "Home", 2024, beginning balance 1,000.00, an income "Pay"
@@ -183,35 +143,31 @@ struct OpenBudget {
             tax = data.item(ItemKind::Expense, QStringLiteral("Tax"), ymd(2024, 2, 1),
                             ymd(2024, 2, 1), QStringLiteral("Once"), 50);
         }
-        data.session.reset();
-        data.store.reset();
-        whenModal(QStringLiteral("TfrmFiles"),
-                  [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        window = std::make_unique<MainWindow>(data.dir.path() + QLatin1Char('/'), data.clock);
-        window->showAndChooseBudget();
+        data.close();
+        window = std::make_unique<MainWindow>(data.folder(), data.clock);
+        showChoosing(*window);
     }
 
     Session& session() { return *window->document().session(); }
     QTableView* grid(const QString& name) { return child<QTableView>(window.get(), name); }
-    QString label(const QString& name) { return child<QLabel>(window.get(), name)->text(); }
+    QString label(const QString& name) { return labelText(window.get(), name); }
     int page() { return child<QTabWidget>(window.get(), "PageControl1")->currentIndex(); }
     void setPage(int index) {
         child<QTabWidget>(window.get(), "PageControl1")->setCurrentIndex(index);
+    }
+
+    // Adds an item of a kind through its dialog, opened with the Insert key on the kind's page.
+    void addWithInsert(ItemKind kind, const Typed& typed) {
+        setPage(kind == ItemKind::Income ? 0 : 1);
+        answerItemDialog(kind, typed, QStringLiteral("btnOk"));
+        pressKey(window.get(), namesOf(kind), Qt::Key_Insert);
     }
 
     std::vector<ItemRow> items(ItemKind kind) {
         return ItemTable(session().db(), kind).list(session().currentBudgetId());
     }
     // The ledger as stored, "date name amount total" a line.
-    QStringList ledger() {
-        QStringList lines;
-        for (const LedgerEntry& e : LedgerTable(session().db()).all(session().currentBudgetId()))
-            lines << QStringLiteral("%1 %2 %3 %4")
-                         .arg(e.date.toIso(), e.name)
-                         .arg(e.amount)
-                         .arg(e.total ? QString::number(*e.total) : QStringLiteral("-"));
-        return lines;
-    }
+    QStringList ledger() { return ledgerLines(session()); }
     // The dates of an item's entries in the ledger grid.
     QStringList ledgerDatesOf(const QString& name) {
         QStringList dates;
@@ -247,8 +203,7 @@ class ItemCommandsTest : public QObject {
 private slots:
     void initTestCase() {
         openSettings()->clear();
-        if (!qEnvironmentVariableIsEmpty("FENMOOR_SHOT_DIR"))
-            ui::applyStyle(*qApp, ui::Look::Fenmoor);
+        useLookForShots(ui::Look::Fenmoor);
     }
 
     // A new item runs from today, or from the budget's begin while it lies ahead, to the
@@ -356,7 +311,7 @@ private slots:
         QCOMPARE(open.page(), kind == ItemKind::Income ? 0 : 1);
         FENMOOR_VERIFY_PROMPTS(open.prompts);
         if (kind == ItemKind::Income && trigger == QLatin1String("toolbar"))
-            shot(*open.window, QStringLiteral("TfrmMainAfterAdding"));
+            saveShot(*open.window, QStringLiteral("TfrmMainAfterAdding"));
     }
 
     // Editing an item from weekly to monthly replaces all its weekly entries with monthly ones;
@@ -377,13 +332,9 @@ private slots:
         const Names names = namesOf(kind);
         QTableView* grid = open.grid(names.grid);
         // Weekly from 10 January, so it sorts before the item of 1 February.
-        open.setPage(kind == ItemKind::Income ? 0 : 1);
-        answerItemDialog(kind,
-                         {QStringLiteral("Groceries"), QStringLiteral("01/10/2024"),
-                          QStringLiteral("05/31/2024"), QStringLiteral("Weekly"),
-                          QStringLiteral("25")},
-                         QStringLiteral("btnOk"));
-        pressKey(open.window.get(), names, Qt::Key_Insert);
+        open.addWithInsert(kind, {QStringLiteral("Groceries"), QStringLiteral("01/10/2024"),
+                                  QStringLiteral("05/31/2024"), QStringLiteral("Weekly"),
+                                  QStringLiteral("25")});
         QCOMPARE(grid->currentIndex().row(), 0);
         QCOMPARE(open.ledgerDatesOf(QStringLiteral("Groceries")).size(), 21);
         const QString id = open.items(kind).front().id;
@@ -470,13 +421,9 @@ private slots:
         OpenBudget open;
         const Names names = namesOf(kind);
         QTableView* grid = open.grid(names.grid);
-        open.setPage(kind == ItemKind::Income ? 0 : 1);
-        answerItemDialog(kind,
-                         {QStringLiteral("Club"), QStringLiteral("03/15/2024"),
-                          QStringLiteral("12/31/2024"), QStringLiteral("Quarterly"),
-                          QStringLiteral("30")},
-                         QStringLiteral("btnOk"));
-        pressKey(open.window.get(), names, Qt::Key_Insert);
+        open.addWithInsert(kind, {QStringLiteral("Club"), QStringLiteral("03/15/2024"),
+                                  QStringLiteral("12/31/2024"), QStringLiteral("Quarterly"),
+                                  QStringLiteral("30")});
         QCOMPARE(grid->currentIndex().row(), 1);
         const QString afterAdding = open.state();
 
@@ -526,9 +473,8 @@ private slots:
         // No item is stored without the open budget: with none open, Add shows no dialog.
         {
             BudgetFixture none;
-            none.session.reset();
-            none.store.reset();
-            MainWindow window(none.dir.path() + QLatin1Char('/'), none.clock);
+            none.close();
+            MainWindow window(none.folder(), none.clock);
             window.show();
             QCOMPARE(dialogsOpenedBy([&] {
                          child<QToolButton>(&window, "btnIncome")->click();

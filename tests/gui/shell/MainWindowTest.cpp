@@ -1,8 +1,10 @@
 #include "shell/MainWindow.h"
 
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "Widgets.h"
 #include "common/Settings.h"
 #include "engine/Password.h"
 #include "shell/GridFont.h"
@@ -15,7 +17,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,27 +30,6 @@ using namespace fenmoor;
 using namespace fenmoor::test;
 
 namespace {
-
-const QString kExitQuestion = QStringLiteral("Are you sure you want to exit Fenmoor?");
-
-// A data folder with budgets made through the engine, closed again before the window opens it.
-struct DataFolder : BudgetFixture {
-    void release() {
-        session.reset();
-        store.reset();
-    }
-};
-
-QString cell(QTableView* grid, int row, int column) {
-    return grid->model()->index(row, column).data().toString();
-}
-
-QStringList column(QTableView* grid, int columnIndex) {
-    QStringList values;
-    for (int row = 0; row < grid->model()->rowCount(); ++row)
-        values << cell(grid, row, columnIndex);
-    return values;
-}
 
 // The arrows the sortable titles of an item grid show: U up, D down, - none.
 QString arrows(QTableView* grid) {
@@ -68,54 +48,21 @@ QString arrows(QTableView* grid) {
     return shown;
 }
 
-void clickTitle(QTableView* grid, int section) {
-    QHeaderView* header = grid->horizontalHeader();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(section) + 4, header->height() / 2));
-}
-
-void chooseInList(const QString& description) {
-    whenModal(QStringLiteral("TfrmFiles"), [description](QWidget* dialog) {
-        auto* grid = dialog->findChild<QTableView*>(QStringLiteral("FileGrid"));
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (cell(grid, row, 0) == description)
-                grid->selectRow(row);
-        }
-        clickChild(dialog, QStringLiteral("btnClose"));
-    });
-}
-
-template <typename T> T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-QString label(MainWindow& window, const char* name) {
-    return child<QLabel>(&window, name)->text();
-}
-
-void clearSettings() {
-    openSettings()->clear();
-}
-
 } // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { clearSettings(); }
+    void init() { openSettings()->clear(); }
 
     void firstStartUsesTheDesignedSettings() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
 
         QCOMPARE(window.size(), QSize(800, 600));
         QVERIFY(child<QAction>(&window, "mi_mmddyyyy")->isChecked());
@@ -127,28 +74,27 @@ private slots:
         QCOMPARE(font.pointSize(), 10);
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
         QCOMPARE(child<QTabWidget>(&window, "PageControl1")->currentIndex(), 0);
-        QCOMPARE(label(window, "lblIncomeTotal"),
+        QCOMPARE(labelText(&window, "lblIncomeTotal"),
                  QStringLiteral(" Beginning Balance: $100.00     Total Income: $0.00"));
-        QCOMPARE(label(window, "lblExpenseTotal"),
+        QCOMPARE(labelText(&window, "lblExpenseTotal"),
                  QStringLiteral("Beginning Balance: $100.00     Total Expense: $0.00"));
-        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $100.00"));
+        QCOMPARE(labelText(&window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $100.00"));
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 
     void settingsAreWrittenAtExitAndRestoredAtStart() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
         data.item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 1, 5), ymd(2024, 1, 5),
                   QStringLiteral("Once"), 10);
         data.item(ItemKind::Income, QStringLiteral("Bonus"), ymd(2024, 1, 9), ymd(2024, 1, 9),
                   QStringLiteral("Once"), 20);
-        data.release();
-        const QString folder = data.dir.path() + QLatin1Char('/');
+        data.close();
+        const QString folder = data.folder();
         {
             ScriptedPrompts prompts;
-            chooseInList(QStringLiteral("Home"));
             MainWindow window(folder, data.clock);
-            window.showAndChooseBudget();
+            showChoosing(window, QStringLiteral("Home"));
             window.resize(900, 700);
             child<QAction>(&window, "mi_ddmmyyyy")->trigger();
             auto* incomes = child<QTableView>(&window, "IncomeGrid");
@@ -173,9 +119,8 @@ private slots:
             QCOMPARE(settings->value("Font/Font").toString(), QStringLiteral("Tahoma,1,0,10,0"));
         }
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
         MainWindow window(folder, data.clock);
-        window.showAndChooseBudget();
+        showChoosing(window, QStringLiteral("Home"));
         QCOMPARE(window.size(), QSize(900, 700));
         QVERIFY(child<QAction>(&window, "mi_ddmmyyyy")->isChecked());
         auto* incomes = child<QTableView>(&window, "IncomeGrid");
@@ -186,13 +131,12 @@ private slots:
     }
 
     void theWindowFollowsTheDocument() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
 
         // A command run on the document alone: the window only listens.
         window.document().addItem(ItemKind::Income,
@@ -203,9 +147,9 @@ private slots:
         QCOMPARE(incomes->currentIndex().row(), 0);
         QCOMPARE(column(child<QTableView>(&window, "BudgetGrid"), 1),
                  (QStringList{"Beginning Balance", "Pay", "Pay"}));
-        QCOMPARE(label(window, "lblIncomeTotal"),
+        QCOMPARE(labelText(&window, "lblIncomeTotal"),
                  QStringLiteral("Beginning Balance: $100.00     Total Income: $20.00"));
-        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $120.00"));
+        QCOMPARE(labelText(&window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $120.00"));
 
         window.document().setDateFormat(DateFormat::kDayMonthYear);
         QVERIFY(child<QAction>(&window, "mi_ddmmyyyy")->isChecked());
@@ -219,13 +163,12 @@ private slots:
     }
 
     void answeringNoToTheExitQuestionKeepsEverything() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
         window.resize(1000, 700);
         prompts.expectConfirm(kExitQuestion, false);
         QVERIFY(!window.close());
@@ -239,12 +182,12 @@ private slots:
         QVERIFY(first.taken());
         const InstanceGuard second;
         QVERIFY(!second.taken());
-        DataFolder data;
-        data.release();
+        BudgetFixture data;
+        data.close();
         ScriptedPrompts prompts;
         prompts.expect(ScriptedPrompts::Kind::Information,
                        QStringLiteral("Fenmoor is already running."));
-        QVERIFY(!startFenmoor(*qApp, second, data.dir.path() + QLatin1Char('/'), data.clock));
+        QVERIFY(!startFenmoor(*qApp, second, data.folder(), data.clock));
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 
@@ -279,8 +222,7 @@ private slots:
         QVERIFY(Store::holdsAnyTableFile(folder));
         QCOMPARE(window->windowTitle(), QStringLiteral("Fenmoor - Car"));
         FENMOOR_VERIFY_PROMPTS(prompts);
-        prompts.expectConfirm(kExitQuestion, true);
-        window->close();
+        exitWindow(*window, prompts);
     }
 
     void gridFontValues_data() {
@@ -320,9 +262,9 @@ private slots:
     }
 
     void aStoredFontReachesAllThreeGrids() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
-        data.release();
+        data.close();
         // A hand-written value without quotes, as a user would type it into the file.
         {
             QFile file(openSettings()->fileName());
@@ -330,9 +272,8 @@ private slots:
             file.write("[Font]\nFont=Arial,0,255,12,1\n");
         }
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
         for (const char* name : {"IncomeGrid", "ExpenseGrid", "BudgetGrid"}) {
             auto* grid = child<QTableView>(&window, name);
             QCOMPARE(grid->font().family(), QStringLiteral("Arial"));
@@ -341,18 +282,16 @@ private slots:
             QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::red));
         }
         FENMOOR_VERIFY_PROMPTS(prompts);
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void theFontCommandChangesEveryGrid() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
         ui::PromptAnswer answer;
         answer.font = QFont(QStringLiteral("Courier New"), 14);
         prompts.expect(ScriptedPrompts::Kind::Font, std::nullopt, answer);
@@ -363,15 +302,14 @@ private slots:
         }
         for (const char* name : {"IncomeGrid", "ExpenseGrid", "BudgetGrid"})
             QCOMPARE(child<QTableView>(&window, name)->font().pointSize(), 14);
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
         QCOMPARE(openSettings()->value("Font/Font").toString(),
                  QStringLiteral("Courier New,1,0,14,0"));
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 
     void titleClicksSortAndKeepTheSelection() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
         const auto add = [&](const char* name, int day, double amount) {
             data.item(ItemKind::Income, QLatin1String(name), ymd(2024, 1, day), ymd(2024, 1, day),
@@ -381,11 +319,10 @@ private slots:
         add("Bonus", 1, 20);
         add("Pay", 5, 30);
         add("allowance", 9, 40);
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
         auto* grid = child<QTableView>(&window, "IncomeGrid");
         QCOMPARE(column(grid, 0), (QStringList{"Bonus", "Pay", "rent", "allowance"}));
         grid->selectRow(2); // rent
@@ -411,24 +348,21 @@ private slots:
             QVERIFY(grid->selectionModel()->isRowSelected(grid->currentIndex().row()));
         }
         FENMOOR_VERIFY_PROMPTS(prompts);
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void aTitleClickOnAnEmptyGridChangesNothing() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
         auto* grid = child<QTableView>(&window, "ExpenseGrid");
         child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(1);
         clickTitle(grid, 0);
         QCOMPARE(arrows(grid), QStringLiteral("-U---"));
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
         QCOMPARE(openSettings()->value("Settings/ExpenseSort").toString(),
                  QStringLiteral("ORDER BY Expense.ExpenseBegin ASC, Expense.ExpenseAmount DESC "
                                 "NOCASE"));
@@ -436,17 +370,16 @@ private slots:
     }
 
     void ledgerRowsBelowZeroAreRedAndTheClipboardGetsTheLedger() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 3, 15), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
         data.item(ItemKind::Expense, QStringLiteral("Rent"), ymd(2024, 3, 16), ymd(2024, 3, 16),
                   QStringLiteral("Once"), 120);
         data.item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 3, 17), ymd(2024, 3, 17),
                   QStringLiteral("Once"), 50.5);
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
         auto* ledger = child<QTableView>(&window, "BudgetGrid");
         QCOMPARE(column(ledger, 3), (QStringList{"$100.00", "($20.00)", "$30.50"}));
         for (int row = 0; row < 3; ++row) {
@@ -459,7 +392,7 @@ private slots:
         child<QAction>(&window, "mi_ddmmmyy")->trigger();
         QCOMPARE(cell(ledger, 1, 0), QStringLiteral("16/Mar/24"));
         // The clock shows today in the new format at once.
-        QVERIFY(label(window, "ClockPanel").startsWith(QStringLiteral("05/Mar/24 ")));
+        QVERIFY(labelText(&window, "ClockPanel").startsWith(QStringLiteral("05/Mar/24 ")));
 
         QApplication::clipboard()->setText(QStringLiteral("old"));
         ledger->selectRow(2);
@@ -474,19 +407,17 @@ private slots:
                                 "17/Mar/24\tPay\t50.5\t30.5\r\n"));
         QCOMPARE(ledger->currentIndex().row(), 2);
         FENMOOR_VERIFY_PROMPTS(prompts);
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void newBudgetBecomesCurrentWithItsBeginningBalance() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
-        data.release();
+        data.close();
         data.clock.setDate(2024, 6, 15);
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
 
         // New, then Cancel: nothing changes.
         whenModal(QStringLiteral("TfrmFile"),
@@ -509,33 +440,31 @@ private slots:
         QCOMPARE(house.begin, ymd(2023, 6, 15));
         QCOMPARE(house.end, ymd(2029, 6, 15));
         QCOMPARE(house.balance, 250.0);
-        QCOMPARE(label(window, "lblIncomeTotal"),
+        QCOMPARE(labelText(&window, "lblIncomeTotal"),
                  QStringLiteral("Beginning Balance: $250.00     Total Income: 0.00"));
-        QCOMPARE(label(window, "lblExpenseTotal"),
+        QCOMPARE(labelText(&window, "lblExpenseTotal"),
                  QStringLiteral("Beginning Balance: $250.00     Total Expense: 0.00"));
-        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $250.00"));
+        QCOMPARE(labelText(&window, "lblBudgetTotal"), QStringLiteral("Ending Balance: $250.00"));
         auto* ledger = child<QTableView>(&window, "BudgetGrid");
         QCOMPARE(ledger->model()->rowCount(), 1);
         QCOMPARE(cell(ledger, 0, 0), QStringLiteral("06/15/2023"));
         QCOMPARE(cell(ledger, 0, 1), QStringLiteral("Beginning Balance"));
         FENMOOR_VERIFY_PROMPTS(prompts);
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void openChoosesAnotherBudgetAfterItsPassword() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
         const QString car =
             data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 7, QStringLiteral("Car"));
         data.item(ItemKind::Expense, QStringLiteral("Fuel"), ymd(2024, 2, 1), ymd(2024, 2, 1),
                   QStringLiteral("Once"), 30);
         setBudgetPassword(*data.session, car, QStringLiteral("s3cret"));
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
         child<QTabWidget>(&window, "PageControl1")->setCurrentIndex(2);
 
         whenModal(QStringLiteral("TfrmFiles"), [](QWidget* list) {
@@ -553,25 +482,23 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Car"));
         QCOMPARE(child<QTabWidget>(&window, "PageControl1")->currentIndex(), 0);
         QCOMPARE(column(child<QTableView>(&window, "ExpenseGrid"), 0), QStringList{"Fuel"});
-        QCOMPARE(label(window, "lblExpenseTotal"),
+        QCOMPARE(labelText(&window, "lblExpenseTotal"),
                  QStringLiteral("Beginning Balance: $7.00     Total Expense: $30.00"));
-        QCOMPARE(label(window, "lblBudgetTotal"), QStringLiteral("Ending Balance: ($23.00)"));
+        QCOMPARE(labelText(&window, "lblBudgetTotal"), QStringLiteral("Ending Balance: ($23.00)"));
         FENMOOR_VERIFY_PROMPTS(prompts);
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void openAfterDeletingTheOpenBudgetShowsTheChosenOne() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
         data.item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 2, 1), ymd(2024, 2, 1),
                   QStringLiteral("Once"), 30);
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 5, QStringLiteral("Car"));
-        data.release();
+        data.close();
         ScriptedPrompts prompts;
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
         prompts.expectConfirm(
             QStringLiteral("Are you sure you want to Delete the Budget named \"Home\"?"), true);
         whenModal(QStringLiteral("TfrmFiles"), [](QWidget* list) {
@@ -583,28 +510,27 @@ private slots:
         QCOMPARE(child<QTableView>(&window, "IncomeGrid")->model()->rowCount(), 0);
         QCOMPARE(BudgetTable(window.document().session()->db()).all().size(), size_t(1));
         FENMOOR_VERIFY_PROMPTS(prompts);
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void openWithNoBudgetDoesNothing() {
-        DataFolder data;
-        data.release();
+        BudgetFixture data;
+        data.close();
         ScriptedPrompts prompts;
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.folder(), data.clock);
         child<QAction>(&window, "miOpen")->trigger(); // no dialog would be answered
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor"));
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 
     void aMissingTableFileIsReportedAndTheWindowStillOpens() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
-        data.release();
+        data.close();
         QVERIFY(QFile::remove(data.path(QStringLiteral("income.dat"))));
         ScriptedPrompts prompts;
         prompts.expect(ScriptedPrompts::Kind::Error);
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
+        MainWindow window(data.folder(), data.clock);
         window.showAndChooseBudget(); // no budget list without a store
         QVERIFY(window.isVisible());
         QVERIFY(!window.document().session());
@@ -615,9 +541,9 @@ private slots:
     }
 
     void damagedSettingsTakeTheirDefaults() {
-        DataFolder data;
+        BudgetFixture data;
         data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
-        data.release();
+        data.close();
         {
             QFile file(openSettings()->fileName());
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -629,9 +555,8 @@ private slots:
         prompts.expectError(QStringLiteral(
             "Invalid sort order \"ORDER BY IncomeName; DROP TABLE File\" in the settings.\r"
             "The items are listed by begin date instead."));
-        chooseInList(QStringLiteral("Home"));
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
         QCOMPARE(window.size(), QSize(800, 600));
         QVERIFY(child<QAction>(&window, "mi_mmddyyyy")->isChecked());
         QCOMPARE(window.document().dateFormat().pattern(), QStringLiteral("mm/dd/yyyy"));
@@ -641,8 +566,7 @@ private slots:
         QCOMPARE(child<QTableView>(&window, "IncomeGrid")->font().pointSize(), 10);
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
         FENMOOR_VERIFY_PROMPTS(prompts);
-        prompts.expectConfirm(kExitQuestion, true);
-        window.close();
+        exitWindow(window, prompts);
     }
 
     void commandsCarryTheirCaptionsShortcutsAndHints_data() {
@@ -703,9 +627,9 @@ private slots:
 
     void commandsCarryTheirCaptionsShortcutsAndHints() {
         QFETCH(QString, name);
-        DataFolder data;
-        data.release();
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
+        BudgetFixture data;
+        data.close();
+        MainWindow window(data.folder(), data.clock);
         auto* action = window.findChild<QAction*>(name);
         QVERIFY(action);
         QTEST(action->text(), "caption");
@@ -756,9 +680,9 @@ private slots:
     void toolbarButtonsShowTheLongHintInTheStatusBar() {
         QFETCH(QString, name);
         QFETCH(QString, longHint);
-        DataFolder data;
-        data.release();
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
+        BudgetFixture data;
+        data.close();
+        MainWindow window(data.folder(), data.clock);
         window.show();
         auto* button = window.findChild<QToolButton*>(name);
         QVERIFY(button);

@@ -19,6 +19,24 @@ QString kindName(ui::Prompt::Kind kind) {
     return {};
 }
 
+ui::PromptAnswer yesAnswer() {
+    ui::PromptAnswer answer;
+    answer.yes = true;
+    return answer;
+}
+
+ui::PromptAnswer pathAnswer(std::optional<QString> path) {
+    ui::PromptAnswer answer;
+    answer.path = std::move(path);
+    return answer;
+}
+
+ui::PromptAnswer saveAnswer(const QString& path, const QString& filter) {
+    ui::PromptAnswer answer = pathAnswer(path);
+    answer.selectedFilter = filter;
+    return answer;
+}
+
 ScriptedPrompts::ScriptedPrompts() { ui::setResponder(this); }
 
 ScriptedPrompts::~ScriptedPrompts() { ui::setResponder(nullptr); }

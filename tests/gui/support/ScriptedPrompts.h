@@ -48,6 +48,12 @@ private:
 
 QString kindName(ui::Prompt::Kind kind);
 
+// Answers a script gives: Yes (or OK); a file or folder dialog's choice, null for Cancel; a Save
+// dialog's typed name with the file type chosen beside it.
+ui::PromptAnswer yesAnswer();
+ui::PromptAnswer pathAnswer(std::optional<QString> path);
+ui::PromptAnswer saveAnswer(const QString& path, const QString& filter);
+
 } // namespace fenmoor::test
 
 // Fails the test unless the prompts went exactly as scripted.

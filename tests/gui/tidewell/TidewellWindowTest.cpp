@@ -3,9 +3,12 @@
 #include "GuiTestMain.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "Shots.h"
+#include "Widgets.h"
 #include "archive/BackupArchive.h"
 #include "common/Settings.h"
 #include "store/Store.h"
+#include "support/Files.h"
 #include "tidewell/DataFolder.h"
 #include "tidewell/DataTables.h"
 #include "tidewell/Operations.h"
@@ -27,42 +30,12 @@
 #include <memory>
 #include <optional>
 
-using fenmoor::test::ScriptedPrompts;
+using namespace fenmoor::test;
 using fenmoor::tidewell::TidewellWindow;
-using fenmoor::ui::PromptAnswer;
 using fenmoor::ui::ReplaceAnswer;
 using Kind = fenmoor::ui::Prompt::Kind;
 
 namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-std::map<QString, QByteArray> filesOf(const QString& folder) {
-    std::map<QString, QByteArray> files;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        files[name] = bytesOf(dir.filePath(name));
-    return files;
-}
-
-PromptAnswer path(const QString& chosen) {
-    PromptAnswer answer;
-    answer.path = chosen;
-    return answer;
-}
-
-PromptAnswer cancelled() {
-    return {};
-}
 
 QString shownText(const QAbstractButton* button) {
     return button->text().remove(QLatin1Char('&'));
@@ -89,13 +62,9 @@ struct Tidewell {
     }
     QString dataFolder() const { return data.path() + QLatin1Char('/'); }
     template <typename T = QPushButton> T* child(const char* name) const {
-        return window->findChild<T*>(QLatin1String(name));
+        return fenmoor::test::child<T>(window.get(), QLatin1String(name));
     }
-    void click(const char* name) const {
-        QPushButton* button = child(name);
-        QVERIFY2(button, name);
-        button->click();
-    }
+    void click(const char* name) const { child(name)->click(); }
     QStringList listed() const {
         QStringList names;
         auto* list = child<QTreeWidget>("ListView");
@@ -293,17 +262,17 @@ void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
     Tidewell tidewell;
     // A file of a table's name further down is not taken; a ".blb" file is.
     QDir(tidewell.data.path()).mkpath(QStringLiteral("older/deeper"));
-    write(tidewell.data.filePath(QStringLiteral("older/file.dat")), "an older copy");
-    write(tidewell.data.filePath(QStringLiteral("older/deeper/notes.blb")), "blob");
-    write(tidewell.data.filePath(QStringLiteral("readme.txt")), "not a table");
+    QVERIFY(writeFile(tidewell.data.filePath(QStringLiteral("older/file.dat")), "an older copy"));
+    QVERIFY(writeFile(tidewell.data.filePath(QStringLiteral("older/deeper/notes.blb")), "blob"));
+    QVERIFY(writeFile(tidewell.data.filePath(QStringLiteral("readme.txt")), "not a table"));
     QTemporaryDir target;
-    write(target.filePath(QStringLiteral("data03052024_1.zip")), "taken");
+    QVERIFY(writeFile(target.filePath(QStringLiteral("data03052024_1.zip")), "taken"));
 
     auto* bar = tidewell.child<QProgressBar>("ProgressBar1");
     QSignalSpy moved(bar, &QProgressBar::valueChanged);
     const QString archive = target.filePath(QStringLiteral("data03052024_2.zip"));
     ScriptedPrompts prompts;
-    prompts.expect(Kind::Folder, fenmoor::tidewell::kFolderDialogTitle, path(target.path()))
+    prompts.expect(Kind::Folder, fenmoor::tidewell::kFolderDialogTitle, pathAnswer(target.path()))
         .expect(Kind::Plain, QStringLiteral("Finished backing up ") + archive);
     tidewell.click("btnBackup");
     FENMOOR_VERIFY_PROMPTS(prompts);
@@ -319,12 +288,12 @@ void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
     }
     stored.sort();
     QCOMPARE(stored, entries);
-    QCOMPARE(bytesOf(target.filePath(QStringLiteral("data03052024_1.zip"))), QByteArray("taken"));
+    QCOMPARE(fileBytes(target.filePath(QStringLiteral("data03052024_1.zip"))), QByteArray("taken"));
     // The table file of the data folder itself went in, not the older copy.
     QTemporaryDir restored;
     fenmoor::archive::restoreArchive(archive, restored.path());
-    QCOMPARE(bytesOf(restored.filePath(QStringLiteral("file.dat"))),
-             bytesOf(tidewell.data.filePath(QStringLiteral("file.dat"))));
+    QCOMPARE(fileBytes(restored.filePath(QStringLiteral("file.dat"))),
+             fileBytes(tidewell.data.filePath(QStringLiteral("file.dat"))));
 
     auto* list = tidewell.child<QTreeWidget>("ListView");
     QTreeWidgetItem* first = list->topLevelItem(0);
@@ -346,10 +315,10 @@ void TidewellWindowTest::backupStartsInTheRememberedFolderAndCopyStartsWhereBack
     QTemporaryDir second;
     fenmoor::settings::setText(fenmoor::settings::kTidewellBackupFolder, first.path());
     ScriptedPrompts prompts;
-    prompts.expect(Kind::Folder, std::nullopt, path(second.path()))
+    prompts.expect(Kind::Folder, std::nullopt, pathAnswer(second.path()))
         .expect(Kind::Plain)
         .expectOkCancel(fenmoor::tidewell::kCopyQuestion, true)
-        .expect(Kind::Folder, std::nullopt, cancelled());
+        .expect(Kind::Folder, std::nullopt, pathAnswer(std::nullopt));
     tidewell.click("btnBackup");
     tidewell.click("btnCopy");
     FENMOOR_VERIFY_PROMPTS(prompts);
@@ -361,7 +330,7 @@ void TidewellWindowTest::backupStartsInTheRememberedFolderAndCopyStartsWhereBack
     fenmoor::settings::setText(fenmoor::settings::kTidewellBackupFolder,
                                first.filePath(QStringLiteral("gone")));
     ScriptedPrompts again;
-    again.expect(Kind::Folder, std::nullopt, cancelled());
+    again.expect(Kind::Folder, std::nullopt, pathAnswer(std::nullopt));
     tidewell.click("btnBackup");
     FENMOOR_VERIFY_PROMPTS(again);
     QCOMPARE(again.asked()[0].startPath, tidewell.window->programFolder());
@@ -370,7 +339,7 @@ void TidewellWindowTest::backupStartsInTheRememberedFolderAndCopyStartsWhereBack
 void TidewellWindowTest::backupCancelledWritesAndRemembersNothing() {
     Tidewell tidewell;
     ScriptedPrompts prompts;
-    prompts.expect(Kind::Folder, std::nullopt, cancelled());
+    prompts.expect(Kind::Folder, std::nullopt, pathAnswer(std::nullopt));
     tidewell.click("btnBackup");
     FENMOOR_VERIFY_PROMPTS(prompts);
     QCOMPARE(remembered(), QStringLiteral("<none>"));
@@ -388,7 +357,7 @@ void TidewellWindowTest::backupOrRepairWithoutDataSaysSoAndEndsTheProgram() {
     QFETCH(QString, button);
     Tidewell tidewell(false);
     // Definition files alone are no tables.
-    write(tidewell.data.filePath(QStringLiteral("file.idx")), "-- definition");
+    QVERIFY(writeFile(tidewell.data.filePath(QStringLiteral("file.idx")), "-- definition"));
     tidewell.window->show();
     QSignalSpy ending(tidewell.window.get(), &TidewellWindow::programEnding);
     ScriptedPrompts prompts;
@@ -436,19 +405,19 @@ void TidewellWindowTest::restoreAsksForEachExistingFile() {
     QTemporaryDir backups;
     const QString archive = backups.filePath(QStringLiteral("fenmoor3backup03052024_1.zip"));
     QStringList files;
-    for (const QString& name : fenmoor::archive::tableFileNames())
+    for (const QString& name : fenmoor::tableFileNames())
         files << other.filePath(name);
     fenmoor::archive::writeArchive(archive, files);
 
     Tidewell tidewell(false);
-    for (const QString& name : fenmoor::archive::tableFileNames())
-        write(tidewell.data.filePath(name), "old " + name.toUtf8());
-    const auto before = filesOf(tidewell.data.path());
+    for (const QString& name : fenmoor::tableFileNames())
+        QVERIFY(writeFile(tidewell.data.filePath(name), "old " + name.toUtf8()));
+    const auto before = folderFiles(tidewell.data.path());
 
     ScriptedPrompts prompts;
     prompts.expectConfirm(fenmoor::tidewell::kRestoreQuestion, true)
-        .expect(Kind::OpenFile, std::nullopt, path(archive));
-    const QStringList names = fenmoor::archive::tableFileNames();
+        .expect(Kind::OpenFile, std::nullopt, pathAnswer(archive));
+    const QStringList names = fenmoor::tableFileNames();
     for (qsizetype i = 0; i < answers.size(); ++i)
         prompts.expectReplace(fenmoor::tidewell::replaceQuestionText(names[i]),
                               ReplaceAnswer(answers[i]));
@@ -458,11 +427,11 @@ void TidewellWindowTest::restoreAsksForEachExistingFile() {
     QCOMPARE(prompts.asked()[1].filters, fenmoor::tidewell::kArchiveFilters);
     QCOMPARE(prompts.asked()[1].startPath, tidewell.window->programFolder());
 
-    const auto after = filesOf(tidewell.data.path());
+    const auto after = folderFiles(tidewell.data.path());
     QCOMPARE(after.size(), size_t(8)); // no staging left behind
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QByteArray expected =
-            replaced[i] ? bytesOf(other.filePath(names[i])) : before.at(names[i]);
+            replaced[i] ? fileBytes(other.filePath(names[i])) : before.at(names[i]);
         QVERIFY2(after.at(names[i]) == expected, qPrintable(names[i]));
     }
     QStringList sorted = names;
@@ -484,17 +453,14 @@ void TidewellWindowTest::restoreStopsWhenNotConfirmedOrNoArchiveChosen() {
     QFETCH(bool, confirmed);
     QFETCH(std::optional<QString>, chosen);
     Tidewell tidewell;
-    const auto before = filesOf(tidewell.data.path());
+    const auto before = folderFiles(tidewell.data.path());
     ScriptedPrompts prompts;
     prompts.expectConfirm(fenmoor::tidewell::kRestoreQuestion, confirmed);
-    if (confirmed) {
-        PromptAnswer answer;
-        answer.path = chosen;
-        prompts.expect(Kind::OpenFile, std::nullopt, answer);
-    }
+    if (confirmed)
+        prompts.expect(Kind::OpenFile, std::nullopt, pathAnswer(chosen));
     tidewell.click("btnRestore");
     FENMOOR_VERIFY_PROMPTS(prompts);
-    QVERIFY(filesOf(tidewell.data.path()) == before);
+    QVERIFY(folderFiles(tidewell.data.path()) == before);
     QCOMPARE(remembered(), QStringLiteral("<none>"));
 }
 
@@ -502,15 +468,15 @@ void TidewellWindowTest::restoreOfADamagedArchiveChangesNothing() {
     Tidewell tidewell;
     QTemporaryDir backups;
     const QString archive = backups.filePath(QStringLiteral("data03052024_1.zip"));
-    write(archive, QByteArray("PK\x03\x04 this is no archive", 25));
-    const auto before = filesOf(tidewell.data.path());
+    QVERIFY(writeFile(archive, QByteArray("PK\x03\x04 this is no archive", 25)));
+    const auto before = folderFiles(tidewell.data.path());
     ScriptedPrompts prompts;
     prompts.expectConfirm(fenmoor::tidewell::kRestoreQuestion, true)
-        .expect(Kind::OpenFile, std::nullopt, path(archive))
+        .expect(Kind::OpenFile, std::nullopt, pathAnswer(archive))
         .expect(Kind::Error);
     tidewell.click("btnRestore");
     FENMOOR_VERIFY_PROMPTS(prompts);
-    QVERIFY(filesOf(tidewell.data.path()) == before);
+    QVERIFY(folderFiles(tidewell.data.path()) == before);
     QVERIFY(QDir(tidewell.data.path())
                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)
                 .isEmpty());
@@ -591,7 +557,8 @@ void TidewellWindowTest::repairMovesTheBarTableByTable() {
              QStringLiteral("Finished Repairing Data Files."));
 
     // A table that cannot be repaired is reported in a plain box and the rest go on.
-    write(tidewell.data.filePath(QStringLiteral("income.dat")), QByteArray(5000, '\x07'));
+    QVERIFY(
+        writeFile(tidewell.data.filePath(QStringLiteral("income.dat")), QByteArray(5000, '\x07')));
     QVERIFY(QFile::remove(tidewell.data.filePath(QStringLiteral("income.idx"))));
     moved.clear();
     ScriptedPrompts failing;
@@ -611,13 +578,13 @@ void TidewellWindowTest::copyBringsInTheEightFiles() {
     Tidewell tidewell(false);
     ScriptedPrompts prompts;
     prompts.expectOkCancel(fenmoor::tidewell::kCopyQuestion, true)
-        .expect(Kind::Folder, fenmoor::tidewell::kFolderDialogTitle, path(source.path()))
+        .expect(Kind::Folder, fenmoor::tidewell::kFolderDialogTitle, pathAnswer(source.path()))
         .expect(Kind::Plain, QStringLiteral("Finished copying files from \n\n") + source.path() +
                                  QStringLiteral("\n\n to \n\n") + tidewell.dataFolder());
     tidewell.click("btnCopy");
     FENMOOR_VERIFY_PROMPTS(prompts);
     QCOMPARE(prompts.asked()[1].startPath, QString()); // the dialog's own place
-    QVERIFY(filesOf(tidewell.data.path()) == filesOf(source.path()));
+    QVERIFY(folderFiles(tidewell.data.path()) == folderFiles(source.path()));
     QCOMPARE(fenmoor::tidewell::kCopyQuestion,
              QStringLiteral("This copies files from the directory that you select\r\rto your "
                             "existing data folder.\r\rThis can replace your existing data.  "
@@ -629,15 +596,15 @@ void TidewellWindowTest::copyWithAMissingFileReplacesNothing() {
     fenmoor::Store::create(source.path());
     QVERIFY(QFile::remove(source.filePath(QStringLiteral("budget.idx"))));
     Tidewell tidewell;
-    const auto before = filesOf(tidewell.data.path());
+    const auto before = folderFiles(tidewell.data.path());
     ScriptedPrompts prompts;
     prompts.expectOkCancel(fenmoor::tidewell::kCopyQuestion, true)
-        .expect(Kind::Folder, std::nullopt, path(source.path()))
+        .expect(Kind::Folder, std::nullopt, pathAnswer(source.path()))
         .expectError(QStringLiteral("Cannot open file ") +
                      source.filePath(QStringLiteral("budget.idx")));
     tidewell.click("btnCopy");
     FENMOOR_VERIFY_PROMPTS(prompts);
-    QVERIFY(filesOf(tidewell.data.path()) == before);
+    QVERIFY(folderFiles(tidewell.data.path()) == before);
 }
 
 void TidewellWindowTest::copyStopsUnlessOk() {
@@ -650,15 +617,14 @@ void TidewellWindowTest::copyStopsUnlessOk() {
 
 // Pictures of the window for the people who look at it; written only when asked for.
 void TidewellWindowTest::screenshots() {
-    const QByteArray folder = qgetenv("TIDEWELL_SHOTS");
-    if (folder.isEmpty())
-        QSKIP("set TIDEWELL_SHOTS to a folder to get pictures of the window");
+    if (!shotsWanted())
+        QSKIP("set FENMOOR_SHOT_DIR to a folder to get pictures of the window");
     Tidewell tidewell;
     tidewell.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(tidewell.window.get()));
-    QVERIFY(tidewell.window->grab().save(QString::fromLocal8Bit(folder) + "/window.png"));
+    QVERIFY(saveShot(*tidewell.window, QStringLiteral("tidewell-window")));
     tidewell.child<QProgressBar>("ProgressBar1")->setValue(67);
-    QVERIFY(tidewell.window->grab().save(QString::fromLocal8Bit(folder) + "/repairing.png"));
+    QVERIFY(saveShot(*tidewell.window, QStringLiteral("tidewell-repairing")));
 }
 
 FENMOOR_GUI_TEST_MAIN(TidewellWindowTest)

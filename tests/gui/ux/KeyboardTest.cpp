@@ -2,9 +2,11 @@
 // Tab and Shift+Tab walk its controls.
 
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
 #include "OpenDocument.h"
 #include "ScriptedPrompts.h"
+#include "Widgets.h"
 #include "budgets/BudgetListDialog.h"
 #include "budgets/BudgetPropertiesDialog.h"
 #include "budgets/PasswordDialog.h"
@@ -128,9 +130,7 @@ private slots:
         QFETCH(QStringList, order);
         KeyboardData data;
         const std::unique_ptr<QDialog> dialog = make(data);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QVERIFY(showActive(*dialog));
 
         QStringList round = order;
         round.append(order.first());
@@ -150,21 +150,17 @@ private slots:
                   interval::kOnce, 25);
         data.item(ItemKind::Expense, QStringLiteral("Rent"), ymd(2024, 1, 1), ymd(2024, 12, 31),
                   interval::kMonthly, 40);
-        data.session.reset();
-        data.store.reset();
+        data.close();
         ScriptedPrompts prompts;
         prompts.expectConfirm(QStringLiteral("Delete selected Income?"), false);
-        whenModal(QStringLiteral("TfrmFiles"),
-                  [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window);
+        QVERIFY(showActive(window));
 
-        auto* income = window.findChild<QTableView*>(QStringLiteral("IncomeGrid"));
+        auto* income = child<QTableView>(&window, QStringLiteral("IncomeGrid"));
         QCOMPARE(QApplication::focusWidget(), income);
         for (const char* name : {"IncomeGrid", "ExpenseGrid", "BudgetGrid"}) {
-            auto* grid = window.findChild<QTableView*>(QLatin1String(name));
+            auto* grid = child<QTableView>(&window, QLatin1String(name));
             QVERIFY2(grid->selectionModel()->isRowSelected(0, {}), name);
             QCOMPARE(grid->currentIndex().row(), 0);
         }
@@ -176,7 +172,7 @@ private slots:
         // Enter edits the selected item, as a double-click does; Escape leaves it as it was.
         QString edited;
         whenModal(QStringLiteral("TfrmIncome"), [&edited](QWidget* dialog) {
-            edited = dialog->findChild<QLineEdit*>(QStringLiteral("edtIncomeName"))->text();
+            edited = child<QLineEdit>(dialog, QStringLiteral("edtIncomeName"))->text();
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         });
         QTest::keyClick(income, Qt::Key_Return);

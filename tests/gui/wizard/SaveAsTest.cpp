@@ -1,6 +1,9 @@
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "Shots.h"
+#include "Widgets.h"
 #include "common/Settings.h"
 #include "engine/Password.h"
 #include "engine/Schedule.h"
@@ -11,8 +14,6 @@
 #include "ui/MoneyBox.h"
 
 #include <QAction>
-#include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -21,17 +22,6 @@ using namespace fenmoor;
 using namespace fenmoor::test;
 
 namespace {
-
-template <typename T> T* child(QWidget* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
-QString label(QWidget* window, const char* name) {
-    return child<QLabel>(window, QLatin1String(name))->text();
-}
 
 // A data folder holding "This year" with three incomes and two expenses, opened in the main
 // window on 1 March 2025.
@@ -55,18 +45,9 @@ struct SaveAsWindow {
                   interval::kOnce, 300);
         if (protectedSource)
             setBudgetPassword(*data.session, source, QStringLiteral("secret"));
-        data.session.reset();
-        data.store.reset();
-        whenModal(QStringLiteral("TfrmFiles"), [protectedSource](QWidget* list) {
-            if (protectedSource) {
-                whenModal(QStringLiteral("TfrmPassword"), [](QWidget* prompt) {
-                    prompt->findChild<QLineEdit*>()->setText(QStringLiteral("secret"));
-                    clickChild(prompt, QStringLiteral("OkBtn"));
-                });
-            }
-            clickChild(list, QStringLiteral("btnClose"));
-        });
-        window = std::make_unique<MainWindow>(data.dir.path() + QLatin1Char('/'), data.clock);
+        data.close();
+        chooseInList(QString(), protectedSource ? QStringLiteral("secret") : QString());
+        window = std::make_unique<MainWindow>(data.folder(), data.clock);
         window->showAndChooseBudget();
     }
 
@@ -106,9 +87,7 @@ private slots:
                      QStringLiteral("12/31/2025"));
             QCOMPARE(child<ui::MoneyBox>(dialog, QStringLiteral("edtBalance"))->text(),
                      QStringLiteral("0.00"));
-            const QString folder = qEnvironmentVariable("FENMOOR_SHOT_DIR");
-            if (!folder.isEmpty())
-                dialog->grab().save(QDir(folder).filePath(QStringLiteral("4-save-as.png")));
+            saveShot(*dialog, QStringLiteral("4-save-as"));
             name->setText(QStringLiteral("Next year"));
             child<ui::DateBox>(dialog, QStringLiteral("edtBegin"))
                 ->lineEdit()
@@ -141,12 +120,12 @@ private slots:
         QCOMPARE(
             child<QTableView>(w.window.get(), QStringLiteral("ExpenseGrid"))->model()->rowCount(),
             2);
-        QCOMPARE(label(w.window.get(), "lblIncomeTotal"),
+        QCOMPARE(labelText(w.window.get(), "lblIncomeTotal"),
                  QStringLiteral("Beginning Balance: $250.00     Total Income: $30,550.00"));
-        QCOMPARE(label(w.window.get(), "lblExpenseTotal"),
+        QCOMPARE(labelText(w.window.get(), "lblExpenseTotal"),
                  QStringLiteral("Beginning Balance: $250.00     Total Expense: $11,100.00"));
         // 250.00 + 30,550.00 - 11,100.00: every occurrence, those before the new begin too.
-        QCOMPARE(label(w.window.get(), "lblBudgetTotal"),
+        QCOMPARE(labelText(w.window.get(), "lblBudgetTotal"),
                  QStringLiteral("Ending Balance: $19,700.00"));
         QCOMPARE(
             child<QTableView>(w.window.get(), QStringLiteral("BudgetGrid"))->model()->rowCount(),

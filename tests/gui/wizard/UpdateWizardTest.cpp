@@ -1,20 +1,21 @@
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
 #include "OpenDocument.h"
 #include "ScriptedPrompts.h"
+#include "Shots.h"
+#include "Widgets.h"
 #include "common/Settings.h"
 #include "engine/Schedule.h"
 #include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
-#include "support/Sql.h"
+#include "support/Files.h"
 #include "ui/DateBox.h"
 #include "ui/MoneyBox.h"
 #include "wizard/UpdateBudgetWizard.h"
 
 #include <QAction>
-#include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -47,13 +48,6 @@ struct WizardData : BudgetFixture {
     }
 };
 
-template <typename T> T* child(QWidget* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
 QString currentPage(QWidget* wizard) {
     return child<QStackedWidget>(wizard, QStringLiteral("PageControl1"))
         ->currentWidget()
@@ -73,43 +67,8 @@ QStringList rowsOf(QWidget* wizard, const QString& grid) {
     return rows;
 }
 
-bool hasLabel(QWidget* parent, const QString& text) {
-    for (QLabel* label : parent->findChildren<QLabel*>()) {
-        if (label->text() == text)
-            return true;
-    }
-    return false;
-}
-
 void click(QWidget* wizard, const QString& button) {
     child<QPushButton>(wizard, button)->click();
-}
-
-// Types `text` into a cell of a list's grid as the user does, and presses Enter.
-void editCell(QWidget* wizard, const QString& gridName, int row, int column, const QString& text) {
-    auto* grid = child<QTableView>(wizard, gridName);
-    const QModelIndex index = grid->model()->index(row, column);
-    grid->setCurrentIndex(index);
-    grid->edit(index);
-    // The editor of an earlier change may linger, hidden, until the event loop deletes it.
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>()) {
-        if (open->isVisible())
-            editor = open;
-    }
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The view takes the text from the editor once the key press is through.
-    QCoreApplication::processEvents();
-}
-
-// Saves a picture of the window when FENMOOR_SHOT_DIR names a folder, to look at.
-void shot(QWidget* window, const QString& name) {
-    const QString folder = qEnvironmentVariable("FENMOOR_SHOT_DIR");
-    if (!folder.isEmpty())
-        window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace
@@ -151,7 +110,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(),
                  child<ui::DateBox>(&wizard, QStringLiteral("edtDate"))->lineEdit());
-        shot(&wizard, QStringLiteral("1-welcome"));
+        saveShot(wizard, QStringLiteral("1-welcome"));
         // On a list page the same letter is Back's.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
         QTRY_COMPARE(currentPage(&wizard), QStringLiteral("tabIncome"));
@@ -211,22 +170,22 @@ private slots:
         const QStringList listed{"01/15/2024|Pay|$100.00", "02/15/2024|Pay|$100.00",
                                  "03/15/2024|Pay|$100.00", "02/01/2024|Gift|$25.00"};
         QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")), listed);
-        shot(&wizard, QStringLiteral("2-income"));
+        saveShot(wizard, QStringLiteral("2-income"));
 
         // The gift did not come: No keeps it, Yes deletes it.
-        auto* grid = child<QTableView>(&wizard, QStringLiteral("grdIncome"));
-        grid->selectRow(3);
-        QTest::keyClick(grid, Qt::Key_Delete);
+        auto* income = child<QTableView>(&wizard, QStringLiteral("grdIncome"));
+        income->selectRow(3);
+        QTest::keyClick(income, Qt::Key_Delete);
         QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")), listed);
-        QTest::keyClick(grid, Qt::Key_Delete);
+        QTest::keyClick(income, Qt::Key_Delete);
         QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")), listed.mid(0, 3));
 
         // The March pay came a day late and was larger; a wrong text changes nothing.
-        editCell(&wizard, QStringLiteral("grdIncome"), 2, 0, QStringLiteral("03/32/2024"));
-        editCell(&wizard, QStringLiteral("grdIncome"), 2, 2, QStringLiteral("lots"));
+        QVERIFY(editCell(income, 2, 0, QStringLiteral("03/32/2024")));
+        QVERIFY(editCell(income, 2, 2, QStringLiteral("lots")));
         QTRY_COMPARE(prompts.asked().size(), 4);
-        editCell(&wizard, QStringLiteral("grdIncome"), 2, 0, QStringLiteral("03/16/2024"));
-        editCell(&wizard, QStringLiteral("grdIncome"), 2, 2, QStringLiteral("120.5"));
+        QVERIFY(editCell(income, 2, 0, QStringLiteral("03/16/2024")));
+        QVERIFY(editCell(income, 2, 2, QStringLiteral("120.5")));
         QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")).last(),
                  QStringLiteral("03/16/2024|Pay|$120.50"));
 
@@ -236,7 +195,7 @@ private slots:
                  (QStringList{"01/01/2024|Rent|$40.00", "02/01/2024|Rent|$40.00",
                               "03/01/2024|Rent|$40.00"}));
         QVERIFY(child<QPushButton>(&wizard, QStringLiteral("btnFinish_Expense"))->isDefault());
-        shot(&wizard, QStringLiteral("3-expenses"));
+        saveShot(wizard, QStringLiteral("3-expenses"));
 
         // Back keeps the income list as changed; Next from the first page lists it afresh.
         click(&wizard, QStringLiteral("btnBack_Expense"));
@@ -260,7 +219,8 @@ private slots:
         child<ui::MoneyBox>(&wizard, QStringLiteral("edtBalance"))
             ->setAmount(Money::fromCents(50000));
         click(&wizard, QStringLiteral("btnNext_Welcome"));
-        editCell(&wizard, QStringLiteral("grdIncome"), 2, 2, QStringLiteral("120.5"));
+        QVERIFY(editCell(child<QTableView>(&wizard, QStringLiteral("grdIncome")), 2, 2,
+                         QStringLiteral("120.5")));
         click(&wizard, QStringLiteral("btnNext_Income"));
         auto* grid = child<QTableView>(&wizard, QStringLiteral("grdExpense"));
         grid->selectRow(2);
@@ -312,13 +272,10 @@ private slots:
 
     void theMainWindowShowsTheRolledForwardBudget() {
         WizardData data;
-        data.session.reset();
-        data.store.reset();
+        data.close();
         ScriptedPrompts prompts;
-        whenModal(QStringLiteral("TfrmFiles"),
-                  [](QWidget* list) { clickChild(list, QStringLiteral("btnClose")); });
-        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
-        window.showAndChooseBudget();
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window);
         whenModal(QStringLiteral("TfrmUpdate"), [](QWidget* wizard) {
             clickChild(wizard, QStringLiteral("btnNext_Welcome"));
             clickChild(wizard, QStringLiteral("btnNext_Income"));
@@ -327,11 +284,11 @@ private slots:
         child<QAction>(&window, QStringLiteral("Update"))->trigger();
 
         // 1,000.00 + 325.00 - 120.00; the pay now runs from 15 April, the rent from 1 April.
-        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblIncomeTotal"))->text(),
+        QCOMPARE(labelText(&window, QStringLiteral("lblIncomeTotal")),
                  QStringLiteral(" Beginning Balance: $1,205.00     Total Income: $900.00"));
-        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblExpenseTotal"))->text(),
+        QCOMPARE(labelText(&window, QStringLiteral("lblExpenseTotal")),
                  QStringLiteral("Beginning Balance: $1,205.00     Total Expense: $360.00"));
-        QCOMPARE(child<QLabel>(&window, QStringLiteral("lblBudgetTotal"))->text(),
+        QCOMPARE(labelText(&window, QStringLiteral("lblBudgetTotal")),
                  QStringLiteral("Ending Balance: $1,745.00"));
         QCOMPARE(child<QTableView>(&window, QStringLiteral("IncomeGrid"))->model()->rowCount(), 1);
         QAbstractItemModel* ledger =

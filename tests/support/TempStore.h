@@ -20,14 +20,21 @@ struct TempStore {
         Store::create(dir.path());
         reopen();
     }
-    // Closes and opens the store again, as a new run of a program would.
-    void reopen() {
+    // Closes the store, as a program that ends would, so that another (a window) can open the
+    // folder on its own.
+    void close() {
         session.reset();
         store.reset();
+    }
+    // Closes and opens the store again, as a new run of a program would.
+    void reopen() {
+        close();
         store = Store::open(dir.path());
         session = std::make_unique<Session>(*store, clock);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // The folder with a trailing separator, as the programs are handed their data folder.
+    QString folder() const { return dir.path() + QLatin1Char('/'); }
 };
 
 } // namespace fenmoor::test

@@ -1,0 +1,33 @@
+#include "store/StoreLayout.h"
+
+#include "store/StoreUpgrade.h"
+
+namespace fenmoor {
+
+const StoreTable* StoreLayout::table(QStringView name) const {
+    return namedIn(tables, name);
+}
+
+QString StoreLayout::schemaOf(const StoreTable& table) const {
+    return table.name == tables.front().name ? QStringLiteral("main") : table.stem;
+}
+
+const StoreLayout& StoreLayout::current() {
+    // A feature that needs a new field adds it to its table in storeTables() and a step here:
+    //     {2, [](StoreUpgrade& store) { store.addColumn(u"Income", u"IncomeNote"); }},
+    // one that needs a new kind of record adds the table to the end of storeTables() and:
+    //     {3, [](StoreUpgrade& store) { store.addTable(u"Goal"); }},
+    // A step may also fill the new field of existing rows through store.db().
+    static const StoreLayout layout{
+        storeTables(),
+        {
+            // The four tables as every store made before versions were recorded has them.
+            {1, {}},
+            // The amount a budget's balance should stay at or above.
+            {2, [](StoreUpgrade& store) { store.addColumn(u"File", u"FileKeepAtLeast"); }},
+        },
+    };
+    return layout;
+}
+
+} // namespace fenmoor

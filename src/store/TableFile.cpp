@@ -1,0 +1,89 @@
+#include "store/TableFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace fenmoor::detail {
+
+Error tableFileError(const QString& path, const QString& reason) {
+    return Error(QStringLiteral("Cannot open the table file \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(path), reason));
+}
+
+Error missingTableFile(const QString& path) {
+    return tableFileError(path, QStringLiteral("the file does not exist."));
+}
+
+void attachTableFile(sqlite::Database& db, const QString& path, const QString& schema) {
+    // The file is named by a URI with mode=rw, so that ATTACH never creates a missing file.
+    const QString uri =
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+        QStringLiteral("?mode=rw");
+    try {
+        sqlite::Statement(db.handle(),
+                          QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(sqlite::quoted(schema)))
+            .bind(1, uri)
+            .run();
+    } catch (const sqlite::SqliteError& e) {
+        throw tableFileError(path, e.message());
+    }
+}
+
+bool isAttached(sqlite::Database& db, const QString& schema) {
+    sqlite::Statement list(db.handle(), "PRAGMA database_list");
+    while (list.step()) {
+        if (list.text(1).compare(schema, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void checkTableFile(sqlite::Database& db, const StoreTable& table, const QString& schema,
+                    const QString& path, TableCheck check) {
+    try {
+        if (sqlite3_db_readonly(db.handle(), schema.toUtf8().constData()) == 1)
+            throw tableFileError(path, QStringLiteral("the file is read-only."));
+        if (check == TableCheck::Writable)
+            return;
+        const QStringList present = sqlite::columnsOf(db.handle(), table.name, schema);
+        if (present.isEmpty())
+            throw tableFileError(path, QStringLiteral("it holds no table %1.").arg(table.name));
+        if (check == TableCheck::HasTable)
+            return;
+        for (const TableColumn& field : table.columns) {
+            if (!present.contains(field.name, Qt::CaseInsensitive))
+                throw tableFileError(
+                    path,
+                    QStringLiteral("its table %1 has no field %2.").arg(table.name, field.name));
+        }
+    } catch (const sqlite::SqliteError& e) {
+        throw tableFileError(path, e.message());
+    }
+}
+
+bool addIndex(sqlite::Database& db, const StoreTable& table, const TableIndex& index,
+              const QString& schema) {
+    sqlite::Statement present(db.handle(),
+                              QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'index' "
+                                             "AND name = ?1 COLLATE NOCASE")
+                                  .arg(schema));
+    if (present.bind(1, index.name).step())
+        return false;
+    db.exec(table.createIndexSql(index, schema));
+    return true;
+}
+
+QString currentDefinition(sqlite::Database& db, const StoreTable& table, const QString& schema) {
+    return definitionFileText(table.name, sqlite::schemaText(db.handle(), table.name, schema));
+}
+
+void writeDefinitionFile(const QString& path, const QByteArray& text) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit())
+        throw Error(QStringLiteral("Cannot write the table definition file \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(path), out.errorString()));
+}
+
+} // namespace fenmoor::detail

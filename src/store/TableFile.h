@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/Error.h"
+#include "common/StoreTables.h"
+#include "sqlite/Sqlite.h"
+
+#include <QString>
+
+// How the store handles the file of one table on its one connection; shared by opening and
+// growing a store.
+namespace fenmoor::detail {
+
+// An Error naming a table file and what is wrong with it.
+Error tableFileError(const QString& path, const QString& reason);
+Error missingTableFile(const QString& path);
+
+// Attaches the table file at `path` under the name `schema`; a missing file is never created.
+void attachTableFile(sqlite::Database& db, const QString& path, const QString& schema);
+bool isAttached(sqlite::Database& db, const QString& schema);
+
+// How much of a table file checkTableFile() checks; each takes in those before it.
+enum class TableCheck {
+    Writable,   // the file can be written
+    HasTable,   // it holds its table
+    EveryField, // the table has every field of the layout
+};
+
+// Refuses a table file (attached as `schema`) that fails `check`, naming the file.
+void checkTableFile(sqlite::Database& db, const StoreTable& table, const QString& schema,
+                    const QString& path, TableCheck check);
+
+// Adds `index` of `table` (attached as `schema`) unless the table file holds an index of that
+// name, in any letter case. True when it was added.
+bool addIndex(sqlite::Database& db, const StoreTable& table, const TableIndex& index,
+              const QString& schema);
+
+// The text of a table's definition file as the table file (attached as `schema`) holds it.
+QString currentDefinition(sqlite::Database& db, const StoreTable& table, const QString& schema);
+// Writes a definition file in one piece.
+void writeDefinitionFile(const QString& path, const QByteArray& text);
+
+} // namespace fenmoor::detail

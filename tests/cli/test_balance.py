@@ -69,7 +69,7 @@ class BalanceTest(CliTestCase):
         text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
                               text=True, check=True).stdout
         # The axes' dates and amounts are text in the PDF.
-        for expected in ("12/05/2026", "$0.00", "Keep at least $500.00"):
+        for expected in ("12/01/2026", "01/05/2027", "($300.00)", "Keep at least $500.00"):
             self.assertIn(expected, text)
 
     def test_chart_refuses_bad_files_and_sizes_without_writing(self):

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -96,14 +97,18 @@ struct OpenWindow {
     QLabel* notice() { return find<QLabel>("NoticePanel"); }
     QTableView* ledger() { return find<QTableView>("BudgetGrid"); }
 
+    // Whether the line is thinned to the plot's width (the date axis starts a little before the
+    // first day: a five-hundredth of the plot less).
+    bool lineThinnedToPlot() {
+        const double width = chart()->plotArea().width();
+        return std::abs(chart()->lineColumns() - width) < 3 + width / 400;
+    }
     // Shows the Chart tab, laid out and painted.
     void showChart() {
         pages()->setCurrentIndex(3);
         QTRY_VERIFY(view()->isVisible());
         QTRY_VERIFY(chart()->plotArea().width() > 100);
-        // The line is thinned to the plot's width (the date axis starts a little before the
-        // first day).
-        QTRY_VERIFY(std::abs(chart()->lineColumns() - chart()->plotArea().width()) < 3);
+        QTRY_VERIFY(lineThinnedToPlot());
         // The date axis is labelled for the size shown.
         QTRY_VERIFY(dateAxis()->count() >= 4);
     }
@@ -297,12 +302,13 @@ private slots:
                 OpenWindow open(budget);
                 open.showChart();
                 for (const bool maximised : {false, true}) {
-                    if (maximised)
+                    if (maximised) {
+                        // The whole screen, also where no window manager maximises.
                         open.window->showMaximized();
-                    else
+                        open.window->setGeometry(open.window->screen()->availableGeometry());
+                    } else
                         open.window->resize(800, 600);
-                    QTRY_VERIFY(std::abs(open.chart()->lineColumns() -
-                                         open.chart()->plotArea().width()) < 3);
+                    QTRY_VERIFY(open.lineThinnedToPlot());
                     QTest::qWait(50);
                     const QImage picture = open.view()->grab().toImage();
                     QCOMPARE(hasBelowZeroRed(picture), budget == QLatin1String("Tight"));

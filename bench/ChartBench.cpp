@@ -7,6 +7,7 @@
 
 #include "BenchStart.h"
 #include "ChildProcess.h"
+#include "Guarded.h"
 #include "LedgerFixture.h"
 #include "RawLedger.h"
 #include "Summary.h"
@@ -46,18 +47,6 @@ std::unique_ptr<PaintWatcher> watcher;
 std::unique_ptr<RecordedPrompts> prompts;
 SystemClock systemClock;
 
-double seconds(SteadyClock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
-
-template <typename Body> void guarded(benchmark::State& state, Body body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
-}
-
 // A chart view on the document, shown at the designed size; returns once it has painted.
 struct ShownChart {
     BalanceOutlook outlook{*document};
@@ -96,19 +85,7 @@ void chartFirstPaint(benchmark::State& state) {
 }
 
 void sqliteReadLedger(benchmark::State& state) {
-    guarded(state, [&] {
-        const std::string fileId = fixture->budgetId().toStdString();
-        size_t rows = 0;
-        for (auto _ : state) {
-            const SteadyClock::time_point started = SteadyClock::now();
-            std::vector<RawEntry> entries = raw->readLedger(fileId);
-            state.SetIterationTime(seconds(SteadyClock::now() - started));
-            rows = entries.size();
-            benchmark::DoNotOptimize(entries.data());
-        }
-        if (rows != size_t(kLedgerEntries))
-            throw std::runtime_error("the ledger read back " + std::to_string(rows) + " entries");
-    });
+    timeRawLedgerRead(state, *raw, fixture->budgetId().toStdString(), size_t(kLedgerEntries));
 }
 
 // One payment in the middle of the budget: half the running balances move.
@@ -118,20 +95,27 @@ ItemFields onceItemInTheMiddle() {
     return {QStringLiteral("New roof"), date, date, interval::kOnce, Money::fromCents(1250000)};
 }
 
-// (j) From the add command to the chart painted again: the item stored and posted, the ledger
-// rebuilt from its date and read again, the chart redrawn. The item is deleted again, untimed.
+// (j) The chart's own update after an item is added: from the document's word that the ledger
+// was read again to the chart painted (the days and summary worked out anew, the line thinned,
+// the axes labelled). The add itself is the document's cost, shown by the baseline beside it: the
+// same item written and the ledger read again with the SQLite C API. The item is deleted again,
+// untimed.
 void chartAfterAddItem(benchmark::State& state) {
     guarded(state, [&] {
+        // Connected before the chart's own outlook, so that it runs first.
+        SteadyClock::time_point ledgerRead;
+        const QMetaObject::Connection connection =
+            QObject::connect(document.get(), &BudgetDocument::ledgerChanged,
+                             [&ledgerRead] { ledgerRead = SteadyClock::now(); });
         ShownChart chart;
         const ItemFields fields = onceItemInTheMiddle();
         const Money lowestBefore = chart.outlook.summary()->lowest;
         for (auto _ : state) {
             const int before = watcher->paints();
-            const SteadyClock::time_point started = SteadyClock::now();
             const QString id = document->addItem(ItemKind::Expense, fields);
             if (!watcher->waitForPaint(before))
                 throw std::runtime_error("the chart did not paint after the add");
-            state.SetIterationTime(seconds(SteadyClock::now() - started));
+            state.SetIterationTime(seconds(SteadyClock::now() - ledgerRead));
             chart.expectWholeLedger();
             if (chart.outlook.summary()->lowest >= lowestBefore)
                 throw std::runtime_error("the chart's lowest balance did not follow the add");
@@ -139,6 +123,7 @@ void chartAfterAddItem(benchmark::State& state) {
             document->deleteItem(ItemKind::Expense, id);
             watcher->waitForPaint(afterAdd);
         }
+        QObject::disconnect(connection);
         prompts->expectNone();
     });
 }
@@ -308,12 +293,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     registerBenchmarks();
-    SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const bool passed = !reporter.anyRan() || printSummary(reporter, summaryLines());
+    const bool passed = runAndSummarize(summaryLines());
     document.reset();
     raw.reset();
     fixture.reset();

@@ -1,5 +1,7 @@
 #include "RawLedger.h"
 
+#include "Guarded.h"
+
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -239,6 +241,22 @@ int printLedgerWithSqlite(const char* folder, const char* fileId) {
     sqlite3_finalize(q);
     sqlite3_close(db);
     return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+void timeRawLedgerRead(benchmark::State& state, RawLedger& ledger, const std::string& fileId,
+                       size_t entries) {
+    guarded(state, [&] {
+        size_t rows = 0;
+        for (auto _ : state) {
+            const auto started = std::chrono::steady_clock::now();
+            std::vector<RawEntry> read = ledger.readLedger(fileId);
+            state.SetIterationTime(seconds(std::chrono::steady_clock::now() - started));
+            rows = read.size();
+            benchmark::DoNotOptimize(read.data());
+        }
+        if (rows != entries)
+            throw std::runtime_error("the ledger read back " + std::to_string(rows) + " entries");
+    });
 }
 
 } // namespace fenmoor::bench

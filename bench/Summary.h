@@ -43,4 +43,8 @@ struct SummaryLine {
 // Prints the table; returns false when any measurement that ran missed its target or failed.
 bool printSummary(const SummaryReporter& reporter, const std::vector<SummaryLine>& lines);
 
+// Runs the registered benchmarks (those the command line picks), reporting in a table when the
+// output is no terminal, then prints the summary; false as printSummary says.
+bool runAndSummarize(const std::vector<SummaryLine>& lines);
+
 } // namespace fenmoor::bench

@@ -207,19 +207,7 @@ void openLargeBudgetIntoGrids(benchmark::State& state) {
 }
 
 void sqliteReadLedger(benchmark::State& state) {
-    guarded(state, [&] {
-        const std::string fileId = data->largeId().toStdString();
-        size_t rows = 0;
-        for (auto _ : state) {
-            const SteadyClock::time_point started = SteadyClock::now();
-            std::vector<RawEntry> entries = rawLedger->readLedger(fileId);
-            state.SetIterationTime(seconds(SteadyClock::now() - started));
-            rows = entries.size();
-            benchmark::DoNotOptimize(entries.data());
-        }
-        if (rows != kLedgerEntries)
-            throw std::runtime_error("the ledger read back " + std::to_string(rows) + " entries");
-    });
+    timeRawLedgerRead(state, *rawLedger, data->largeId().toStdString(), kLedgerEntries);
 }
 
 // (g), (h) The ledger grid from its top to its bottom, each screen painted before the next.

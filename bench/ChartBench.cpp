@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     registerBenchmarks();
-    const bool passed = runAndSummarize(summaryLines());
+    const bool passed = runAndSummarize(summaryLines);
     document.reset();
     raw.reset();
     fixture.reset();

@@ -97,12 +97,12 @@ bool printSummary(const SummaryReporter& reporter, const std::vector<SummaryLine
     return allPassed;
 }
 
-bool runAndSummarize(const std::vector<SummaryLine>& lines) {
+bool runAndSummarize(const std::function<std::vector<SummaryLine>()>& summary) {
     SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                                    : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return !reporter.anyRan() || printSummary(reporter, lines);
+    return !reporter.anyRan() || printSummary(reporter, summary());
 }
 
 } // namespace fenmoor::bench

@@ -1,12 +1,12 @@
-#include "cli/ChartWriter.h"
 #include "cli/CliContext.h"
 #include "cli/CommandLine.h"
+#include "cli/ReportsModule.h"
 #include "common/Folders.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace fenmoor;
 using namespace fenmoor::cli;
@@ -54,26 +54,18 @@ int main(int argc, char* argv[]) {
     for (const QString& warning : invocation.warnings)
         print(stderr, QStringLiteral("fenmoor-cli: warning: %1\n").arg(warning));
 
-    // Painting a report needs the fonts of a GUI application; the command line shows no window,
-    // so it asks for no display either.
     std::unique_ptr<QCoreApplication> application;
-    if (invocation.command->drawsCharts) {
-        try {
-            application = ChartWriter::start(argc, argv);
-        } catch (const Error& e) {
-            printError(e.message());
-            return 1;
-        }
-    } else if (invocation.command->paints) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
     try {
+        RunCommand run = invocation.command->run;
+        std::optional<ReportsModule> module;
+        if (!run) {
+            module = ReportsModule::load(argc, argv);
+            run = module->run(*invocation.command);
+        } else {
+            application = std::make_unique<QCoreApplication>(argc, argv);
+        }
         CliContext cli(dataFolder(invocation.dataFolder, programFolder()));
-        const int code = invocation.command->run(cli, invocation.arguments);
+        const int code = run(cli, invocation.arguments);
         std::fflush(stdout);
         return code;
     } catch (const UsageError& e) {

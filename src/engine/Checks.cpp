@@ -16,6 +16,10 @@ CheckFailure dateConversion(const DateEntry& entry) {
 
 } // namespace
 
+QString invalidAmountMessage(const QString& text) {
+    return QStringLiteral("'%1' is not a valid amount, try again!").arg(text);
+}
+
 DateEntry DateEntry::invalid(const QString& text) {
     return {std::nullopt, QStringLiteral("'%1' is not a valid date").arg(text)};
 }

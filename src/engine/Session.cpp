@@ -4,8 +4,14 @@
 
 namespace fenmoor {
 
-Session::Session(Store& store, const Clock& clock) : store_(store), clock_(clock), ids_(clock) {
-    store_.forEachRecordKey([this](std::string_view key) { ids_.seedPast(key); });
+Session::Session(Store& store, const Clock& clock) : store_(store), clock_(clock), ids_(clock) {}
+
+QString Session::newRecordId() {
+    if (!idsSeeded_) {
+        store_.forEachRecordKey([this](std::string_view key) { ids_.seedPast(key); });
+        idsSeeded_ = true;
+    }
+    return ids_.newRecordId();
 }
 
 std::optional<BudgetRow> Session::currentBudget() {

@@ -16,13 +16,14 @@ namespace fenmoor {
 // from here; nothing here knows a widget.
 class Session {
 public:
-    // Seeds the key generator past every key in the store.
     Session(Store& store, const Clock& clock);
 
     Store& store() { return store_; }
     sqlite::Database& db() { return store_.db(); }
     const Clock& clock() const { return clock_; }
-    QString newRecordId() { return ids_.newRecordId(); }
+    // A new record key. The first one seeds the generator past every key in the store: reading
+    // them all costs a large ledger's time, which commands that make no keys do not pay.
+    QString newRecordId();
 
     // The key of the current budget; empty when no budget is current.
     const QString& currentBudgetId() const { return currentBudgetId_; }
@@ -55,6 +56,7 @@ private:
     Store& store_;
     const Clock& clock_;
     RecordIdGenerator ids_;
+    bool idsSeeded_ = false;
     QString currentBudgetId_;
     std::set<QString> consistent_;       // as of the last commit
     std::set<QString> rebuiltInCommand_; // by the command under way

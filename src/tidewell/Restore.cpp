@@ -19,9 +19,8 @@ QString replaceQuestionText(const QString& name) {
 void restoreData(TidewellWindow& window) {
     if (!ui::prompts::confirm(&window, kRestoreQuestion))
         return;
-    const std::optional<QString> chosen =
-        ui::prompts::openFileName(&window, QObject::tr("Open"),
-                                  rememberedStartFolder(window.programFolder()), kArchiveFilters);
+    const std::optional<QString> chosen = ui::prompts::openFileName(
+        &window, QObject::tr("Open"), restoreStartFolder(), kArchiveFilters);
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
     QCoreApplication::processEvents();

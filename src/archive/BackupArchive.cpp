@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -245,13 +246,18 @@ public:
     // Moves `staged` to `target`, putting an existing `target` (and an SQLite journal left beside
     // it, which belongs to the old file and would spoil the new one) aside first.
     void place(const QString& staged, const QString& target) {
+        putAside(target);
+        move(staged, target);
+    }
+
+    // Moves an existing `target` (and its journal) aside, leaving no file of that name.
+    void putAside(const QString& target) {
         for (const QString& existing : {target, target + QStringLiteral("-journal")}) {
             if (!QFileInfo::exists(existing))
                 continue;
             const QString aside = QDir(aside_).filePath(QString::number(moves_.size()));
             move(existing, aside);
         }
-        move(staged, target);
     }
 
     // Puts everything back as it was, newest move first.
@@ -383,6 +389,23 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
     try {
         for (const QString& name : chosen)
             placement.place(stage.filePath(name), data.filePath(name));
+        // A whole store of an older layout lacks the tables added since. The folder's files of
+        // those tables belong to the store being replaced: kept, they would join the restored
+        // one with rows from after the backup. Without them, opening the store makes them anew.
+        const bool wholeStore = std::ranges::any_of(chosen, [](const QString& name) {
+            return name.compare(storeTables().front().dataFileName(), Qt::CaseInsensitive) == 0;
+        });
+        if (wholeStore) {
+            for (const StoreTable& table : storeTables()) {
+                const bool inArchive = std::ranges::any_of(entries, [&](const Entry& entry) {
+                    return entry.name.compare(table.dataFileName(), Qt::CaseInsensitive) == 0;
+                });
+                if (inArchive)
+                    continue;
+                placement.putAside(data.filePath(table.dataFileName()));
+                placement.putAside(data.filePath(table.definitionFileName()));
+            }
+        }
     } catch (...) {
         placement.undo();
         throw;

@@ -65,7 +65,9 @@ std::vector<EntryInfo> readDirectory(const QString& archivePath);
 // of two equal names wins); every "*.dat" file must be an SQLite database that passes a quick
 // check, and one named after a store table must hold that table. Only then are the files moved
 // into place. For each file that already exists in `dataFolder`, `replace(name)` decides whether
-// it is replaced (no function: always). Any failure throws ArchiveError and leaves `dataFolder`
+// it is replaced (no function: always). When the store's first table file is put in place, the
+// folder's files of store tables the archive lacks (tables an older store did not have yet) are
+// removed with it. Any failure throws ArchiveError and leaves `dataFolder`
 // as it was; the staging folder is always removed. Returns the names put into place.
 QStringList restoreArchive(const QString& archivePath, const QString& dataFolder,
                            const std::function<bool(const QString& name)>& replace = {},

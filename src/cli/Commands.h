@@ -18,6 +18,10 @@ int runItemAdd(CliContext& cli, const Arguments& args);
 int runItemEdit(CliContext& cli, const Arguments& args);
 int runItemDelete(CliContext& cli, const Arguments& args);
 int runItemList(CliContext& cli, const Arguments& args);
+int runOccurrenceChange(CliContext& cli, const Arguments& args);
+int runOccurrenceSkip(CliContext& cli, const Arguments& args);
+int runOccurrenceRestore(CliContext& cli, const Arguments& args);
+int runOccurrenceList(CliContext& cli, const Arguments& args);
 int runLedger(CliContext& cli, const Arguments& args);
 int runSummary(CliContext& cli, const Arguments& args);
 

@@ -65,7 +65,7 @@ struct StoreTable {
 // StoreLayout::current() in store/StoreLayout.cpp).
 const std::vector<StoreTable>& storeTables();
 
-enum class Table { File, Income, Expense, Budget };
+enum class Table { File, Income, Expense, Budget, Occurrence };
 const StoreTable& storeTable(Table table);
 
 // The file names of `tables`: each table's data file, then its definition file, in list order.

@@ -23,8 +23,16 @@ const StoreLayout& StoreLayout::current() {
         {
             // The four tables as every store made before versions were recorded has them.
             {1, {}},
+            // Items gain a rule for occurrences that fall on a weekend.
+            {2,
+             [](StoreUpgrade& store) {
+                 store.addColumn(u"Income", u"IncomeWeekend");
+                 store.addColumn(u"Expense", u"ExpenseWeekend");
+             }},
+            // Occurrences can be changed or skipped one at a time.
+            {3, [](StoreUpgrade& store) { store.addTable(u"Occurrence"); }},
             // The amount a budget's balance should stay at or above.
-            {2, [](StoreUpgrade& store) { store.addColumn(u"File", u"FileKeepAtLeast"); }},
+            {4, [](StoreUpgrade& store) { store.addColumn(u"File", u"FileKeepAtLeast"); }},
         },
     };
     return layout;

@@ -171,10 +171,10 @@ TEST(SuggestedNameDate, IsAskedAfreshForEveryTry) {
         QStringLiteral("data03052024_1.zip"));
 }
 
-TEST(TableFiles, NamesTheEightFilesInBackupOrder) {
-    EXPECT_EQ(tableFileNames(),
-              QStringList({"file.dat", "file.idx", "income.dat", "income.idx", "expense.dat",
-                           "expense.idx", "budget.dat", "budget.idx"}));
+TEST(TableFiles, NamesEveryTableFileInBackupOrder) {
+    EXPECT_EQ(tableFileNames(), QStringList({"file.dat", "file.idx", "income.dat", "income.idx",
+                                             "expense.dat", "expense.idx", "budget.dat",
+                                             "budget.idx", "occurrence.dat", "occurrence.idx"}));
 }
 
 TEST(DataFilesBelow, TakesTableAndBlobFilesOfEveryFolderOwnFilesFirst) {
@@ -251,7 +251,7 @@ TEST_F(WriteArchive, EntryTimesAreTheFilesModificationTimes) {
     writeArchive(archive(), files);
 
     const std::vector<EntryInfo> entries = readDirectory(archive());
-    ASSERT_EQ(entries.size(), 8u);
+    ASSERT_EQ(entries.size(), size_t(tableFileNames().size()));
     EXPECT_EQ(entries[0].modified, first);
     EXPECT_EQ(entries[1].modified, second);
     for (const EntryInfo& entry : entries) {
@@ -273,7 +273,7 @@ TEST_F(WriteArchive, ANameMetTwiceKeepsTheFileMetFirst) {
         names << entry.name;
     EXPECT_EQ(names.count(QStringLiteral("budget.dat")), 1);
     EXPECT_TRUE(names.contains(QStringLiteral("notes.blb")));
-    EXPECT_EQ(names.size(), 9);
+    EXPECT_EQ(names.size(), tableFileNames().size() + 1);
     EXPECT_EQ(
         run(QStringLiteral("unzip"), {QStringLiteral("-p"), archive(), "budget.dat"}).toUtf8(),
         readFile(data.filePath(QStringLiteral("budget.dat"))));
@@ -368,13 +368,19 @@ TEST_F(RestoreArchive, AnOlderStoreIsRestoredAsItWasAndBroughtUpToDateWhenOpened
     QTemporaryDir old;
     test::makeVersionOneStore(old.path());
     const auto before = snapshot(old.path(), false);
-    QStringList files;
-    for (const QString& name : tableFileNames())
+    // The older store's files only: the tables added since are not in its backups.
+    QStringList names, files;
+    for (const QString& name : tableFileNames()) {
+        if (QFileInfo::exists(QDir(old.path()).filePath(name)))
+            names << name;
+    }
+    ASSERT_LT(names.size(), tableFileNames().size());
+    for (const QString& name : names)
         files << QDir(old.path()).filePath(name);
     writeArchive(archive(QStringLiteral("old.zip")), files);
 
-    EXPECT_EQ(restoreArchive(archive(QStringLiteral("old.zip")), store.dir.path()),
-              tableFileNames());
+    // The newer store's files of those tables go with it.
+    EXPECT_EQ(restoreArchive(archive(QStringLiteral("old.zip")), store.dir.path()), names);
     EXPECT_EQ(snapshot(store.dir.path(), false), before);
     EXPECT_EQ(storeContents(store.dir.path()), QStringList{QStringLiteral("House 1 2")});
     sqlite::Database file = sqlite::Database::openReadOnly(store.path(QStringLiteral("file.dat")));

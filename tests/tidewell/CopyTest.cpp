@@ -20,10 +20,12 @@ using test::fileBytes;
 using test::folderFiles;
 using test::writeFile;
 
-const QStringList kTableFiles = {QStringLiteral("file.dat"),    QStringLiteral("file.idx"),
-                                 QStringLiteral("income.dat"),  QStringLiteral("income.idx"),
-                                 QStringLiteral("expense.dat"), QStringLiteral("expense.idx"),
-                                 QStringLiteral("budget.dat"),  QStringLiteral("budget.idx")};
+const QStringList kTableFiles = {
+    QStringLiteral("file.dat"),       QStringLiteral("file.idx"),
+    QStringLiteral("income.dat"),     QStringLiteral("income.idx"),
+    QStringLiteral("expense.dat"),    QStringLiteral("expense.idx"),
+    QStringLiteral("budget.dat"),     QStringLiteral("budget.idx"),
+    QStringLiteral("occurrence.dat"), QStringLiteral("occurrence.idx")};
 
 QByteArray randomBytes(qsizetype size) {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -91,7 +93,7 @@ struct Folders {
     }
 };
 
-TEST(CopyData, BringsInTheEightFilesOverTheOldOnes) {
+TEST(CopyData, BringsInEveryTableFileOverTheOldOnes) {
     Folders folders;
     writeFile(folders.source.filePath(QStringLiteral("notes.txt")), "not a table file");
     copyDataFiles(folders.source.path(), folders.data.path());

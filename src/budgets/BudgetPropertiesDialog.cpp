@@ -120,6 +120,12 @@ void BudgetPropertiesDialog::accept() {
         ui::prompts::plain(this, *refusal);
         return;
     }
+    // An empty box means no amount to keep; a typo must not mean that too.
+    if (const std::optional<QString> refusal = edtKeepAtLeast_->refusal()) {
+        ui::prompts::plain(this, *refusal);
+        edtKeepAtLeast_->setFocus();
+        return;
+    }
     QDialog::accept();
 }
 

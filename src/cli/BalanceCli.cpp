@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/Entries.h"
+#include "cli/Listing.h"
 #include "engine/BalanceSummary.h"
-#include "store/MoneyFormat.h"
 
 namespace fenmoor::cli {
 
@@ -14,23 +14,22 @@ BudgetBalance balanceOf(CliContext& cli, const Arguments& args) {
     return balance;
 }
 
-namespace {
-
-QString dateOrDash(const std::optional<Date>& date) {
-    return date ? plainDate(*date) : QStringLiteral("-");
-}
-
-} // namespace
-
 int runSummary(CliContext& cli, const Arguments& args) {
     const BalanceSummary summary = *balanceOf(cli, args).summary;
-    CliContext::printLine({QStringLiteral("lowest"), plainDate(summary.lowestDate),
-                           formatPlainNumber(summary.lowest.toDouble())});
-    CliContext::printLine({QStringLiteral("below-zero"), dateOrDash(summary.belowZero.from),
-                           QString::number(summary.belowZero.days)});
-    CliContext::printLine({QStringLiteral("below-keep"), dateOrDash(summary.belowKeep.from),
-                           QString::number(summary.belowKeep.days)});
-    CliContext::printLine({QStringLiteral("ending"), formatPlainNumber(summary.ending.toDouble())});
+    static const QString kDash = QStringLiteral("-");
+    // One row a line; with --json each object names the line and its fields.
+    Listing listing(args);
+    listing.row({Field::text("line", u"lowest"), Field::date("date", summary.lowestDate),
+                 Field::amount("amount", summary.lowest.toDouble())});
+    listing.row({Field::text("line", u"below-zero"),
+                 Field::date("date", summary.belowZero.from, kDash),
+                 Field::count("days", summary.belowZero.days)});
+    listing.row({Field::text("line", u"below-keep"),
+                 Field::date("date", summary.belowKeep.from, kDash),
+                 Field::count("days", summary.belowKeep.days)});
+    listing.row(
+        {Field::text("line", u"ending"), Field::amount("amount", summary.ending.toDouble())});
+    listing.finish();
     return 0;
 }
 

@@ -219,14 +219,16 @@ const std::vector<Command>& commands() {
          runLedger},
         {{"summary"},
          {},
-         Options{kBudget} + kPassword,
+         Options{kBudget, kJson} + kPassword,
          "prints where a budget's balance is lowest and how long it stays below zero",
          "Prints four lines: \"lowest DATE AMOUNT\", the smallest running balance and the first "
          "entry that reaches it; \"below-zero DATE DAYS\", the first entry below zero (- for "
          "none) and the number of days that end below zero, from the first entry to the later "
          "of the last entry and the budget's last day; \"below-keep DATE DAYS\", the same "
          "against the balance to keep at least (- and 0 without one); \"ending AMOUNT\", the "
-         "last entry's running balance. Fields are separated by tabs.",
+         "last entry's running balance. Fields are separated by tabs. JSON names each object's "
+         "line (lowest, below-zero, below-keep or ending) and its fields date, amount and days; "
+         "a date of - is null.",
          runSummary},
         {{"chart"},
          {{"FILE.png|FILE.pdf", Values::File}},

@@ -54,6 +54,18 @@ Field Field::date(const char* name, Date value) {
     return field;
 }
 
+Field Field::date(const char* name, std::optional<Date> value, QStringView none) {
+    if (value)
+        return date(name, *value);
+    Field field(name, Kind::None);
+    field.text_ = none;
+    return field;
+}
+
+Field Field::count(const char* name, int value) {
+    return amount(name, double(value));
+}
+
 Field Field::amount(const char* name, double value) {
     Field field(name, Kind::Amount);
     field.number_ = value;

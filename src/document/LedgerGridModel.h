@@ -3,9 +3,9 @@
 #include "common/GridColumns.h"
 #include "common/Settings.h"
 #include "engine/OccurrenceCommands.h"
+#include "sqlite/Sqlite.h"
 #include "store/Date.h"
 #include "store/DateFormat.h"
-#include "sqlite/Sqlite.h"
 
 #include <QAbstractTableModel>
 #include <optional>

@@ -47,8 +47,7 @@ void MainWindow::saveBudgetAs() {
         pages_->setCurrentIndex(0);
         BudgetPropertiesDialog dialog(saveAsPresets(clock_, *source), document_->dateFormat(),
                                       this);
-        dialog.offerToContinueItems(settings::text(settings::kContinueItems) ==
-                                    QLatin1String("1"));
+        dialog.offerToContinueItems(settings::text(settings::kContinueItems) == QLatin1String("1"));
         if (dialog.exec() != QDialog::Accepted)
             return;
         const bool continueItems = dialog.continueItems();

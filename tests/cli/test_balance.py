@@ -3,7 +3,7 @@
 import struct
 import subprocess
 
-from harness import CliTestCase, options
+from harness import CliTestCase, assert_json_matches, options
 
 
 class BalanceTest(CliTestCase):
@@ -47,6 +47,20 @@ class BalanceTest(CliTestCase):
         self.cli.ok("budget", "edit", budget, "--keep-at-least", "none")
         self.assertEqual(self.cli.ok("summary", "--budget", budget)[2], ["below-keep", "-", "0"])
 
+    def test_summary_takes_the_budget_by_name_and_prints_json(self):
+        self.household(keep="500")
+        document = assert_json_matches(self, self.cli, ["summary", "--budget", "House"])
+        lines = {line.pop("line"): line for line in document}
+        self.assertEqual(lines, {"lowest": {"date": "2026-12-19", "amount": "-390"},
+                                 "below-zero": {"date": "2026-12-05", "days": "27"},
+                                 "below-keep": {"date": "2026-12-01", "days": "31"},
+                                 "ending": {"amount": "610"}})
+        self.cli.ok("budget", "edit", "House", "--keep-at-least", "none")
+        document = assert_json_matches(self, self.cli, ["summary", "--budget", "House"])
+        self.assertEqual(document[2], {"line": "below-keep", "date": None, "days": "0"})
+        self.assertRefused(["summary", "--budget", "Flat", "--json"],
+                           'No budget has the key or the name "Flat".')
+
     def test_summary_of_a_protected_budget_needs_its_password(self):
         budget = self.household()
         self.cli.ok("budget", "password", budget, "--new", "pw")
@@ -65,7 +79,7 @@ class BalanceTest(CliTestCase):
                 self.assertEqual(data[:8], b"\x89PNG\r\n\x1a\n")
                 self.assertEqual(struct.unpack(">II", data[16:24]), (width, height))
         pdf = self.cli.root / "c.pdf"
-        self.cli.ok("chart", "--budget", budget, pdf)
+        self.cli.ok("chart", "--budget", "House", pdf)  # by its name
         text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
                               text=True, check=True).stdout
         # The axes' dates and amounts are text in the PDF.

@@ -294,9 +294,9 @@ class History:
                           self.model.ledger_rows(key, self.cli.entry_keys(key))),
                          (["item", "list", "--budget", key], self.model.item_rows(key)),
                          (["occurrence", "list", "--budget", key],
-                          self.model.occurrence_rows(key))]
-            self.expect(["summary", "--budget", key],
-                        self.model.summary_rows(key, self.cli.entry_keys(key)))
+                          self.model.occurrence_rows(key)),
+                         (["summary", "--budget", key],
+                          self.model.summary_rows(key, self.cli.entry_keys(key)))]
         for args, expected in listings:
             self.expect(args, expected)
             if json:

@@ -434,14 +434,19 @@ private slots:
         QTest::addColumn<QString>("typed"); // null: left as shown
         QTest::addColumn<QString>("text");  // what the box shows when the dialog opens
         QTest::addColumn<std::optional<Money>>("stored");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
         const std::optional<Money> none;
         const std::optional<Money> fiveHundred = Money::fromCents(50000);
-        QTest::newRow("none, left empty") << none << QString() << "" << none;
-        QTest::newRow("an amount, kept") << fiveHundred << QString() << "500.00" << fiveHundred;
+        QTest::newRow("none, left empty") << none << QString() << "" << none << "";
+        QTest::newRow("an amount, kept")
+            << fiveHundred << QString() << "500.00" << fiveHundred << "";
         QTest::newRow("an amount, emptied") << fiveHundred << ""
-                                            << "500.00" << none;
+                                            << "500.00" << none << "";
         QTest::newRow("none, one typed") << none << "-75.5"
-                                         << "" << std::optional(Money::fromCents(-7550));
+                                         << "" << std::optional(Money::fromCents(-7550)) << "";
+        QTest::newRow("a typo is no amount, not none")
+            << fiveHundred << "5OO"
+            << "500.00" << fiveHundred << "'5OO' is not a valid amount, try again!";
     }
 
     void propertiesKeepAtLeastMayStayEmpty() {
@@ -449,7 +454,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         QFETCH(std::optional<Money>, stored);
+        QFETCH(QString, refusal);
         ScriptedPrompts prompts;
+        if (!refusal.isEmpty())
+            prompts.expect(ScriptedPrompts::Kind::Plain, refusal);
         BudgetFields values = kHome;
         values.keepAtLeast = shown;
         BudgetPropertiesDialog dialog(values, DateFormat(DateFormat::kDayMonthYear));
@@ -463,6 +471,11 @@ private slots:
             retype(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
         FENMOOR_VERIFY_PROMPTS(prompts);
+        if (!refusal.isEmpty()) {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QApplication::focusWidget(), box);
+            return;
+        }
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.fields().keepAtLeast, stored);
         QCOMPARE(dialog.fields().balance, kHome.balance);

@@ -172,7 +172,12 @@ private slots:
         open.window->findChild<QAction*>(QStringLiteral("mi_ddmmyyyy"))->trigger();
         QCOMPARE(summary->text(),
                  QStringLiteral("Never below zero \u00b7 lowest $800.00 on 01/12/2026"));
+        // The date axis writes the first day as the ledger's first row does.
+        QCOMPARE(open.dateAxis()->categoriesLabels().front(), QStringLiteral("01/12/2026"));
+        QCOMPARE(open.ledger()->model()->index(0, 0).data().toString(),
+                 QStringLiteral("01/12/2026"));
         open.window->findChild<QAction*>(QStringLiteral("mi_mmddyyyy"))->trigger();
+        QCOMPARE(open.dateAxis()->categoriesLabels().front(), QStringLiteral("12/01/2026"));
 
         // Save As, with an amount to keep.
         BudgetFields copy{QStringLiteral("Copy"), ymd(2026, 12, 1), ymd(2026, 12, 31),

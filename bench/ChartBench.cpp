@@ -22,14 +22,11 @@
 #include "shell/BalanceChartView.h"
 #include "store/BudgetTable.h"
 
-#include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 using namespace fenmoor;
 using namespace fenmoor::bench;
@@ -128,25 +125,10 @@ void chartAfterAddItem(benchmark::State& state) {
     });
 }
 
-// The rows the engine writes for the item, for the baseline to write.
-RawItem rawItemFor(const ItemFields& fields) {
-    Session& session = fixture->session();
-    RawItem item;
-    item.id = session.newRecordId().toStdString();
-    item.fileId = fixture->budgetId().toStdString();
-    item.name = fields.name.toStdString();
-    item.interval = fields.interval.toStdString();
-    item.begin = item.end = fields.begin.days();
-    item.amount = fields.amount.toDouble();
-    item.entryIds.push_back(session.newRecordId().toStdString());
-    item.entryDates.push_back(fields.begin.days());
-    return item;
-}
-
 // The baseline of (j): the same item written, and the ledger read again.
 void sqliteAddItemReadLedger(benchmark::State& state) {
     guarded(state, [&] {
-        const RawItem item = rawItemFor(onceItemInTheMiddle());
+        const RawItem item = fixture->rawItemFor(onceItemInTheMiddle());
         const std::string fileId = fixture->budgetId().toStdString();
         for (auto _ : state) {
             const SteadyClock::time_point started = SteadyClock::now();
@@ -177,15 +159,13 @@ void engineSummary(benchmark::State& state) {
 }
 
 // (l) Each program as a process of its own: "fenmoor-cli summary", and a program that opens the
-// store with the SQLite C API and reads the whole ledger.
+// store with the SQLite C API and reads the whole ledger. That one is the ledger's benchmark
+// program, which loads Qt Core as fenmoor-cli does; this program would load the widgets and charts
+// too, and starting it would cost more than the work timed.
 void childRun(benchmark::State& state, const std::vector<std::string>& arguments) {
     guarded(state, [&] {
-        const QString home = fixture->folder() + QStringLiteral("/home");
-        QDir().mkpath(home);
-        const std::vector<std::string> environment{
-            "XDG_CONFIG_HOME=" + (home + QStringLiteral("/config")).toStdString(),
-            "XDG_DATA_HOME=" + (home + QStringLiteral("/data")).toStdString(),
-        };
+        const std::vector<std::string> environment =
+            childEnvironmentIn(fixture->folder().toStdString());
         for (auto _ : state) {
             const ChildRun run = runChild(arguments, environment);
             if (run.exitCode != 0)
@@ -196,48 +176,32 @@ void childRun(benchmark::State& state, const std::vector<std::string>& arguments
     });
 }
 
-// The child of (l)'s baseline.
-int readLedgerWithSqlite(const char* folder, const char* fileId) {
-    try {
-        RawStore store(QString::fromLocal8Bit(folder));
-        RawLedger ledger(store.handle());
-        const std::vector<RawEntry> entries = ledger.readLedger(fileId);
-        std::printf("%zu\n", entries.size());
-        return entries.empty() ? 1 : 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-}
-
 void registerBenchmarks() {
-    auto timed = [](benchmark::internal::Benchmark* b, int repetitions) {
-        b->Iterations(1)
-            ->Repetitions(repetitions)
-            ->ReportAggregatesOnly(true)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    };
-    timed(benchmark::RegisterBenchmark("i/fenmoor_chart_first_paint", chartFirstPaint), 11);
-    timed(benchmark::RegisterBenchmark("i/sqlite_read_ledger", sqliteReadLedger), 11);
-    timed(benchmark::RegisterBenchmark("j/fenmoor_chart_after_add_item", chartAfterAddItem), 11);
-    timed(benchmark::RegisterBenchmark("j/sqlite_add_item_read_ledger", sqliteAddItemReadLedger),
-          11);
-    timed(benchmark::RegisterBenchmark("k/fenmoor_summary", engineSummary), 11);
-    timed(benchmark::RegisterBenchmark("k/sqlite_read_ledger", sqliteReadLedger), 11);
+    timedOncePerRepetition(
+        benchmark::RegisterBenchmark("i/fenmoor_chart_first_paint", chartFirstPaint), 11);
+    timedOncePerRepetition(benchmark::RegisterBenchmark("i/sqlite_read_ledger", sqliteReadLedger),
+                           11);
+    timedOncePerRepetition(
+        benchmark::RegisterBenchmark("j/fenmoor_chart_after_add_item", chartAfterAddItem), 11);
+    timedOncePerRepetition(
+        benchmark::RegisterBenchmark("j/sqlite_add_item_read_ledger", sqliteAddItemReadLedger), 11);
+    timedOncePerRepetition(benchmark::RegisterBenchmark("k/fenmoor_summary", engineSummary), 11);
+    timedOncePerRepetition(benchmark::RegisterBenchmark("k/sqlite_read_ledger", sqliteReadLedger),
+                           11);
 
     const std::string folder = fixture->folder().toStdString();
     const std::string budget = fixture->budgetId().toStdString();
-    timed(benchmark::RegisterBenchmark("l/fenmoor_cli_summary", childRun,
-                                       std::vector<std::string>{executableFolder() + "fenmoor-cli",
-                                                                "--data", folder, "summary",
-                                                                "--budget", budget}),
-          7);
-    timed(benchmark::RegisterBenchmark("l/sqlite_read_ledger_process", childRun,
-                                       std::vector<std::string>{executablePath(),
-                                                                "--read-ledger-with-sqlite", folder,
-                                                                budget}),
-          7);
+    timedOncePerRepetition(
+        benchmark::RegisterBenchmark("l/fenmoor_cli_summary", childRun,
+                                     std::vector<std::string>{executableFolder() + "fenmoor-cli",
+                                                              "--data", folder, "summary",
+                                                              "--budget", budget}),
+        7);
+    timedOncePerRepetition(benchmark::RegisterBenchmark(
+                               "l/sqlite_read_ledger_process", childRun,
+                               std::vector<std::string>{executableFolder() + "fenmoor-bench",
+                                                        kReadLedgerWithSqlite, folder, budget}),
+                           7);
 }
 
 std::vector<SummaryLine> summaryLines() {
@@ -257,18 +221,12 @@ std::vector<SummaryLine> summaryLines() {
 
 int main(int argc, char** argv) {
     // The child modes come first, before anything else takes memory.
-    if (argc >= 3 && std::strcmp(argv[1], kPeakRssHelperOption) == 0)
-        return runPeakRssHelper(argv + 2);
-    if (argc == 4 && std::strcmp(argv[1], "--read-ledger-with-sqlite") == 0)
-        return readLedgerWithSqlite(argv[2], argv[3]);
+    if (const std::optional<int> exitCode = runChildMode(argc, argv))
+        return *exitCode;
 
-    installQuietMessages();
-    const std::unique_ptr<QTemporaryDir> home = useTemporaryHome("fenmoor-cb-home");
-    if (!home)
-        return 1;
-    QApplication app(argc, argv);
-    setUpFenmoorApplication(app);
-    if (!initializeBenchmarks(argc, argv))
+    const std::unique_ptr<WindowBenchProgram> program =
+        startWindowBenchProgram(argc, argv, "fenmoor-cb-home");
+    if (!program)
         return 1;
 
     std::printf("Building a budget of %d ledger entries ...\n", kLedgerEntries);

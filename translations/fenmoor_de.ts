@@ -100,6 +100,57 @@
     </message>
 </context>
 <context>
+    <name>BalanceSummary</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tagen</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>%1 (the amount to keep)</source>
+        <translation>%1 (den Mindestsaldo)</translation>
+    </message>
+    <message>
+        <source>never below %1</source>
+        <translation>nie unter %1</translation>
+    </message>
+    <message>
+        <source>below %1 on %2 from %3</source>
+        <translation>an %2 unter %1, ab %3</translation>
+    </message>
+    <message>
+        <source>Lowest balance %1 on %2</source>
+        <translation>Niedrigster Saldo %1 am %2</translation>
+    </message>
+    <message>
+        <source>Never below zero</source>
+        <translation>Nie unter null</translation>
+    </message>
+    <message>
+        <source>lowest %1 on %2</source>
+        <translation>niedrigster %1 am %2</translation>
+    </message>
+    <message>
+        <source>below %1 on %2</source>
+        <translation>am %2 unter %1</translation>
+    </message>
+    <message>
+        <source>Warning: the balance falls %1.</source>
+        <translation>Warnung: Der Saldo fällt %1.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+</context>
+<context>
     <name>BudgetCommands</name>
     <message>
         <source>No budget has the key %1.</source>
@@ -146,6 +197,25 @@
     <message>
         <source>There is a problem executing Calculator.<byte value="xd"/>%1</source>
         <translation>Beim Starten des Rechners ist ein Problem aufgetreten.<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartFile</name>
+    <message>
+        <source>Cannot write the chart to &quot;%1&quot;: %2</source>
+        <translation>Das Diagramm kann nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the chart is not laid out.</source>
+        <translation>das Diagramm ist nicht angeordnet.</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started.</source>
+        <translation>das PDF konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>the picture could not be written.</source>
+        <translation>das Bild konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -753,6 +823,75 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
         <source>Version %1 %2-bit</source>
         <translation>Version %1, %2 Bit</translation>
     </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder neuer.</translation>
+    </message>
+</context>
+<context>
+    <name>fenmoor::BalanceChart</name>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Below zero</source>
+        <translation>Unter null</translation>
+    </message>
+    <message>
+        <source>Lowest balance</source>
+        <translation>Niedrigster Saldo</translation>
+    </message>
+    <message>
+        <source>Keep at least %1</source>
+        <translation>Mindestsaldo %1</translation>
+    </message>
+</context>
+<context>
+    <name>fenmoor::BalanceChartView</name>
+    <message>
+        <source>Balance chart</source>
+        <translation>Saldendiagramm</translation>
+    </message>
+    <message>
+        <source>Save Chart As...</source>
+        <translation>Diagramm speichern unter …</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture or a PDF</source>
+        <translation>Das Diagramm als Bild oder PDF speichern</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG Pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>fenmoor::BalanceOutlook</name>
+    <message>
+        <source>Balance at the end of the day: %1</source>
+        <translation>Saldo am Ende des Tages: %1</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Keine Buchungen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>fenmoor::BudgetDocument</name>
@@ -880,6 +1019,14 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
     <message>
         <source>Each item begins at its first occurrence in the new period instead of keeping its dates</source>
         <translation>Jeder Posten beginnt mit seiner ersten Fälligkeit im neuen Zeitraum, statt seine Daten zu behalten</translation>
+    </message>
+    <message>
+        <source>The balance you want to keep at least; the chart draws it, and days below it are counted. Leave it empty for none.</source>
+        <translation>Der Saldo, der mindestens bleiben soll; das Diagramm zeigt ihn, und Tage darunter werden gezählt. Leer lassen für keinen.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep at Least</source>
+        <translation>&amp;Mindestsaldo</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1542,10 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
     <message>
         <source>Delete selected Expense?</source>
         <translation>Gewählte Ausgabe löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>Dia&amp;gramm</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,8 @@ const StoreLayout& StoreLayout::current() {
              }},
             // Occurrences can be changed or skipped one at a time.
             {3, [](StoreUpgrade& store) { store.addTable(u"Occurrence"); }},
+            // The amount a budget's balance should stay at or above.
+            {4, [](StoreUpgrade& store) { store.addColumn(u"File", u"FileKeepAtLeast"); }},
         },
     };
     return layout;

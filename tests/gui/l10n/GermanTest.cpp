@@ -171,6 +171,9 @@ private slots:
             data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
         data.item(ItemKind::Income, QStringLiteral("Pay"), ymd(2024, 1, 15), ymd(2024, 2, 15),
                   QStringLiteral("Monthly"), 50);
+        // The rent takes the balance below zero for five days.
+        data.item(ItemKind::Expense, QStringLiteral("Rent"), ymd(2024, 1, 10), ymd(2024, 1, 10),
+                  QStringLiteral("Once"), 150);
         data.close();
         ScriptedPrompts prompts;
         MainWindow window(data.folder(), data.clock);
@@ -183,7 +186,12 @@ private slots:
         QCOMPARE(child<QToolButton>(&window, "btnIncome")->text(), QStringLiteral("Einnahme"));
         QCOMPARE(labelText(&window, "lblIncomeTotal"),
                  QStringLiteral(" Anfangssaldo: $100.00     Summe Einnahmen: $100.00"));
-        QCOMPARE(labelText(&window, "lblBudgetTotal"), QStringLiteral("Endsaldo: $200.00"));
+        QCOMPARE(labelText(&window, "lblBudgetTotal"), QStringLiteral("Endsaldo: $50.00"));
+        QCOMPARE(labelText(&window, "lblBudgetSummary"),
+                 QStringLiteral("Niedrigster Saldo ($50.00) am 01/10/2024 \u00b7 an 5 Tagen unter "
+                                "null, ab 01/10/2024"));
+        QCOMPARE(labelText(&window, "NoticePanel"),
+                 QStringLiteral("Warnung: Der Saldo fällt am 01/10/2024 unter null."));
 
         // The grids: German titles and interval names, the beginning balance named in German.
         auto* incomes = child<QTableView>(&window, "IncomeGrid");
@@ -192,7 +200,7 @@ private slots:
         QCOMPARE(cell(incomes, 0, 3), QStringLiteral("Monatlich"));
         auto* ledger = child<QTableView>(&window, "BudgetGrid");
         QCOMPARE(cell(ledger, 0, 1), QStringLiteral("Anfangssaldo"));
-        QCOMPARE(cell(ledger, 1, 1), QStringLiteral("Pay"));
+        QCOMPARE(cell(ledger, 1, 1), QStringLiteral("Rent"));
 
         QCOMPARE(acceleratorClashes(window), QStringList());
 

@@ -1,6 +1,7 @@
 #include "archive/BackupArchive.h"
 
 #include "common/MoveFile.h"
+#include "common/StagedFiles.h"
 #include "common/StoreTables.h"
 #include "sqlite/Sqlite.h"
 
@@ -10,6 +11,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -217,62 +220,172 @@ bool escapesFolder(const QString& stored) {
     return absolute || name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-// Empty when `path` is an SQLite database that passes a quick check and, when `table` is given,
-// holds that table; otherwise what is wrong with it.
-QString databaseProblem(const QString& path, const StoreTable* table) {
+// A file URI that opens `path` for reading only.
+QString readOnlyUri(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=ro");
+}
+
+// Empty when `path` is a sound table file of `table`: an SQLite database that passes its full
+// integrity check, holds the table with every field, and holds no trigger or view (which would
+// run their own SQL when the store is used); otherwise what is wrong with it.
+QString tableFileProblem(const QString& path, const StoreTable& table) {
     try {
         sqlite::Database db = sqlite::Database::openReadOnly(path);
-        const std::optional<QString> check =
-            sqlite::Statement(db.handle(), "PRAGMA quick_check").firstRow([](const auto& row) {
-                return row.text(0);
-            });
+        sqlite::Statement integrity(db.handle(), "PRAGMA integrity_check(1)");
+        const QString check = integrity.step() ? integrity.text(0) : QString();
         if (check != QStringLiteral("ok"))
-            return check.value_or(QStringLiteral("the quick check gave no answer"));
-        if (table && sqlite::columnsOf(db.handle(), table->name).isEmpty())
-            return QStringLiteral("it holds no table %1").arg(table->name);
+            return check.isEmpty() ? QStringLiteral("its integrity check gave no answer") : check;
+        const std::optional<QString> code =
+            sqlite::Statement(db.handle(), "SELECT type || ' ' || name FROM sqlite_master "
+                                           "WHERE type IN ('trigger', 'view') LIMIT 1")
+                .firstRow([](const auto& row) { return row.text(0); });
+        if (code)
+            return QStringLiteral("it holds the %1, which the store never has").arg(*code);
+        const QStringList present = sqlite::columnsOf(db.handle(), table.name);
+        if (present.isEmpty())
+            return QStringLiteral("it holds no table %1").arg(table.name);
+        for (const TableColumn& field : table.columns) {
+            if (!present.contains(field.name, Qt::CaseInsensitive))
+                return QStringLiteral("its table %1 has no field %2").arg(table.name, field.name);
+        }
         return {};
     } catch (const sqlite::SqliteError& e) {
         return e.message();
     }
 }
 
-// Files moved into the data folder, and the files they replaced, so that a move that fails half
-// way can be undone.
-class Placement {
-public:
-    explicit Placement(QString asideFolder) : aside_(std::move(asideFolder)) {}
-
-    // Moves `staged` to `target`, putting an existing `target` (and an SQLite journal left beside
-    // it, which belongs to the old file and would spoil the new one) aside first.
-    void place(const QString& staged, const QString& target) {
-        for (const QString& existing : {target, target + QStringLiteral("-journal")}) {
-            if (!QFileInfo::exists(existing))
-                continue;
-            const QString aside = QDir(aside_).filePath(QString::number(moves_.size()));
-            move(existing, aside);
+// Empty when the tables in `paths` (a table file of each table of the store) name each other:
+// every item and every ledger entry belongs to a budget, and every entry to an item of its budget
+// or to the budget itself (its beginning balance). Otherwise what is wrong. A file that cannot be
+// read is a problem only when `unreadable` says so: one kept from the data folder is the folder's
+// own (Tidewell's Repair mends it), not the archive's.
+QString crossReferenceProblem(const std::vector<std::pair<const StoreTable*, QString>>& paths,
+                              bool unreadable = true) {
+    try {
+        sqlite::Database db = sqlite::Database::openReadOnly(QStringLiteral(":memory:"));
+        for (const auto& [table, path] : paths) {
+            sqlite::Statement(
+                db.handle(),
+                QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(sqlite::quoted(table->stem)))
+                .bind(1, readOnlyUri(path))
+                .run();
         }
-        move(staged, target);
-    }
-
-    // Puts everything back as it was, newest move first.
-    void undo() noexcept {
-        for (auto it = moves_.rbegin(); it != moves_.rend(); ++it) {
-            moveReplacing(it->second, it->first); // nothing more can be done on failure
+        struct Check {
+            const char* sql;
+            const char* problem;
+        };
+        static const Check kChecks[] = {
+            {"SELECT 1 FROM income.Income i WHERE NOT EXISTS "
+             "(SELECT 1 FROM file.File f WHERE f.FileID = i.FileID) LIMIT 1",
+             "an income belongs to no budget"},
+            {"SELECT 1 FROM expense.Expense e WHERE NOT EXISTS "
+             "(SELECT 1 FROM file.File f WHERE f.FileID = e.FileID) LIMIT 1",
+             "an expense belongs to no budget"},
+            {"SELECT 1 FROM budget.Budget b WHERE NOT EXISTS "
+             "(SELECT 1 FROM file.File f WHERE f.FileID = b.FileID) LIMIT 1",
+             "a ledger entry belongs to no budget"},
+            {"SELECT 1 FROM budget.Budget b WHERE b.ID IS NOT NULL AND b.ID <> b.FileID "
+             "AND NOT EXISTS (SELECT 1 FROM income.Income i WHERE i.IncomeID = b.ID "
+             "AND i.FileID = b.FileID) "
+             "AND NOT EXISTS (SELECT 1 FROM expense.Expense e WHERE e.ExpenseID = b.ID "
+             "AND e.FileID = b.FileID) LIMIT 1",
+             "a ledger entry belongs to no item of its budget"},
+        };
+        for (const Check& check : kChecks) {
+            if (sqlite::Statement(db.handle(), check.sql).step())
+                return QString::fromLatin1(check.problem);
         }
-        moves_.clear();
+        return {};
+    } catch (const sqlite::SqliteError& e) {
+        return unreadable ? e.message() : QString();
     }
+}
 
-private:
-    void move(const QString& from, const QString& to) {
-        if (const std::error_code error = moveReplacing(from, to))
-            fail(QStringLiteral("Cannot put %1 in place: %2.")
-                     .arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(error.message())));
-        moves_.emplace_back(from, to);
-    }
-
-    QString aside_;
-    std::vector<std::pair<QString, QString>> moves_;
+struct Entry {
+    zip_uint64_t index;
+    QString name;
+    time_t modified;
+    zip_uint64_t size;
 };
+
+// The archive's entries, each one of the store's own files under its exact name, and every table
+// file there; anything else refuses the archive before a byte is unpacked.
+std::vector<Entry> storeEntries(zip_t* archive, const QString& archivePath) {
+    const QStringList allowed = tableFileNames();
+    std::vector<Entry> entries;
+    QSet<QString> names;
+    zip_uint64_t total = 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const zip_stat_t stat = entryStat(archive, i, archivePath);
+        const QString stored = QString::fromUtf8(stat.name);
+        if (escapesFolder(stored))
+            fail(QStringLiteral("The archive entry \"%1\" points outside the data folder.")
+                     .arg(stored));
+        if (!allowed.contains(stored))
+            fail(
+                QStringLiteral("The archive entry \"%1\" is not a file of the store.").arg(stored));
+        if (names.contains(stored))
+            fail(QStringLiteral("The archive holds \"%1\" twice.").arg(stored));
+        names.insert(stored);
+        if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxRestoredFileBytes)
+            fail(QStringLiteral("The archive entry \"%1\" is larger than a table file can be.")
+                     .arg(stored));
+        total += stat.size;
+        if (total > kMaxRestoredBytes)
+            fail(QStringLiteral("The archive holds more than a store can."));
+        entries.push_back({static_cast<zip_uint64_t>(i), stored, stat.mtime, stat.size});
+    }
+    for (const StoreTable& table : storeTables()) {
+        if (!names.contains(table.dataFileName()))
+            fail(QStringLiteral("The archive holds no %1.").arg(table.dataFileName()));
+    }
+    return entries;
+}
+
+// Unpacks one entry into `path`, never writing more than the entry's directory record declares.
+void unpack(zip_t* archive, const Entry& entry, const QString& path, QByteArray& buffer,
+            const std::function<void(zip_uint64_t)>& advanced) {
+    zip_file_t* source = zip_fopen_index(archive, entry.index, 0);
+    if (!source)
+        fail(QStringLiteral("Cannot read %1 from the archive: %2.")
+                 .arg(entry.name, QString::fromUtf8(zip_strerror(archive))));
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(source, zip_fclose);
+    QFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        fail(QStringLiteral("Cannot write %1: %2.")
+                 .arg(QDir::toNativeSeparators(path), target.errorString()));
+    zip_uint64_t written = 0;
+    for (;;) {
+        // One byte more than is left, so that an entry holding more than it declares shows.
+        const zip_uint64_t left = entry.size - written;
+        const auto want = static_cast<zip_uint64_t>(
+            std::min<zip_uint64_t>(static_cast<zip_uint64_t>(buffer.size()), left + 1));
+        const zip_int64_t read = zip_fread(source, buffer.data(), want);
+        if (read < 0)
+            fail(QStringLiteral("Cannot read %1 from the archive: %2.")
+                     .arg(entry.name, QString::fromUtf8(zip_file_strerror(source))));
+        if (read == 0)
+            break;
+        if (static_cast<zip_uint64_t>(read) > left)
+            fail(QStringLiteral("%1 in the archive holds more than its entry declares.")
+                     .arg(entry.name));
+        if (target.write(buffer.constData(), read) != read)
+            fail(QStringLiteral("Cannot write %1: %2.")
+                     .arg(QDir::toNativeSeparators(path), target.errorString()));
+        written += static_cast<zip_uint64_t>(read);
+        advanced(static_cast<zip_uint64_t>(read));
+    }
+    if (written != entry.size)
+        fail(QStringLiteral("Cannot read %1 from the archive: it is cut short.").arg(entry.name));
+    if (!target.flush())
+        fail(QStringLiteral("Cannot write %1: %2.")
+                 .arg(QDir::toNativeSeparators(path), target.errorString()));
+    target.setFileTime(QDateTime::fromSecsSinceEpoch(entry.modified),
+                       QFileDevice::FileModificationTime);
+    target.close();
+}
 
 QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
                         const std::function<bool(const QString& name)>& replace,
@@ -281,96 +394,57 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
         fail(QStringLiteral("The archive %1 does not exist.")
                  .arg(QDir::toNativeSeparators(archivePath)));
     const ArchiveHandle archive = openForReading(archivePath);
-
-    struct Entry {
-        zip_uint64_t index;
-        QString name;
-        time_t modified;
-        zip_uint64_t size;
-    };
-    std::vector<Entry> entries;
-    QSet<QString> names;
+    const std::vector<Entry> entries = storeEntries(archive.get(), archivePath);
     zip_uint64_t totalSize = 0;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const zip_stat_t stat = entryStat(archive.get(), i, archivePath);
-        const QString stored = QString::fromUtf8(stat.name);
-        if (escapesFolder(stored))
-            fail(QStringLiteral("The archive entry \"%1\" points outside the data folder.")
-                     .arg(stored));
-        const QString name = plainName(stored);
-        if (name.isEmpty() || name == QStringLiteral(".") || names.contains(name.toLower()))
-            continue; // a folder entry, or a second file of a name already taken
-        names.insert(name.toLower());
-        entries.push_back({static_cast<zip_uint64_t>(i), name, stat.mtime, stat.size});
-        totalSize += stat.size;
-    }
+    for (const Entry& entry : entries)
+        totalSize += entry.size;
 
     if (!QDir().mkpath(dataFolder))
         fail(QStringLiteral("Cannot create the data folder %1.")
                  .arg(QDir::toNativeSeparators(dataFolder)));
     const QDir data(dataFolder);
-    QTemporaryDir staging(data.filePath(QStringLiteral(".restore-XXXXXX")));
-    if (!staging.isValid())
-        fail(QStringLiteral("Cannot create a staging folder in %1: %2.")
-                 .arg(QDir::toNativeSeparators(dataFolder), staging.errorString()));
-    const QDir stage(staging.path());
-    if (!stage.mkdir(QStringLiteral("aside")))
-        fail(QStringLiteral("Cannot create a staging folder in %1.")
-                 .arg(QDir::toNativeSeparators(dataFolder)));
+    std::optional<StagedFiles> staged;
+    try {
+        staged.emplace(dataFolder);
+    } catch (const Error& error) {
+        fail(error.message());
+    }
 
     // Unpack everything first.
     zip_uint64_t done = 0;
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     for (const Entry& entry : entries) {
-        zip_file_t* source = zip_fopen_index(archive.get(), entry.index, 0);
-        if (!source)
-            fail(QStringLiteral("Cannot read %1 from the archive: %2.")
-                     .arg(entry.name, QString::fromUtf8(zip_strerror(archive.get()))));
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(source, zip_fclose);
-        QFile target(stage.filePath(entry.name));
-        if (!target.open(QIODevice::WriteOnly))
-            fail(QStringLiteral("Cannot write %1: %2.")
-                     .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
-        zip_uint64_t written = 0;
-        for (;;) {
-            const zip_int64_t read = zip_fread(source, buffer.data(), buffer.size());
-            if (read < 0)
-                fail(QStringLiteral("Cannot read %1 from the archive: %2.")
-                         .arg(entry.name, QString::fromUtf8(zip_file_strerror(source))));
-            if (read == 0)
-                break;
-            if (target.write(buffer.constData(), read) != read)
-                fail(QStringLiteral("Cannot write %1: %2.")
-                         .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
-            written += static_cast<zip_uint64_t>(read);
-            done += static_cast<zip_uint64_t>(read);
+        unpack(archive.get(), entry, staged->path(entry.name), buffer, [&](zip_uint64_t read) {
+            done += read;
             if (progress && totalSize > 0)
                 progress(100.0 * static_cast<double>(done) / static_cast<double>(totalSize));
-        }
-        if (written != entry.size)
-            fail(QStringLiteral("Cannot read %1 from the archive: it is cut short.")
-                     .arg(entry.name));
-        // Written out first: data still buffered would be written at close and take the time
-        // of the restore.
-        if (!target.flush())
-            fail(QStringLiteral("Cannot write %1: %2.")
-                     .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
-        target.setFileTime(QDateTime::fromSecsSinceEpoch(entry.modified),
-                           QFileDevice::FileModificationTime);
-        target.close();
+        });
     }
 
     // Then check every table file before anything of the data folder is touched.
-    for (const Entry& entry : entries) {
-        if (!entry.name.endsWith(kDataFileSuffix, Qt::CaseInsensitive))
-            continue;
-        const QString problem =
-            databaseProblem(stage.filePath(entry.name), storeTableOfFile(entry.name));
+    for (const StoreTable& table : storeTables()) {
+        const QString problem = tableFileProblem(staged->path(table.dataFileName()), table);
         if (!problem.isEmpty())
-            fail(QStringLiteral("%1 in the archive is not a sound database: %2.")
-                     .arg(entry.name, problem));
+            fail(QStringLiteral("%1 in the archive is not a sound table file: %2.")
+                     .arg(table.dataFileName(), problem));
     }
+
+    // The archive's store must hang together on its own, before anything is asked.
+    const auto storeOf = [&](const QStringList& fromArchive) {
+        std::vector<std::pair<const StoreTable*, QString>> paths;
+        for (const StoreTable& table : storeTables()) {
+            const QString name = table.dataFileName();
+            paths.emplace_back(&table, fromArchive.contains(name) ? staged->path(name)
+                                                                  : data.filePath(name));
+        }
+        return paths;
+    };
+    QStringList all;
+    for (const Entry& entry : entries)
+        all << entry.name;
+    QString problem = crossReferenceProblem(storeOf(all));
+    if (!problem.isEmpty())
+        fail(QStringLiteral("The tables in the archive do not belong together: %1.").arg(problem));
 
     // Ask about every existing file before moving any.
     QStringList chosen;
@@ -378,14 +452,27 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
         if (!replace || !QFileInfo::exists(data.filePath(entry.name)) || replace(entry.name))
             chosen << entry.name;
     }
+    // Nor may the store that results from the answers (some of the folder's files kept) name
+    // what is not there.
+    if (chosen != all) {
+        problem = crossReferenceProblem(storeOf(chosen), false);
+        if (!problem.isEmpty())
+            fail(QStringLiteral("The files chosen would not belong together: %1.").arg(problem));
+    }
 
-    Placement placement(stage.filePath(QStringLiteral("aside")));
+    // A definition the archive lacks is made anew from its table file when the store is next
+    // opened; the folder's old one would describe another file.
+    QStringList stale;
+    for (const StoreTable& table : storeTables()) {
+        if (chosen.contains(table.dataFileName()) &&
+            !std::any_of(entries.begin(), entries.end(),
+                         [&](const Entry& e) { return e.name == table.definitionFileName(); }))
+            stale << table.definitionFileName();
+    }
     try {
-        for (const QString& name : chosen)
-            placement.place(stage.filePath(name), data.filePath(name));
-    } catch (...) {
-        placement.undo();
-        throw;
+        staged->commit(chosen, stale);
+    } catch (const Error& error) {
+        fail(error.message());
     }
     if (progress)
         progress(100.0);

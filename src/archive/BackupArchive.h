@@ -59,14 +59,25 @@ struct EntryInfo {
 // The entries of the archive at `archivePath`, in their stored order.
 std::vector<EntryInfo> readDirectory(const QString& archivePath);
 
-// Puts the archive's files into `dataFolder` (created when missing), all or nothing. The entries
-// are first extracted into a staging folder inside `dataFolder`; an entry whose name holds ".."
-// or is an absolute path is refused; other names are reduced to their plain file name (the first
-// of two equal names wins); every "*.dat" file must be an SQLite database that passes a quick
-// check, and one named after a store table must hold that table. Only then are the files moved
-// into place. For each file that already exists in `dataFolder`, `replace(name)` decides whether
-// it is replaced (no function: always). Any failure throws ArchiveError and leaves `dataFolder`
-// as it was; the staging folder is always removed. Returns the names put into place.
+// The largest table file a restore takes, and the most it unpacks in all.
+inline constexpr quint64 kMaxRestoredFileBytes = quint64(2) << 30;
+inline constexpr quint64 kMaxRestoredBytes = quint64(4) << 30;
+
+// Puts the archive's files into `dataFolder` (created when missing), all or nothing, and so that
+// a crash at any moment leaves the folder with all its old files or all the new ones (see
+// common/StagedFiles.h). Refused before anything is unpacked: an entry that is not one of the
+// store's eight files under its exact name ("budget.dat", never "old/budget.dat" or a journal),
+// a name twice, an archive without every table file, entries larger than kMaxRestoredFileBytes or
+// together larger than kMaxRestoredBytes. The entries are then unpacked into a staging folder
+// inside `dataFolder`, none past the size its entry declares, and every table file must pass
+// SQLite's integrity check, hold its table with every field, and hold no trigger or view, and the
+// archive's tables must belong together (every item and ledger entry belongs to a budget, every
+// entry to an item of its budget or to its beginning balance). For each file that already exists
+// in `dataFolder`, `replace(name)` decides whether it is replaced (no function: always); the
+// store that results from the answers must belong together as well. Only
+// then are the files put in place, with the definition of a replaced table file that the archive
+// lacks removed (the next open writes it anew). Any failure throws ArchiveError and leaves
+// `dataFolder` as it was. Returns the names put into place.
 QStringList restoreArchive(const QString& archivePath, const QString& dataFolder,
                            const std::function<bool(const QString& name)>& replace = {},
                            const Progress& progress = {});

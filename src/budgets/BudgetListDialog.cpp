@@ -4,8 +4,8 @@
 #include "budgets/BudgetPropertiesDialog.h"
 #include "budgets/PasswordDialog.h"
 #include "budgets/SetPasswordDialog.h"
-#include "document/BudgetDocument.h"
 #include "common/Settings.h"
+#include "document/BudgetDocument.h"
 #include "engine/BudgetCommands.h"
 #include "store/BudgetTable.h"
 #include "ui/GridLayout.h"
@@ -215,7 +215,7 @@ void BudgetListDialog::openChosen() {
             return;
         }
         const BudgetRow budget = storedBudget(session(), current->id);
-        if (!PasswordDialog::passes(budget, this))
+        if (!PasswordDialog::passes(session(), budget, this))
             return;
         chosenId_ = budget.id;
         chosenDescription_ = budget.description;
@@ -244,7 +244,7 @@ void BudgetListDialog::editChosen() {
         if (!current)
             return;
         const BudgetRow budget = storedBudget(session(), current->id);
-        if (!PasswordDialog::passes(budget, this))
+        if (!PasswordDialog::passes(session(), budget, this))
             return;
         const BudgetFields values{budget.description, budget.begin, budget.end,
                                   Money::fromDouble(budget.balance)};
@@ -263,7 +263,8 @@ void BudgetListDialog::deleteChosen() {
     ui::showingError(this, [this] {
         // With no budgets there is nothing to ask about.
         const std::optional<BudgetRow> current = currentRow();
-        if (!current || !PasswordDialog::passes(storedBudget(session(), current->id), this))
+        if (!current ||
+            !PasswordDialog::passes(session(), storedBudget(session(), current->id), this))
             return;
         if (!ui::prompts::confirm(this, deleteQuestion(current->description)))
             return;

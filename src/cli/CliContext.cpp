@@ -33,8 +33,14 @@ BudgetRow CliContext::openBudget(const QString& fileId, const std::optional<QStr
     const BudgetRow budget = storedBudget(session(), fileId);
     if (isProtected(budget.password) && !(password && passwordMatches(budget.password, *password)))
         throw Error(kPasswordIncorrect);
+    if (password && isProtected(budget.password))
+        hashPlainPassword(session(), budget.id, *password);
     session().setCurrentBudget(budget.id);
     return budget;
+}
+
+Error CliContext::explained(const sqlite::SqliteError& error) {
+    return store_ ? store_->explained(error) : Error(error.message());
 }
 
 void CliContext::printLine(const QStringList& fields) {

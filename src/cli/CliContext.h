@@ -29,6 +29,9 @@ public:
     // one is refused with the password prompt's message.
     BudgetRow openBudget(const QString& fileId, const std::optional<QString>& password);
 
+    // An error of SQLite as the user is shown it: damage names the damaged table file.
+    Error explained(const sqlite::SqliteError& error);
+
     // One line of output: the fields joined by tabs.
     static void printLine(const QStringList& fields);
 

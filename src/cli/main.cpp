@@ -1,9 +1,11 @@
 #include "cli/CliContext.h"
 #include "cli/CommandLine.h"
+#include "common/DataFolderLock.h"
 #include "common/Folders.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStringDecoder>
 #include <cstdio>
 #include <memory>
 
@@ -24,6 +26,15 @@ void printError(const QString& text) {
     print(stderr, message + QLatin1Char('\n'));
 }
 
+// Commands that only read the store (or write files elsewhere); every other one changes the data
+// folder and refuses while Fenmoor has it open.
+bool onlyReads(const cli::Command& command) {
+    static const QStringList kReaders{QStringLiteral("budget list"), QStringLiteral("item list"),
+                                      QStringLiteral("ledger"),      QStringLiteral("export"),
+                                      QStringLiteral("report"),      QStringLiteral("backup")};
+    return kReaders.contains(command.name());
+}
+
 void printUsage(const QString& usage, const QString& detail) {
     if (!detail.isEmpty())
         print(stderr, QStringLiteral("fenmoor-cli: %1\n").arg(detail));
@@ -34,8 +45,17 @@ void printUsage(const QString& usage, const QString& detail) {
 
 int main(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        // Text that is not valid in the locale's encoding would be stored with its bad bytes
+        // silently replaced: refused instead.
+        QStringDecoder decode(QStringDecoder::System);
+        arguments << decode(argv[i]);
+        if (decode.hasError()) {
+            printError(QStringLiteral("The command line holds text that is not valid %1: %2")
+                           .arg(QLatin1String(decode.name()), arguments.last()));
+            return 1;
+        }
+    }
     const Invocation invocation = parseCommandLine(arguments);
     switch (invocation.kind) {
     case Invocation::Help:
@@ -65,7 +85,15 @@ int main(int argc, char* argv[]) {
     }
     try {
         CliContext cli(dataFolder(invocation.dataFolder, programFolder()));
-        const int code = invocation.command->run(cli, invocation.arguments);
+        DataFolderLock folderLock(cli.dataFolder());
+        if (!onlyReads(*invocation.command))
+            folderLock.holdForWriting();
+        int code = 0;
+        try {
+            code = invocation.command->run(cli, invocation.arguments);
+        } catch (const sqlite::SqliteError& e) {
+            throw cli.explained(e);
+        }
         std::fflush(stdout);
         return code;
     } catch (const UsageError& e) {

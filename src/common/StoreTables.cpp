@@ -87,8 +87,10 @@ const std::vector<StoreTable>& storeTables() {
           // The entries of one item (or a budget's beginning balance), for re-posting.
           {QStringLiteral("BudgetOrigin"), QStringLiteral("ID")},
           // The ledger order, on which the running balance relies.
-          {QStringLiteral("BudgetIdx"),
-           QStringLiteral("BudgetDate, BudgetAmount DESC, BudgetID")}}},
+          {QStringLiteral("BudgetIdx"), QStringLiteral("BudgetDate, BudgetAmount DESC, BudgetID")},
+          // The entries' own keys, so that a new key is checked against them, and the newest
+          // found, without reading the whole ledger.
+          {QStringLiteral("BudgetKey"), QStringLiteral("BudgetID")}}},
     };
     return tables;
 }

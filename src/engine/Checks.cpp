@@ -2,6 +2,8 @@
 
 #include "engine/Schedule.h"
 
+#include <algorithm>
+
 namespace fenmoor {
 namespace {
 
@@ -13,6 +15,19 @@ CheckFailure errorBox(const QString& text, CheckFailure::Field focus = {}) {
 CheckFailure dateConversion(const DateEntry& entry) {
     return {CheckFailure::Box::Plain, entry.error + QStringLiteral(", try again!"), {}};
 }
+
+// Characters that would break the lines and columns a name is shown in, or make its text lie about
+// itself (a line break forging a row of a listing, an escape sequence recolouring a terminal).
+bool holdsControlCharacter(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+}
+
+const QString kNoControlCharacters =
+    QStringLiteral(" cannot hold control characters such as line breaks, tabs or escapes.");
 
 } // namespace
 
@@ -28,6 +43,9 @@ std::optional<CheckFailure> checkBudgetEntries(const BudgetEntries& entries) {
     if (entries.name.trimmed().isEmpty())
         return errorBox(QStringLiteral("Budget Name cannot be left blank."),
                         CheckFailure::Field::Name);
+    if (holdsControlCharacter(entries.name))
+        return errorBox(QStringLiteral("Budget Name") + kNoControlCharacters,
+                        CheckFailure::Field::Name);
     if (entries.balanceText.trimmed().isEmpty())
         return errorBox(QStringLiteral("Beginning Balance cannot be blank."));
     return std::nullopt;
@@ -38,6 +56,8 @@ std::optional<CheckFailure> checkItemEntries(const ItemEntries& entries, const B
     const QString title = kindTitle(entries.kind);
     if (entries.name.trimmed().isEmpty())
         return errorBox(title + QStringLiteral(" Name cannot be blank."));
+    if (holdsControlCharacter(entries.name))
+        return errorBox(title + QStringLiteral(" Name") + kNoControlCharacters);
     if (!entries.begin.date)
         return dateConversion(entries.begin);
     if (*entries.begin.date < budget.begin)

@@ -22,7 +22,10 @@ public:
     Store& store() { return store_; }
     sqlite::Database& db() { return store_.db(); }
     const Clock& clock() const { return clock_; }
-    QString newRecordId() { return ids_.newRecordId(); }
+    // A key no record of the store has. Made inside a command, whose transaction holds the
+    // store's write lock: the command's start moved the generator past the newest key any
+    // process has stored, and the key is checked against every table before it is handed out.
+    QString newRecordId();
 
     // The key of the current budget; empty when no budget is current.
     const QString& currentBudgetId() const { return currentBudgetId_; }
@@ -47,11 +50,13 @@ public:
     void ledgerRebuilt(const QString& fileId);
 
     // Called by Command as commands begin and end; a command inside another is part of it.
-    void commandBegun() { ++commandDepth_; }
+    void commandBegun();
     void commandCommitted();
     void commandRolledBack();
 
 private:
+    void seedPastNewestKeys();
+
     Store& store_;
     const Clock& clock_;
     RecordIdGenerator ids_;

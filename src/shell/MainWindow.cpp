@@ -7,10 +7,10 @@
 #include "document/ItemGridModel.h"
 #include "document/LedgerGridModel.h"
 #include "engine/BudgetCommands.h"
+#include "engine/StoredDateFormat.h"
 #include "shell/AboutDialog.h"
 #include "shell/Calculator.h"
 #include "shell/SortArrows.h"
-#include "engine/StoredDateFormat.h"
 #include "shell/UpdateCheck.h"
 #include "store/BudgetTable.h"
 #include "store/LedgerTable.h"
@@ -60,8 +60,8 @@ QString longHint(const QString& hint) {
 } // namespace
 
 MainWindow::MainWindow(const QString& dataFolder, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent), clock_(clock), document_(new BudgetDocument(dataFolder, clock, this)),
-      gridFont_(GridFont::designed()) {
+    : QMainWindow(parent), clock_(clock), folderLock_(dataFolder),
+      document_(new BudgetDocument(dataFolder, clock, this)), gridFont_(GridFont::designed()) {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QStringLiteral("Fenmoor"));
     createActions();
@@ -71,6 +71,9 @@ MainWindow::MainWindow(const QString& dataFolder, const Clock& clock, QWidget* p
     createStatusBar();
     followDocument();
 
+    // Not holding it (a folder that cannot be written) only lets others write beside us, which
+    // the store's transactions still keep apart.
+    folderLock_.holdForProgram();
     ui::showingError(nullptr, [this] { document_->openStore(); });
     readSettings();
     applyGridFont();

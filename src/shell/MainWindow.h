@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DataFolderLock.h"
 #include "document/BudgetDocument.h"
 #include "engine/Clock.h"
 #include "shell/GridFont.h"
@@ -92,6 +93,9 @@ private:
     void standOnLastEntry();
 
     const Clock& clock_;
+    // Held while the window has its data folder open: the command line and Tidewell leave it
+    // alone meanwhile.
+    DataFolderLock folderLock_;
     BudgetDocument* document_;
     GridFont gridFont_;
 

@@ -23,6 +23,8 @@ const StoreLayout& StoreLayout::current() {
         {
             // The four tables as every store made before versions were recorded has them.
             {1, {}},
+            // Ledger entries found by their keys.
+            {2, [](StoreUpgrade& store) { store.addIndex(u"Budget", u"BudgetKey"); }},
         },
     };
     return layout;

@@ -1,6 +1,7 @@
 #include "tidewell/Copy.h"
 
-#include "common/MoveFile.h"
+#include "common/DataFolderLock.h"
+#include "common/StagedFiles.h"
 #include "common/StoreTables.h"
 #include "tidewell/Failure.h"
 #include "tidewell/Operations.h"
@@ -84,36 +85,18 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
             throw cannotCreate(data.absoluteFilePath(name));
     }
 
-    // Each copy is written beside its target first; only complete copies replace anything.
-    QStringList staged;
-    const auto discard = [&staged] {
-        for (const QString& path : staged)
-            QFile::remove(path);
-    };
+    // The copies are written into a staging folder first; only once all are complete and on the
+    // disk do they replace anything, in one step that a crash cannot leave half done.
     try {
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const QString target = data.absoluteFilePath(names[i]);
-            staged << target + QStringLiteral(".copying");
-            copyOpened(*sources[size_t(i)], staged.last(), target);
-        }
-    } catch (...) {
-        discard();
+        StagedFiles staged(data.absolutePath());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            copyOpened(*sources[size_t(i)], staged.path(names[i]), data.absoluteFilePath(names[i]));
+        sources.clear();
+        staged.commit(names);
+    } catch (const Failure&) {
         throw;
-    }
-    sources.clear();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString target = data.absoluteFilePath(names[i]);
-        // A journal left beside the old table file by a program that stopped half way belongs to
-        // that file: played back into the new one, it would ruin it.
-        const QString journal = target + QStringLiteral("-journal");
-        if (QFileInfo::exists(journal) && !QFile::remove(journal)) {
-            discard();
-            throw cannotCreate(target);
-        }
-        if (moveReplacing(staged[i], target)) {
-            discard();
-            throw cannotCreate(target);
-        }
+    } catch (const Error& error) {
+        throw Failure(error.message());
     }
 }
 
@@ -127,6 +110,9 @@ void copyData(TidewellWindow& window) {
         return;
     const std::optional<QString> chosen = window.browseForFolder(window.lastFolder());
     if (!chosen)
+        return;
+    DataFolderLock lock(window.dataFolder());
+    if (!holdForWriting(window, lock))
         return;
     try {
         copyDataFiles(*chosen, window.dataFolder());

@@ -13,8 +13,9 @@ void copyFile(const QString& source, const QString& destination);
 // Copies the eight table files (in the order of the backup archive) from `sourceFolder` into
 // `dataFolder` (created, one level, when missing), all or nothing: every source file is opened
 // before anything is written, and the copies replace the data folder's files only once all eight
-// are complete. Throws Failure with the copy routine's texts; then no file of the data folder has
-// changed.
+// are complete and on the disk, in one step that a crash cannot leave half done (see
+// common/StagedFiles.h). Throws Failure with the copy routine's texts; then no file of the data
+// folder has changed.
 void copyDataFiles(const QString& sourceFolder, const QString& dataFolder);
 
 // What Copy says when it is done.

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace fenmoor {
+class DataFolderLock;
+}
+
 namespace fenmoor::tidewell {
 
 class TidewellWindow;
@@ -12,6 +16,10 @@ void backupData(TidewellWindow& window);
 void restoreData(TidewellWindow& window);
 void repairData(TidewellWindow& window);
 void copyData(TidewellWindow& window);
+
+// Holds the data folder for an operation that writes to it. False, after telling the user why,
+// when Fenmoor has the folder open.
+bool holdForWriting(TidewellWindow& window, DataFolderLock& lock);
 
 // The texts they ask and say.
 inline const QString kRestoreQuestion = QStringLiteral(

@@ -48,11 +48,11 @@ class Cli:
                         XDG_DATA_HOME=str(self.root / "share"),
                         LANG="en_US.UTF-8", LC_ALL="")
 
-    def run(self, *args, data=None):
+    def run(self, *args, data=None, env=None):
         folder = self.data if data is None else Path(data)
         completed = subprocess.run(
             [cli_path(), "--data", str(folder), *map(str, args)],
-            env=self.env, capture_output=True, text=True, timeout=60)
+            env=self.env if env is None else env, capture_output=True, text=True, timeout=60)
         return Result(completed)
 
     def ok(self, *args):

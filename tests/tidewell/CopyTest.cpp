@@ -1,5 +1,6 @@
 #include "tidewell/Copy.h"
 
+#include "common/StagedFiles.h"
 #include "support/Files.h"
 #include "support/Sql.h"
 #include "tidewell/Failure.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #ifdef Q_OS_UNIX
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -203,6 +205,53 @@ TEST(CopyData, TheFinishedMessageNamesBothFolders) {
         finishedCopyingMessage(QStringLiteral("/media/old"), QStringLiteral("/home/u/data/")),
         QStringLiteral("Finished copying files from \n\n/media/old\n\n to \n\n/home/u/data/"));
 }
+
+#ifdef Q_OS_UNIX
+// The files of a folder without the lock and staging debris a crash may leave.
+std::map<QString, QByteArray> tableFilesIn(const QString& folder) {
+    std::map<QString, QByteArray> files = folderFiles(folder);
+    std::erase_if(files, [](const auto& file) { return file.first.startsWith(QLatin1Char('.')); });
+    return files;
+}
+
+TEST(CopyDataDeathTest, StoppedAtAnyStepTheNextOpenFindsTheOldFilesOrTheNewOnesWhole) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    static int exitCode = -1;
+    int crashes = 0;
+    for (int step = 1; step < 100; ++step) {
+        SCOPED_TRACE(step);
+        Folders folders;
+        const auto before = folderFiles(folders.data.path());
+        const auto copied = folderFiles(folders.source.path());
+        EXPECT_EXIT(
+            {
+                qputenv("FENMOOR_FAULT_STEP", QByteArray::number(step));
+                copyDataFiles(folders.source.path(), folders.data.path());
+                std::_Exit(0);
+            },
+            [](int status) {
+                exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return exitCode == 0 || exitCode == detail::kFaultExitCode;
+            },
+            "");
+        finishInterruptedSwap(folders.data.path());
+        const auto after = tableFilesIn(folders.data.path());
+        EXPECT_TRUE(after == before || after == copied);
+        EXPECT_EQ(QDir(folders.data.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .size(),
+                  kTableFiles.size())
+            << "nothing but the table files is left";
+        if (exitCode == 0) {
+            EXPECT_EQ(after, copied);
+            break;
+        }
+        ++crashes;
+    }
+    // Every staged file and the folder synced, the intent record, eight renames, the clean-up.
+    EXPECT_GT(crashes, 16);
+}
+#endif
 
 } // namespace
 } // namespace fenmoor::tidewell

@@ -302,6 +302,18 @@ QString crossReferenceProblem(const std::vector<std::pair<const StoreTable*, QSt
     }
 }
 
+// A plain name of the kinds Tidewell's backup takes besides the store's own ("notes.blb").
+bool isOtherDataFile(const QString& stored) {
+    if (stored.contains(QLatin1Char('/')) || stored.contains(QLatin1Char('\\')) ||
+        stored.startsWith(QLatin1Char('.')))
+        return false;
+    for (const QString& suffix : {kDataFileSuffix, kDefinitionFileSuffix, QStringLiteral(".blb")}) {
+        if (stored.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 struct Entry {
     zip_uint64_t index;
     QString name;
@@ -323,9 +335,14 @@ std::vector<Entry> storeEntries(zip_t* archive, const QString& archivePath) {
         if (escapesFolder(stored))
             fail(QStringLiteral("The archive entry \"%1\" points outside the data folder.")
                      .arg(stored));
-        if (!allowed.contains(stored))
+        if (!allowed.contains(stored)) {
+            // Tidewell's backups also carry the folder's other data files; they are never read
+            // by the store, so they are left out. Any other name is refused.
+            if (isOtherDataFile(stored))
+                continue;
             fail(
                 QStringLiteral("The archive entry \"%1\" is not a file of the store.").arg(stored));
+        }
         if (names.contains(stored))
             fail(QStringLiteral("The archive holds \"%1\" twice.").arg(stored));
         names.insert(stored);

@@ -65,19 +65,20 @@ inline constexpr quint64 kMaxRestoredBytes = quint64(4) << 30;
 
 // Puts the archive's files into `dataFolder` (created when missing), all or nothing, and so that
 // a crash at any moment leaves the folder with all its old files or all the new ones (see
-// common/StagedFiles.h). Refused before anything is unpacked: an entry that is not one of the
-// store's eight files under its exact name ("budget.dat", never "old/budget.dat" or a journal),
-// a name twice, an archive without every table file, entries larger than kMaxRestoredFileBytes or
-// together larger than kMaxRestoredBytes. The entries are then unpacked into a staging folder
-// inside `dataFolder`, none past the size its entry declares, and every table file must pass
-// SQLite's integrity check, hold its table with every field, and hold no trigger or view, and the
-// archive's tables must belong together (every item and ledger entry belongs to a budget, every
-// entry to an item of its budget or to its beginning balance). For each file that already exists
-// in `dataFolder`, `replace(name)` decides whether it is replaced (no function: always); the
-// store that results from the answers must belong together as well. Only
-// then are the files put in place, with the definition of a replaced table file that the archive
-// lacks removed (the next open writes it anew). Any failure throws ArchiveError and leaves
-// `dataFolder` as it was. Returns the names put into place.
+// common/StagedFiles.h). Only the store's eight files, under their exact names ("budget.dat"),
+// are placed; other plain names of the kinds Tidewell's backup takes ("notes.blb", "old.dat")
+// are left out. Refused before anything is unpacked: any other name (a journal, a name in a
+// folder, a hidden file), a name twice, an archive without every table file, entries larger than
+// kMaxRestoredFileBytes or together larger than kMaxRestoredBytes. The entries are then unpacked
+// into a staging folder inside `dataFolder`, none past the size its entry declares, and every table
+// file must pass SQLite's integrity check, hold its table with every field, and hold no trigger or
+// view, and the archive's tables must belong together (every item and ledger entry belongs to a
+// budget, every entry to an item of its budget or to its beginning balance). For each file that
+// already exists in `dataFolder`, `replace(name)` decides whether it is replaced (no function:
+// always); the store that results from the answers must belong together as well. Only then are the
+// files put in place, with the definition of a replaced table file that the archive lacks removed
+// (the next open writes it anew). Any failure throws ArchiveError and leaves `dataFolder` as it
+// was. Returns the names put into place.
 QStringList restoreArchive(const QString& archivePath, const QString& dataFolder,
                            const std::function<bool(const QString& name)>& replace = {},
                            const Progress& progress = {});

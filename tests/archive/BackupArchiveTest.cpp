@@ -431,6 +431,20 @@ TEST_F(RestoreArchive, ATidewellArchiveLandsWholeInAFolderThatDidNotExist) {
     EXPECT_EQ(storeContents(fresh), storeContents(store.dir.path()));
 }
 
+TEST_F(RestoreArchive, OtherDataFilesOfATidewellBackupAreLeftOut) {
+    closeStore();
+    writeFile(store.path(QStringLiteral("memo.blb")), "large object");
+    writeFile(store.path(QStringLiteral("old/extra.idx")), "extra");
+    const QString path = archive(QStringLiteral("data03052024_1.zip"));
+    writeArchive(path, dataFilesBelow(store.dir.path()));
+
+    const QString fresh = archives.filePath(QStringLiteral("fresh"));
+    EXPECT_EQ(restoreArchive(path, fresh), tableFileNames());
+    QStringList expected = tableFileNames();
+    expected.sort();
+    EXPECT_EQ(namesIn(fresh), expected);
+}
+
 TEST_F(RestoreArchive, AReplacedTableWhoseDefinitionTheArchiveLacksGetsItsOwnAnew) {
     closeStore();
     QStringList files = tableFiles();
@@ -579,8 +593,6 @@ protected:
             writeRawZip(path, entries("budget.dat", {}, {{"old/budget.dat", readFile(budget)}}));
         } else if (what == QStringLiteral("table name in capitals")) {
             writeRawZip(path, entries("budget.dat", {}, {{"BUDGET.DAT", readFile(budget)}}));
-        } else if (what == QStringLiteral("large-object file")) {
-            writeRawZip(path, entries({}, {}, {{"memo.blb", "large object"}}));
         } else if (what == QStringLiteral("a table missing")) {
             writeRawZip(path, entries("expense.dat", std::nullopt));
         } else if (what == QStringLiteral("only another store's ledger")) {
@@ -660,8 +672,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"journal beside the tables", "\"budget.dat-journal\" is not a file of the store"},
         Refusal{"name of the user's own", "\".bashrc\" is not a file of the store"},
         Refusal{"table name in a folder", "\"old/budget.dat\" is not a file of the store"},
-        Refusal{"table name in capitals", "\"BUDGET.DAT\" is not a file of the store"},
-        Refusal{"large-object file", "\"memo.blb\" is not a file of the store"},
+        Refusal{"table name in capitals", "The archive holds no budget.dat"},
         Refusal{"a table missing", "The archive holds no expense.dat"},
         Refusal{"only another store's ledger", "The archive holds no file.dat"},
         Refusal{"another store's ledger", "a ledger entry belongs to no budget"},

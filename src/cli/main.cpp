@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         // Text that is not valid in the locale's encoding would be stored with its bad bytes
         // silently replaced: refused instead.
-        QStringDecoder decode(QStringDecoder::System);
+        QStringDecoder decode(QStringDecoder::System, QStringDecoder::Flag::Stateless);
         arguments << decode(argv[i]);
         if (decode.hasError()) {
             printError(QStringLiteral("The command line holds text that is not valid %1: %2")

@@ -186,12 +186,7 @@ int main(int argc, char** argv) {
     raw = std::make_unique<RawLedger>(fixture->db().handle());
 
     registerBenchmarks();
-    SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const bool passed = !reporter.anyRan() || printSummary(reporter, summaryLines());
+    const bool passed = runAndSummarize(summaryLines);
     raw.reset();
     output.reset();
     fixture.reset();

@@ -1,6 +1,7 @@
 #include "Summary.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace fenmoor::bench {
 
@@ -94,6 +95,14 @@ bool printSummary(const SummaryReporter& reporter, const std::vector<SummaryLine
         }
     }
     return allPassed;
+}
+
+bool runAndSummarize(const std::function<std::vector<SummaryLine>()>& summary) {
+    SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return !reporter.anyRan() || printSummary(reporter, summary());
 }
 
 } // namespace fenmoor::bench

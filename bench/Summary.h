@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,5 +43,10 @@ struct SummaryLine {
 
 // Prints the table; returns false when any measurement that ran missed its target or failed.
 bool printSummary(const SummaryReporter& reporter, const std::vector<SummaryLine>& lines);
+
+// Runs the registered benchmarks (those the command line selects) with a SummaryReporter, then
+// prints the table of `summary()`'s lines. True when every measurement that ran met its target,
+// and when none ran (a listing, or a filter that matched nothing).
+bool runAndSummarize(const std::function<std::vector<SummaryLine>()>& summary);
 
 } // namespace fenmoor::bench

@@ -425,12 +425,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     registerBenchmarks();
-    SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const bool passed = !reporter.anyRan() || printSummary(reporter, summaryLines());
+    const bool passed = runAndSummarize(summaryLines);
     discard(scrollWindow);
     rawLedger.reset();
     rawStore.reset();

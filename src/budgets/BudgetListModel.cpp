@@ -1,9 +1,12 @@
 #include "budgets/BudgetListModel.h"
 
+#include "document/Colours.h"
 #include "store/Money.h"
 #include "store/MoneyFormat.h"
 
 #include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace fenmoor {
 
@@ -61,7 +64,7 @@ QVariant BudgetListModel::data(const QModelIndex& index, int role) const {
         break;
     case Qt::ForegroundRole:
         if (balance < Money())
-            return QBrush(Qt::red);
+            return QBrush(negativeAmountColour(QGuiApplication::palette().color(QPalette::Base)));
         break;
     case Qt::TextAlignmentRole:
         if (index.column() == Balance)

@@ -70,7 +70,7 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
 }
 
 BudgetFields BudgetPropertiesDialog::fields() const {
-    // A box left holding a lone sign or point passed the blank check; it counts as zero.
+    // Read once every check passed: the balance box then holds an amount.
     return {edtFileDescription_->text(), edtBegin_->entry().date.value_or(Date()),
             edtEnd_->entry().date.value_or(Date()), edtBalance_->amount().value_or(Money())};
 }
@@ -85,6 +85,10 @@ void BudgetPropertiesDialog::accept() {
             ui::prompts::error(this, failure->text);
         if (failure->focus == CheckFailure::Field::Name)
             edtFileDescription_->setFocus();
+        return;
+    }
+    if (const std::optional<QString> refusal = edtBalance_->refusal()) {
+        ui::prompts::plain(this, *refusal);
         return;
     }
     QDialog::accept();

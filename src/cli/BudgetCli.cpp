@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/Entries.h"
+#include "cli/Listing.h"
+#include "cli/Passwords.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Checks.h"
 #include "engine/Password.h"
@@ -35,19 +37,20 @@ int runBudgetAdd(CliContext& cli, const Arguments& args) {
     return 0;
 }
 
-int runBudgetList(CliContext& cli, const Arguments& /*args*/) {
+int runBudgetList(CliContext& cli, const Arguments& args) {
+    Listing listing(args);
     for (const BudgetRow& budget : BudgetTable(cli.session().db()).all()) {
-        CliContext::printLine(
-            {budget.id, budget.description, plainDate(budget.begin), plainDate(budget.end),
-             plainAmount(budget.balance),
-             isProtected(budget.password) ? QStringLiteral("yes") : QStringLiteral("no")});
+        listing.row({Field::text("key", budget.id), Field::text("name", budget.description),
+                     Field::date("begin", budget.begin), Field::date("end", budget.end),
+                     Field::amount("balance", budget.balance),
+                     Field::yesNo("protected", isProtected(budget.password))});
     }
+    listing.finish();
     return 0;
 }
 
 int runBudgetEdit(CliContext& cli, const Arguments& args) {
-    const BudgetRow budget =
-        cli.openBudget(args.argument(0), args.option(QStringLiteral("password")));
+    const BudgetRow budget = cli.openBudget(args.argument(0), args);
     const BudgetFields fields =
         checkedFields(args.option(QStringLiteral("name")).value_or(budget.description),
                       args.option(QStringLiteral("begin")).value_or(plainDate(budget.begin)),
@@ -59,19 +62,23 @@ int runBudgetEdit(CliContext& cli, const Arguments& args) {
 }
 
 int runBudgetDelete(CliContext& cli, const Arguments& args) {
-    const BudgetRow budget =
-        cli.openBudget(args.argument(0), args.option(QStringLiteral("password")));
+    const BudgetRow budget = cli.openBudget(args.argument(0), args);
     deleteBudget(cli.session(), budget.id);
     return 0;
 }
 
 int runBudgetPassword(CliContext& cli, const Arguments& args) {
-    const QString fileId = args.argument(0);
-    const BudgetRow budget = storedBudget(cli.session(), fileId);
-    const QString newPassword = args.option(QStringLiteral("new")).value_or(QString());
-    switch (checkPasswordChange(budget.password,
-                                args.option(QStringLiteral("old")).value_or(QString()), newPassword,
-                                newPassword)) {
+    const BudgetRow budget = cli.findBudget(args.argument(0));
+    // A budget that is not protected has no old password to give. A wrong one is refused before
+    // the new one is asked for.
+    QString old;
+    if (isProtected(budget.password)) {
+        old = oldPassword(args, budget.description).value_or(QString());
+        if (!passwordMatches(budget.password, old))
+            throw Error(kOldPasswordMismatch);
+    }
+    const NewPassword changed = newPassword(args);
+    switch (checkPasswordChange(budget.password, old, changed.password, changed.confirm)) {
     case PasswordChange::OldPasswordMismatch:
         throw Error(kOldPasswordMismatch);
     case PasswordChange::NewPasswordMismatch:
@@ -79,10 +86,10 @@ int runBudgetPassword(CliContext& cli, const Arguments& args) {
     case PasswordChange::Accepted:
         break;
     }
-    if (newPassword.size() > kMaxNewPasswordLength)
+    if (changed.password.size() > kMaxNewPasswordLength)
         throw Error(QStringLiteral("A password can have at most %1 characters.")
                         .arg(kMaxNewPasswordLength));
-    setBudgetPassword(cli.session(), fileId, newPassword);
+    setBudgetPassword(cli.session(), budget.id, changed.password);
     return 0;
 }
 

@@ -7,10 +7,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
 namespace fenmoor::cli {
+
+class Arguments;
 
 // What every command of fenmoor-cli works with: the data folder, its store (opened on first
 // use), the current budget and the date format of the settings.
@@ -25,9 +28,18 @@ public:
     // The program's short date format, as the settings keep it; dates in messages use it.
     const DateFormat& dateFormat() const { return dateFormat_; }
 
-    // A budget by key, made current. A protected budget needs its password: a missing or wrong
-    // one is refused with the password prompt's message.
-    BudgetRow openBudget(const QString& fileId, const std::optional<QString>& password);
+    // A budget by its key or, when no budget has that key, its exact name (case-sensitive). A
+    // name several budgets have is refused with their keys.
+    BudgetRow findBudget(const QString& keyOrName);
+    // The same budget made current. A protected budget needs its password (from the places
+    // budgetPassword() reads): a missing or wrong one is refused with the password prompt's
+    // message.
+    BudgetRow openBudget(const QString& keyOrName, const Arguments& args);
+    // An item of one of `kinds` by its key; within `budget`, when one is given, by its key or
+    // else its exact name among the budget's items. A name several items have is refused with
+    // their keys.
+    ItemRow findItem(const QString& keyOrName, const std::optional<BudgetRow>& budget,
+                     std::initializer_list<ItemKind> kinds = {ItemKind::Income, ItemKind::Expense});
 
     // An error of SQLite as the user is shown it: damage names the damaged table file.
     Error explained(const sqlite::SqliteError& error);
@@ -43,8 +55,7 @@ private:
     std::unique_ptr<Session> session_;
 };
 
-// The plain forms of the command line.
+// A date in the plain form of the command line.
 QString plainDate(Date date);
-QString plainAmount(double amount);
 
 } // namespace fenmoor::cli

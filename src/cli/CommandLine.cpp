@@ -148,7 +148,10 @@ QString optionsTable(const Options& options) {
 
 const QString kFootnote = QStringLiteral(
     "Dates are YYYY-MM-DD; amounts are plain decimal numbers. Output is tab-separated, one line "
-    "per row. Exit codes: 0 done, 1 refused (the message is on stderr), 2 bad usage.");
+    "per row, or one JSON document with --json where a command takes it. A budget is named by "
+    "its key or its exact name. A protected budget's password comes from --password-file, else "
+    "FENMOOR_PASSWORD, else a prompt on a terminal. Exit codes: 0 done, 1 refused (the message "
+    "is on stderr), 2 bad usage.");
 
 // The help of a group of commands, or of all of them.
 QString groupHelp(const QStringList& group) {
@@ -228,7 +231,12 @@ Invocation parseCommand(const Command& command, const QStringList& arguments) {
         if (given.size() > 1 && !(option.use & Option::Repeatable))
             return usageError(usageLine(command),
                               QStringLiteral("--%1 is given more than once").arg(name));
-        if (option.warning)
+        if (option.notWith && parser.isSet(QLatin1String(option.notWith)))
+            return usageError(usageLine(command),
+                              QStringLiteral("--%1 and --%2 cannot be given together")
+                                  .arg(name, QLatin1String(option.notWith)));
+        // One warning says it for every option that gives it.
+        if (option.warning && !invocation.warnings.contains(QLatin1String(option.warning)))
             invocation.warnings << QLatin1String(option.warning);
         values.insert(name, given);
     }

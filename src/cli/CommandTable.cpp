@@ -6,10 +6,27 @@ namespace fenmoor::cli {
 namespace {
 
 // Options several commands share, described once.
-const Option kBudget{"budget", "KEY", "the budget's key", Option::Required};
+const Option kBudget{"budget", "BUDGET", "the budget: its key, or its exact name", Option::Required,
+                     Values::Budget};
+const char kPasswordWarning[] =
+    "a password on the command line can be read by every user of this machine and stays in "
+    "the shell's history; --password-file or FENMOOR_PASSWORD keep it off the command line";
 const Options kPassword{
-    {"password", "PW", "the budget's password, when it is protected"},
+    {"password-file", "FILE",
+     "a protected budget's password is the first line of this file; without it, the password "
+     "comes from FENMOOR_PASSWORD, or is asked for (without showing it) when standard input is "
+     "a terminal",
+     Option::Optional, Values::File, nullptr, "password"},
+    {"password", "PW", "the password itself (works, with a warning: see --password-file)",
+     Option::Discouraged, Values::Any, kPasswordWarning},
 };
+const Option kJson{"json", nullptr,
+                   "prints one JSON document instead: an array with one object per line, its "
+                   "fields named; dates as \"YYYY-MM-DD\", amounts as numbers"};
+const Option kItemBudget{
+    "budget", "BUDGET",
+    "the item's budget (its key or exact name); with it, ITEM may be the item's exact name",
+    Option::Optional, Values::Budget};
 const Option kName{"name", "NAME", "the name"};
 const Option kBegin{"begin", "DATE", "the first day (YYYY-MM-DD)"};
 const Option kEnd{"end", "DATE", "the last day (YYYY-MM-DD)"};
@@ -61,13 +78,14 @@ const std::vector<Command>& commands() {
          runBudgetAdd},
         {{"budget", "list"},
          {},
-         {},
+         {kJson},
          "lists the budgets",
          "Prints one line per budget: key, name, first day, last day, beginning balance and "
-         "whether a password protects it (yes or no).",
+         "whether a password protects it (yes or no). JSON names them key, name, begin, end, "
+         "balance and protected (true or false).",
          runBudgetList},
         {{"budget", "edit"},
-         {{"KEY"}},
+         {{"BUDGET", Values::Budget}},
          Options{describedAs(kName, "the new name"), describedAs(kBegin, "the new first day"),
                  describedAs(kEnd, "the new last day"),
                  describedAs(kBalance, "the new beginning balance")} +
@@ -77,20 +95,30 @@ const std::vector<Command>& commands() {
          "dialog.",
          runBudgetEdit},
         {{"budget", "delete"},
-         {{"KEY"}},
+         {{"BUDGET", Values::Budget}},
          kPassword,
          "deletes a budget with its items and its ledger",
          nullptr,
          runBudgetDelete},
         {{"budget", "password"},
-         {{"KEY"}},
-         {{"old", "PW", "the password the budget has now"},
-          {"new", "PW",
-           "the new password, at most 8 characters; blanks around it are dropped, and an empty "
-           "one removes the protection"}},
+         {{"BUDGET", Values::Budget}},
+         {{"old-file", "FILE",
+           "the password the budget has now is the first line of this file; without it, it "
+           "comes from FENMOOR_PASSWORD, or is asked for when standard input is a terminal",
+           Option::Optional, Values::File, nullptr, "old"},
+          {"new-file", "FILE",
+           "the new password is the first line of this file; without it, it is asked for twice "
+           "when standard input is a terminal, and is otherwise empty",
+           Option::Optional, Values::File, nullptr, "new"},
+          {"old", "PW", "the old password itself (works, with a warning)", Option::Discouraged,
+           Values::Any, kPasswordWarning},
+          {"new", "PW", "the new password itself (works, with a warning)", Option::Discouraged,
+           Values::Any, kPasswordWarning}},
          "sets, changes or removes a budget's password",
          "Sets, changes or removes the password that every command on the budget then asks for. "
-         "The password guards the commands; it does not encrypt the data folder's files.",
+         "The new password has at most 8 characters; blanks around it are dropped, and an empty "
+         "one removes the protection. The password guards the commands; it does not encrypt the "
+         "data folder's files.",
          runBudgetPassword},
         {{"item", "add"},
          {{"income|expense", Values::Words}},
@@ -106,8 +134,9 @@ const std::vector<Command>& commands() {
          "its key.",
          runItemAdd},
         {{"item", "edit"},
-         {{"KEY"}},
-         Options{describedAs(kName, "the new name"),
+         {{"ITEM"}},
+         Options{kItemBudget,
+                 describedAs(kName, "the new name"),
                  describedAs(kBegin, "the new first day"),
                  describedAs(kEnd, "the new last day"),
                  {"interval", "NAME", "the new interval", Option::Optional, Values::Interval},
@@ -118,24 +147,27 @@ const std::vector<Command>& commands() {
          "posts the item anew.",
          runItemEdit},
         {{"item", "delete"},
-         {{"KEY"}},
-         kPassword,
+         {{"ITEM"}},
+         Options{kItemBudget} + kPassword,
          "deletes an income or an expense and its ledger entries",
          nullptr,
          runItemDelete},
         {{"item", "list"},
          {},
-         Options{kBudget} + kPassword,
+         Options{kBudget, kJson} + kPassword,
          "lists a budget's incomes and expenses",
          "Prints one line per item, incomes first: kind, key, name, first day, last day, "
-         "interval, amount and the total of its occurrences.",
+         "interval, amount and the total of its occurrences. JSON names them kind, key, name, "
+         "begin, end, interval, amount and total.",
          runItemList},
         {{"ledger"},
          {},
-         Options{kBudget} + kPassword,
+         Options{kBudget, kJson} + kPassword,
          "prints a budget's ledger",
          "Prints one line per ledger entry: date, name, amount and running balance; then a last "
-         "line with the ending balance.",
+         "line with the ending balance. JSON names them date, name, amount and balance (null "
+         "where none was worked out), and leaves out the ending balance, which is the last "
+         "entry's balance.",
          runLedger},
         {{"update"},
          {},
@@ -143,15 +175,18 @@ const std::vector<Command>& commands() {
                  {"date", "DATE", "the new first day", Option::Required},
                  describedAs(kBalance, "the new beginning balance (default: the budget's)"),
                  {"list", nullptr, "only lists the occurrences the update would post"},
-                 {"skip", "KIND:ITEMKEY:DATE", "leaves out one listed occurrence",
+                 kJson,
+                 {"skip", "KIND:ITEM:DATE",
+                  "leaves out one listed occurrence: income or expense, the item's key or exact "
+                  "name, and the date",
                   Option::Repeatable}} +
              kPassword,
          "rolls a budget forward to a new first day",
          "Starts the budget on --date, as the Update Budget wizard's Finish does: the "
          "occurrences of its items up to that day count into the beginning balance (the "
          "budget's own, or --balance), except those --skip leaves out, and each item moves past "
-         "its last one. --list prints those occurrences (kind, item key, date, name, amount) "
-         "and changes nothing.",
+         "its last one. --list prints those occurrences (kind, item key, date, name, amount; "
+         "in JSON kind, item, date, name and amount) and changes nothing.",
          runUpdate},
         {{"save-as"},
          {},
@@ -188,8 +223,8 @@ const std::vector<Command>& commands() {
              kPassword,
          "exports a budget's ledger to a file",
          nullptr,
-         runExport,
-         true},
+         nullptr,
+         "fenmoorCliExport"},
         {{"report"},
          {{"FILE", Values::File}},
          Options{kBudget,
@@ -198,8 +233,17 @@ const std::vector<Command>& commands() {
              kPassword,
          "writes a budget's report to a file",
          nullptr,
-         runReport,
-         true},
+         nullptr,
+         "fenmoorCliReport"},
+        {{"completion"},
+         {},
+         {},
+         "prints the bash completion script",
+         "Prints the script with which bash completes fenmoor-cli's commands, options and their "
+         "values: formats, interval names, budgets' keys and names, files. Installing puts it "
+         "where bash-completion finds it; \"source <(fenmoor-cli completion)\" tries it in the "
+         "shell at hand.",
+         runCompletion},
     };
     return table;
 }

@@ -19,7 +19,8 @@ enum class Values {
     File,   // a file's path
     Folder, // a folder's path
     FileOrFolder,
-    Interval // an interval's name
+    Interval, // an interval's name
+    Budget    // a budget's key or name
 };
 
 // One option of a command: "--name VALUE", or "--name" alone when it takes no value.
@@ -37,6 +38,9 @@ struct Option {
     Values values = Values::Any;
     // Printed on stderr, one line, whenever the option is given.
     const char* warning = nullptr;
+    // An option of the same command that gives the same thing another way: giving both is bad
+    // usage.
+    const char* notWith = nullptr;
 };
 using Options = std::vector<Option>;
 Options operator+(Options first, const Options& second);
@@ -53,10 +57,12 @@ struct Command {
     Options options;
     const char* summary;     // one line, for the list of commands
     const char* description; // what `COMMAND --help` says before the options; may be null
+    // The command's code in the program; null for a command of the reports module.
     RunCommand run;
-    // The command paints (a report's pages): it runs with Qt's GUI libraries, which the others
-    // do without.
-    bool paints = false;
+    // A command that paints (a report's pages, the ledger grid's HTML) needs Qt's GUI libraries,
+    // which cost every other command their start-up time. Its code lives in the reports module,
+    // loaded only for it, as the C function of this name with RunCommand's signature.
+    const char* runInReportsModule = nullptr;
 
     QString name() const { return words.join(QLatin1Char(' ')); }
 };

@@ -5,7 +5,8 @@
 
 namespace fenmoor::cli {
 
-// The commands of the table (CommandTable.cpp), each returning the program's exit code.
+// The commands of the table (CommandTable.cpp) that run in the program, each returning the
+// program's exit code. Those that paint are in the reports module (ReportCommands.cpp).
 int runInit(CliContext& cli, const Arguments& args);
 int runBudgetAdd(CliContext& cli, const Arguments& args);
 int runBudgetList(CliContext& cli, const Arguments& args);
@@ -21,7 +22,6 @@ int runUpdate(CliContext& cli, const Arguments& args);
 int runSaveAs(CliContext& cli, const Arguments& args);
 int runBackup(CliContext& cli, const Arguments& args);
 int runRestore(CliContext& cli, const Arguments& args);
-int runExport(CliContext& cli, const Arguments& args);
-int runReport(CliContext& cli, const Arguments& args);
+int runCompletion(CliContext& cli, const Arguments& args);
 
 } // namespace fenmoor::cli

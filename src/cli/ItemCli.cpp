@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/Entries.h"
+#include "cli/Listing.h"
 #include "engine/Checks.h"
 #include "engine/ItemCommands.h"
 #include "store/ItemTable.h"
@@ -26,13 +27,15 @@ ItemFields checkedFields(CliContext& cli, ItemKind kind, const BudgetRow& budget
             amountOf(options.amount)};
 }
 
-// The stored item of a key, of either kind.
-ItemRow storedItem(CliContext& cli, const QString& itemId) {
-    for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
-        if (std::optional<ItemRow> item = ItemTable(cli.session().db(), kind).find(itemId))
-            return *item;
+// The item a command names, by its key, or with --budget by its key or exact name within that
+// budget; with its budget, made current.
+std::pair<ItemRow, BudgetRow> openItem(CliContext& cli, const Arguments& args) {
+    if (const std::optional<QString> budgetText = args.option(QStringLiteral("budget"))) {
+        const BudgetRow budget = cli.openBudget(*budgetText, args);
+        return {cli.findItem(args.argument(0), budget), budget};
     }
-    throw Error(QStringLiteral("No item has the key %1.").arg(itemId));
+    const ItemRow item = cli.findItem(args.argument(0), std::nullopt);
+    return {item, cli.openBudget(item.fileId, args)};
 }
 
 } // namespace
@@ -45,16 +48,14 @@ int runItemAdd(CliContext& cli, const Arguments& args) {
         args.required(QStringLiteral("name")), args.required(QStringLiteral("begin")),
         args.required(QStringLiteral("end")), args.required(QStringLiteral("interval")),
         args.required(QStringLiteral("amount"))};
-    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
-                                            args.option(QStringLiteral("password")));
+    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")), args);
     const ItemFields fields = checkedFields(cli, *kind, budget, options);
     CliContext::printLine({addItem(cli.session(), *kind, fields)});
     return 0;
 }
 
 int runItemEdit(CliContext& cli, const Arguments& args) {
-    const ItemRow item = storedItem(cli, args.argument(0));
-    const BudgetRow budget = cli.openBudget(item.fileId, args.option(QStringLiteral("password")));
+    const auto [item, budget] = openItem(cli, args);
     const ItemOptions options{
         args.option(QStringLiteral("name")).value_or(item.name),
         args.option(QStringLiteral("begin")).value_or(plainDate(item.begin)),
@@ -66,22 +67,23 @@ int runItemEdit(CliContext& cli, const Arguments& args) {
 }
 
 int runItemDelete(CliContext& cli, const Arguments& args) {
-    const ItemRow item = storedItem(cli, args.argument(0));
-    cli.openBudget(item.fileId, args.option(QStringLiteral("password")));
+    const ItemRow item = openItem(cli, args).first;
     deleteItem(cli.session(), item.kind, item.id);
     return 0;
 }
 
 int runItemList(CliContext& cli, const Arguments& args) {
-    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
-                                            args.option(QStringLiteral("password")));
+    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")), args);
+    Listing listing(args);
     for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
         for (const ItemRow& item : ItemTable(cli.session().db(), kind).list(budget.id)) {
-            CliContext::printLine({kindWord(kind), item.id, item.name, plainDate(item.begin),
-                                   plainDate(item.end), item.interval, plainAmount(item.amount),
-                                   plainAmount(item.total)});
+            listing.row({Field::text("kind", kindWord(kind)), Field::text("key", item.id),
+                         Field::text("name", item.name), Field::date("begin", item.begin),
+                         Field::date("end", item.end), Field::text("interval", item.interval),
+                         Field::amount("amount", item.amount), Field::amount("total", item.total)});
         }
     }
+    listing.finish();
     return 0;
 }
 

@@ -1,22 +1,23 @@
 #include "cli/Commands.h"
+#include "cli/Listing.h"
 #include "store/LedgerTable.h"
 #include "store/Money.h"
 
 namespace fenmoor::cli {
 
 int runLedger(CliContext& cli, const Arguments& args) {
-    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
-                                            args.option(QStringLiteral("password")));
+    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")), args);
     // Streamed line by line, so that a ledger of any length needs little memory.
+    Listing listing(args);
     double ending = 0;
-    LedgerTable(cli.session().db()).forEach(budget.id, [&](const LedgerEntry& entry) {
-        const double total = entry.total.value_or(0);
-        CliContext::printLine({plainDate(entry.date), entry.name, plainAmount(entry.amount),
-                               entry.total ? plainAmount(*entry.total) : QString()});
-        ending = total;
+    LedgerTable(cli.session().db()).forEachShown(budget.id, [&](const LedgerTable::Shown& entry) {
+        listing.row({Field::date("date", entry.date), Field::utf8("name", entry.name),
+                     Field::amount("amount", entry.amount), Field::amount("balance", entry.total)});
+        ending = entry.total.value_or(0);
     });
-    CliContext::printLine(
-        {QStringLiteral("Ending Balance"), plainAmount(Money::fromDouble(ending).toDouble())});
+    listing.plainLine({Field::text("name", u"Ending Balance"),
+                       Field::amount("balance", Money::fromDouble(ending).toDouble())});
+    listing.finish();
     return 0;
 }
 

@@ -1,30 +1,45 @@
 #include "cli/Commands.h"
 #include "cli/Entries.h"
+#include "cli/Listing.h"
 #include "engine/Checks.h"
 #include "engine/SaveBudgetAs.h"
 #include "engine/UpdateBudget.h"
+#include "store/ItemTable.h"
 
 #include <algorithm>
 
 namespace fenmoor::cli {
 namespace {
 
-// Takes the row named by one "--skip KIND:ITEMKEY:DATE" out of the plan, as the user deletes it
-// in the wizard's list.
-void skipRow(UpdatePlan& plan, const QString& skip) {
-    const QStringList parts = skip.split(QLatin1Char(':'));
-    if (parts.size() != 3 || parts[1].isEmpty() || !kindFromWord(parts[0]) ||
-        !Date::fromIso(parts[2]))
-        throw UsageError(QStringLiteral("--skip takes KIND:ITEMKEY:DATE, not \"%1\"").arg(skip));
-    const ItemKind kind = kindFromWord(parts[0]).value_or(ItemKind::Income);
-    const Date date = Date::fromIso(parts[2]).value_or(Date());
-    std::vector<UpdateRow>& rows = kind == ItemKind::Income ? plan.incomes : plan.expenses;
+// The key of the item a --skip names: the key it gives, or else the key of the budget's item of
+// that kind with that exact name.
+QString skippedItemKey(CliContext& cli, const BudgetRow& budget, ItemKind kind,
+                       const QString& item) {
+    for (ItemKind any : {ItemKind::Income, ItemKind::Expense}) {
+        if (ItemTable(cli.session().db(), any).find(item))
+            return item;
+    }
+    return cli.findItem(item, budget, {kind}).id;
+}
+
+// Takes the row named by one "--skip KIND:ITEM:DATE" out of the plan, as the user deletes it in
+// the wizard's list. ITEM is the item's key or name; a name may hold colons.
+void skipRow(CliContext& cli, const BudgetRow& budget, UpdatePlan& plan, const QString& skip) {
+    const qsizetype first = skip.indexOf(QLatin1Char(':'));
+    const qsizetype last = skip.lastIndexOf(QLatin1Char(':'));
+    const std::optional<ItemKind> kind = kindFromWord(QStringView(skip).left(first));
+    const std::optional<Date> date = Date::fromIso(QStringView(skip).mid(last + 1));
+    const QString item = skip.mid(first + 1, last - first - 1);
+    if (first < 0 || first == last || item.isEmpty() || !kind || !date)
+        throw UsageError(QStringLiteral("--skip takes KIND:ITEM:DATE, not \"%1\"").arg(skip));
+    const QString itemKey = skippedItemKey(cli, budget, *kind, item);
+    std::vector<UpdateRow>& rows = *kind == ItemKind::Income ? plan.incomes : plan.expenses;
     const auto row = std::ranges::find_if(rows, [&](const UpdateRow& listed) {
-        return listed.itemId == parts[1] && listed.date == date;
+        return listed.itemId == itemKey && listed.date == *date;
     });
     if (row == rows.end())
         throw Error(QStringLiteral("No %1 row of the item %2 on %3 is listed.")
-                        .arg(kindWord(kind), parts[1], date.toIso()));
+                        .arg(kindWord(*kind), item, date->toIso()));
     rows.erase(row);
 }
 
@@ -36,8 +51,9 @@ int runUpdate(CliContext& cli, const Arguments& args) {
     const bool listOnly = args.flag(QStringLiteral("list"));
     if (listOnly && !skips.isEmpty())
         throw UsageError(QStringLiteral("--list shows every row; --skip goes without it"));
-    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")),
-                                            args.option(QStringLiteral("password")));
+    if (!listOnly && args.flag(QStringLiteral("json")))
+        throw UsageError(QStringLiteral("--json goes with --list"));
+    const BudgetRow budget = cli.openBudget(args.required(QStringLiteral("budget")), args);
 
     const DateEntry date = dateEntry(dateText);
     if (!date.date)
@@ -52,23 +68,25 @@ int runUpdate(CliContext& cli, const Arguments& args) {
     UpdatePlan plan{*date.date, balance, listUpdateRows(session, ItemKind::Income, *date.date),
                     listUpdateRows(session, ItemKind::Expense, *date.date)};
     if (listOnly) {
+        Listing listing(args);
         for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
             for (const UpdateRow& row : plan.rows(kind))
-                CliContext::printLine({kindWord(kind), row.itemId, plainDate(row.date), row.name,
-                                       plainAmount(row.amount.toDouble())});
+                listing.row({Field::text("kind", kindWord(kind)), Field::text("item", row.itemId),
+                             Field::date("date", row.date), Field::text("name", row.name),
+                             Field::amount("amount", row.amount.toDouble())});
         }
+        listing.finish();
         return 0;
     }
     for (const QString& skip : skips)
-        skipRow(plan, skip);
+        skipRow(cli, budget, plan, skip);
     finishUpdate(session, plan);
     return 0;
 }
 
 int runSaveAs(CliContext& cli, const Arguments& args) {
     const QString name = args.required(QStringLiteral("name"));
-    cli.openBudget(args.required(QStringLiteral("budget")),
-                   args.option(QStringLiteral("password")));
+    cli.openBudget(args.required(QStringLiteral("budget")), args);
 
     // What is not given keeps the properties dialog's presets for a copy.
     const BudgetFields presets = saveAsPresets(cli.session().clock());

@@ -1,13 +1,14 @@
 #include "cli/CliContext.h"
 #include "cli/CommandLine.h"
+#include "cli/ReportsModule.h"
 #include "common/DataFolderLock.h"
 #include "common/Folders.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStringDecoder>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace fenmoor;
 using namespace fenmoor::cli;
@@ -31,7 +32,8 @@ void printError(const QString& text) {
 bool onlyReads(const cli::Command& command) {
     static const QStringList kReaders{QStringLiteral("budget list"), QStringLiteral("item list"),
                                       QStringLiteral("ledger"),      QStringLiteral("export"),
-                                      QStringLiteral("report"),      QStringLiteral("backup")};
+                                      QStringLiteral("report"),      QStringLiteral("backup"),
+                                      QStringLiteral("completion")};
     return kReaders.contains(command.name());
 }
 
@@ -73,24 +75,23 @@ int main(int argc, char* argv[]) {
     for (const QString& warning : invocation.warnings)
         print(stderr, QStringLiteral("fenmoor-cli: warning: %1\n").arg(warning));
 
-    // Painting a report needs the fonts of a GUI application; the command line shows no window,
-    // so it asks for no display either.
     std::unique_ptr<QCoreApplication> application;
-    if (invocation.command->paints) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
     try {
+        RunCommand run = invocation.command->run;
+        std::optional<ReportsModule> module;
+        if (!run) {
+            module = ReportsModule::load(argc, argv);
+            run = module->run(*invocation.command);
+        } else {
+            application = std::make_unique<QCoreApplication>(argc, argv);
+        }
         CliContext cli(dataFolder(invocation.dataFolder, programFolder()));
         DataFolderLock folderLock(cli.dataFolder());
         if (!onlyReads(*invocation.command))
             folderLock.holdForWriting();
         int code = 0;
         try {
-            code = invocation.command->run(cli, invocation.arguments);
+            code = run(cli, invocation.arguments);
         } catch (const sqlite::SqliteError& e) {
             throw cli.explained(e);
         }

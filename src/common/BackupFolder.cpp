@@ -9,10 +9,11 @@
 namespace fenmoor {
 
 QString backupStartFolder() {
-    const QString remembered = settings::text(settings::kBackupFolder).trimmed();
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return withTrailingDelimiter(QDir::fromNativeSeparators(remembered));
-    return programFolder();
+    return dialogStartFolder(settings::text(settings::kBackupFolder));
+}
+
+QString restoreStartFolder() {
+    return fenmoor::restoreStartFolder(settings::text(settings::kBackupFolder));
 }
 
 void rememberBackupFolderOf(const QString& path) {

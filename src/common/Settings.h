@@ -45,11 +45,12 @@ inline constexpr Key kWidth{"Settings", "Width", "800"};
 inline constexpr Key kHeight{"Settings", "Height", "600"};
 // The grids' font: "name,charset,colour,size,style".
 inline constexpr Key kGridFont{"Font", "Font", "Tahoma,1,0,10,0"};
-// The folder of the last backup written or archive restored; none: the program folder.
+// The folder of the last backup written or archive restored; none: the user's documents.
 inline constexpr Key kBackupFolder{"Settings", "Backup"};
-// The folder of the last export; none: the program folder.
+// The folder of the last export; none: the user's documents (never the program folder, which
+// an installed program cannot write).
 inline constexpr Key kExportFolder{
-    .section = "Settings", .name = "Export", .computedFallback = programFolder};
+    .section = "Settings", .name = "Export", .computedFallback = documentsFolder};
 // Set by hand: where the update check looks, and the calculator to start (none: the first of the
 // usual ones that starts).
 inline constexpr Key kUpdateUrl{"Settings", "UpdateURL",
@@ -60,8 +61,14 @@ inline constexpr Key kCalculator{"Settings", "Calculator"};
 inline constexpr Key kPreviewWidth{"Settings", "Preview Width", "800"};
 inline constexpr Key kPreviewHeight{"Settings", "Preview Height", "600"};
 
+// View > Follow Desktop Colours, both programs' one: "1" or "0"; none: follow a dark desktop
+// (ui/Style.h).
+inline constexpr Key kDesktopColours{"Settings", "DesktopColours"};
+// How many backups Fenmoor writes without asking are kept; 0 turns them off.
+inline constexpr Key kKeepBackups{"Settings", "KeepBackups", "10"};
+
 // Tidewell's data folder (none: the main program's default) and the folder of its last backup
-// or restore (none: the program folder).
+// or restore (none: the user's documents).
 inline constexpr Key kTidewellDataFolder{"General", "Data"};
 inline constexpr Key kTidewellBackupFolder{"General", "Backup"};
 

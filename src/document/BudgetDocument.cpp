@@ -115,7 +115,7 @@ void BudgetDocument::showEmptyTotals() {
 }
 
 void BudgetDocument::newBudget(const BudgetFields& fields) {
-    createBudget(openSession(), fields);
+    createBudget(changingSession(), fields);
     reloadAllItems();
     setOpenedName(fields.description);
     // A new budget has no items yet: its totals are plain zeros.
@@ -126,23 +126,23 @@ void BudgetDocument::newBudget(const BudgetFields& fields) {
 }
 
 QString BudgetDocument::storeNewBudget(const BudgetFields& fields) {
-    return fenmoor::storeNewBudget(openSession(), fields);
+    return fenmoor::storeNewBudget(changingSession(), fields);
 }
 
 void BudgetDocument::editBudget(const QString& fileId, const BudgetFields& fields) {
-    fenmoor::editBudget(openSession(), fileId, fields);
+    fenmoor::editBudget(changingSession(), fileId, fields);
 }
 
 void BudgetDocument::deleteBudget(const QString& fileId) {
-    fenmoor::deleteBudget(openSession(), fileId);
+    fenmoor::deleteBudget(changingSession(), fileId);
 }
 
 void BudgetDocument::setBudgetPassword(const QString& fileId, const QString& newPassword) {
-    fenmoor::setBudgetPassword(openSession(), fileId, newPassword);
+    fenmoor::setBudgetPassword(changingSession(), fileId, newPassword);
 }
 
 QString BudgetDocument::saveBudgetAs(const BudgetFields& fields) {
-    const QString copy = fenmoor::saveBudgetAs(openSession(), fields);
+    const QString copy = fenmoor::saveBudgetAs(changingSession(), fields);
     setOpenedName(fields.description);
     reloadAllItems();
     rebuildLedger();
@@ -151,7 +151,7 @@ QString BudgetDocument::saveBudgetAs(const BudgetFields& fields) {
 }
 
 Money BudgetDocument::finishUpdate(const UpdatePlan& plan) {
-    Session& session = openSession();
+    Session& session = changingSession();
     std::exception_ptr failure;
     Money balance;
     try {
@@ -168,18 +168,18 @@ Money BudgetDocument::finishUpdate(const UpdatePlan& plan) {
 }
 
 QString BudgetDocument::addItem(ItemKind kind, const ItemFields& fields) {
-    const QString added = fenmoor::addItem(openSession(), kind, fields);
+    const QString added = fenmoor::addItem(changingSession(), kind, fields);
     showItemChange(kind, added);
     return added;
 }
 
 void BudgetDocument::editItem(ItemKind kind, const QString& itemId, const ItemFields& fields) {
-    fenmoor::editItem(openSession(), kind, itemId, fields);
+    fenmoor::editItem(changingSession(), kind, itemId, fields);
     showItemChange(kind, itemId);
 }
 
 void BudgetDocument::deleteItem(ItemKind kind, const QString& itemId) {
-    Session& session = openSession();
+    Session& session = changingSession();
     std::exception_ptr failure;
     try {
         fenmoor::deleteItem(session, kind, itemId);
@@ -262,6 +262,12 @@ void BudgetDocument::showItemChange(ItemKind kind, const QString& itemId) {
             LedgerTable(openSession().db()).lastTotal(currentBudgetId()))
         setEndingBalance(Money::fromDouble(*ending));
     refreshTotal(kind);
+}
+
+Session& BudgetDocument::changingSession() {
+    Session& session = openSession();
+    storeChanged_ = true;
+    return session;
 }
 
 Session& BudgetDocument::openSession() const {

@@ -46,6 +46,9 @@ public:
     void closeStore();
     // The open store's session; null while the store is closed or failed to open.
     Session* session() const { return session_.get(); }
+    // Whether a command of this document changed the store since it was made (tried to, at
+    // least: a command that failed counts too). Opening, showing and sorting change nothing.
+    bool storeChanged() const { return storeChanged_; }
     // The current budget's key; empty when no store is open or no budget is current.
     QString currentBudgetId() const;
     // The current budget as stored now; null when there is none.
@@ -129,9 +132,12 @@ private:
     // The items of a kind and the ledger after an item command, and the kind's totals line.
     void showItemChange(ItemKind kind, const QString& itemId);
     Session& openSession() const;
+    // The open session for a command that changes the store, which storeChanged() then says.
+    Session& changingSession();
 
     QString dataFolder_;
     const Clock& clock_;
+    bool storeChanged_ = false;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Session> session_;
     DateFormat dateFormat_;

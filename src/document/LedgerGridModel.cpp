@@ -1,10 +1,13 @@
 #include "document/LedgerGridModel.h"
 
+#include "document/Colours.h"
 #include "store/LedgerTable.h"
 #include "store/Money.h"
 #include "store/MoneyFormat.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace fenmoor {
 
@@ -71,8 +74,9 @@ QVariant LedgerGridModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     case Qt::ForegroundRole:
+        // Red that stays readable on the palette in force, light or dark.
         if (row.total && *row.total < 0)
-            return QColor(Qt::red);
+            return negativeAmountColour(QGuiApplication::palette().color(QPalette::Base));
         return {};
     case Qt::TextAlignmentRole: {
         const bool money = index.column() == Amount || index.column() == Total;

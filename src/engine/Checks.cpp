@@ -31,6 +31,10 @@ const QString kNoControlCharacters =
 
 } // namespace
 
+QString invalidAmountMessage(const QString& text) {
+    return QStringLiteral("'%1' is not a valid amount, try again!").arg(text);
+}
+
 DateEntry DateEntry::invalid(const QString& text) {
     return {std::nullopt, QStringLiteral("'%1' is not a valid date").arg(text)};
 }

@@ -21,6 +21,10 @@ struct DateEntry {
     static DateEntry invalid(const QString& text);
 };
 
+// What a money box says of a text that is no amount, as a plain message: "'12,5,0' is not a
+// valid amount, try again!".
+QString invalidAmountMessage(const QString& text);
+
 // A refused entry: the message and how it is shown, and the box that should get the focus.
 struct CheckFailure {
     enum class Box { Error, Plain }; // error box with OK, or a plain message box

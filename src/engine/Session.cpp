@@ -4,11 +4,13 @@
 
 namespace fenmoor {
 
-Session::Session(Store& store, const Clock& clock) : store_(store), clock_(clock), ids_(clock) {
-    store_.forEachRecordKey([this](std::string_view key) { ids_.seedPast(key); });
-}
+Session::Session(Store& store, const Clock& clock) : store_(store), clock_(clock), ids_(clock) {}
 
 QString Session::newRecordId() {
+    if (!idsSeeded_) {
+        seedPastNewestKeys();
+        idsSeeded_ = commandDepth_ > 0; // outside a command, another process may write any time
+    }
     QString key = ids_.newRecordId();
     // A beginning-balance entry's key is the same key with "1" in front.
     while (store_.holdsRecordKey(key) || store_.holdsRecordKey(QLatin1Char('1') + key.mid(1)))
@@ -17,9 +19,8 @@ QString Session::newRecordId() {
 }
 
 void Session::commandBegun() {
-    if (commandDepth_ == 0)
-        seedPastNewestKeys();
-    ++commandDepth_;
+    if (commandDepth_++ == 0)
+        idsSeeded_ = false;
 }
 
 void Session::seedPastNewestKeys() {

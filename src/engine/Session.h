@@ -16,15 +16,15 @@ namespace fenmoor {
 // from here; nothing here knows a widget.
 class Session {
 public:
-    // Seeds the key generator past every key in the store.
     Session(Store& store, const Clock& clock);
 
     Store& store() { return store_; }
     sqlite::Database& db() { return store_.db(); }
     const Clock& clock() const { return clock_; }
     // A key no record of the store has. Made inside a command, whose transaction holds the
-    // store's write lock: the command's start moved the generator past the newest key any
-    // process has stored, and the key is checked against every table before it is handed out.
+    // store's write lock: the command's first key moves the generator past the newest key any
+    // process has stored (commands that make no keys do not pay for the look), and every key is
+    // checked against every table before it is handed out.
     QString newRecordId();
 
     // The key of the current budget; empty when no budget is current.
@@ -60,6 +60,7 @@ private:
     Store& store_;
     const Clock& clock_;
     RecordIdGenerator ids_;
+    bool idsSeeded_ = false; // since the outermost command began
     QString currentBudgetId_;
     std::set<QString> consistent_;       // as of the last commit
     std::set<QString> rebuiltInCommand_; // by the command under way

@@ -91,7 +91,7 @@ QString ItemDialog::chosenInterval() const {
 }
 
 ItemFields ItemDialog::fields() const {
-    // An amount box left holding a lone sign or point passed the blank check; it counts as zero.
+    // Read once every check passed: the amount box then holds an amount.
     return {edtName_->text(), edtBegin_->entry().date.value_or(Date()),
             edtEnd_->entry().date.value_or(Date()), chosenInterval(),
             edtAmount_->amount().value_or(Money())};
@@ -109,6 +109,10 @@ void ItemDialog::accept() {
             ui::prompts::plain(this, failure->text);
         else
             ui::prompts::error(this, failure->text);
+        return;
+    }
+    if (const std::optional<QString> refusal = edtAmount_->refusal()) {
+        ui::prompts::plain(this, *refusal);
         return;
     }
     QDialog::accept();

@@ -14,10 +14,11 @@ namespace {
 const QColor kInk(0x2b, 0x4a, 0x6f);
 const QColor kPaper(0xfa, 0xfa, 0xfa);
 
-// A picture drawn on a 32 by 32 grid, at 16 and 32 pixels.
+// A picture drawn on a 32 by 32 grid, at 16, 32 and 64 pixels: 64 serves a 32-pixel button
+// on a screen at 200 %.
 QIcon drawn(const std::function<void(QPainter&)>& draw) {
     QIcon icon;
-    for (int size : {16, 32}) {
+    for (int size : {16, 32, 64}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);

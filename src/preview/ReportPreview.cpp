@@ -1,12 +1,14 @@
 #include "preview/ReportPreview.h"
 
 #include "common/Error.h"
+#include "common/Folders.h"
 #include "common/Settings.h"
 #include "preview/PreviewIcons.h"
 #include "preview/PreviewPage.h"
 #include "reports/PagePainter.h"
 #include "reports/ReportExport.h"
 #include "ui/Prompts.h"
+#include "ui/ScreenFit.h"
 #include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
 
@@ -102,6 +104,7 @@ ReportPreview::ReportPreview(report::ReportDocument document, QWidget* parent)
 
     readSize();
     centreOnParent();
+    ui::fitOnScreen(*this);
 
     // Every page is made before the window opens: take the report's title, show page 1 and
     // the page count, and fit the page's width (again once the window has its real size).
@@ -340,8 +343,8 @@ void ReportPreview::exportReport() {
     const QString filters = report::reportExportFilter();
     const QStringList entries = filters.split(QStringLiteral(";;"));
     QString selected = entries.value(0);
-    const std::optional<QString> path =
-        ui::prompts::saveFileName(this, tr("Export Report"), QString(), filters, &selected);
+    const std::optional<QString> path = ui::prompts::saveFileName(
+        this, tr("Export Report"), dialogStartFolder(QString()), filters, &selected);
     if (!path)
         return;
     const std::optional<report::ExportFormat> format =

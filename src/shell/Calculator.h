@@ -16,7 +16,11 @@ QStringList calculatorCandidates();
 bool startCalculator(const QStringList& commands);
 
 // Starts the user's calculator (calculatorCandidates()). False when none starts; the caller
-// reports it.
+// reports it with calculatorFailureMessage().
 bool startCalculator();
+
+// What to tell the user when no calculator started: which programs were tried, and how to
+// install one or name their own in the settings file.
+QString calculatorFailureMessage();
 
 } // namespace fenmoor

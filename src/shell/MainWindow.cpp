@@ -4,11 +4,13 @@
 #include "budgets/BudgetPropertiesDialog.h"
 #include "common/Error.h"
 #include "common/Settings.h"
+#include "document/Colours.h"
 #include "document/ItemGridModel.h"
 #include "document/LedgerGridModel.h"
 #include "engine/BudgetCommands.h"
 #include "engine/StoredDateFormat.h"
 #include "shell/AboutDialog.h"
+#include "shell/AutomaticBackup.h"
 #include "shell/Calculator.h"
 #include "shell/SortArrows.h"
 #include "shell/UpdateCheck.h"
@@ -19,6 +21,7 @@
 #include "ui/GridView.h"
 #include "ui/Help.h"
 #include "ui/Prompts.h"
+#include "ui/ScreenFit.h"
 #include "ui/ShowError.h"
 #include "ui/Style.h"
 #include "ui/WaitCursor.h"
@@ -176,6 +179,10 @@ void MainWindow::createActions() {
         action("miCheckForUpdate", tr("&Check for Update..."), tr("Check for Update"), Qt::Key_F2);
     aboutAction_ =
         action("miAbout", tr("&About Fenmoor..."), tr("About Fenmoor"), Qt::CTRL | Qt::Key_A);
+    desktopColoursAction_ = action("miDesktopColours", tr("Follow Desktop &Colours"),
+                                   tr("Use the desktop's colours instead of Fenmoor's own"));
+    desktopColoursAction_->setCheckable(true);
+    desktopColoursAction_->setChecked(ui::followsDesktopColours());
 
     addIncomeAction_ = action("AddIncomeItem", tr("Add Income"), tr("Add Income"));
     editIncomeAction_ = action("EditIncomeItem", tr("Edit Income"), tr("Edit Income"));
@@ -237,6 +244,10 @@ void MainWindow::createActions() {
                 [this, kind] { deleteItem(kind); });
     }
     connect(updateAction_, &QAction::triggered, this, &MainWindow::updateBudget);
+    connect(desktopColoursAction_, &QAction::toggled, this, [this](bool follow) {
+        ui::setFollowDesktopColours(follow);
+        applyGridFont();
+    });
     connect(saveAsAction_, &QAction::triggered, this, &MainWindow::saveBudgetAs);
 }
 
@@ -254,6 +265,10 @@ void MainWindow::createMenus() {
     formats->addActions({monthDayYearAction_, dayMonthYearAction_, dayMonthNameYearAction_});
     file->addSeparator();
     file->addAction(exitAction_);
+
+    QMenu* view = bar->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("miView"));
+    view->addAction(desktopColoursAction_);
 
     QMenu* help = bar->addMenu(tr("H&elp"));
     help->addAction(helpAction_);
@@ -468,9 +483,17 @@ void MainWindow::applyGridFont() {
     const QColor text = gridFont_.textColor();
     for (QTableView* grid : {incomeGrid_, expenseGrid_, budgetGrid_}) {
         grid->setFont(gridFont_.font);
+        // The font's colour, kept readable on the grid's background whichever colours are in
+        // force: the designed black would vanish on a dark desktop's grids, and gives way to
+        // the palette's own text colour there; a coloured font keeps its hue.
+        const QPalette app = QApplication::palette();
+        const QColor base = app.color(QPalette::Base);
+        QColor shown = app.color(QPalette::Text);
+        if (text.isValid() &&
+            (contrastRatio(text, base) >= kReadableContrast || text.hslSaturation() > 0))
+            shown = readableOn(text, base);
         QPalette palette = grid->palette();
-        palette.setColor(QPalette::Text,
-                         text.isValid() ? text : QApplication::palette().text().color());
+        palette.setColor(QPalette::Text, shown);
         grid->setPalette(palette);
     }
 }
@@ -483,10 +506,12 @@ void MainWindow::chooseFont() {
 }
 
 void MainWindow::showAndChooseBudget() {
-    // Centred on the screen the first time it shows.
+    // Centred on the screen the first time it shows, and all of it on the screen.
     if (const QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    ui::fitOnScreen(*this);
     show();
+    ui::fitOnScreen(*this); // again, where the frame is known once the window shows
     if (document_->session())
         chooseBudget(QString(), true);
 }
@@ -569,9 +594,7 @@ void MainWindow::showClock() {
 
 void MainWindow::startCalculator() {
     if (!fenmoor::startCalculator())
-        ui::prompts::error(this, QStringLiteral("There is a problem executing Calculator.\rUse "
-                                                "Add/Remove Programs in Control Panel to Install "
-                                                "it."));
+        ui::prompts::error(this, calculatorFailureMessage());
 }
 
 void MainWindow::showAbout() {
@@ -581,6 +604,12 @@ void MainWindow::showAbout() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!ui::prompts::confirm(this, QStringLiteral("Are you sure you want to exit Fenmoor?"))) {
+        event->ignore();
+        return;
+    }
+    // What this run changed is kept as it is now, unless the user would rather stay when that
+    // fails.
+    if (document_->storeChanged() && !backUpAutomatically(this, document_->dataFolder(), clock_)) {
         event->ignore();
         return;
     }

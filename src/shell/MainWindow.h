@@ -125,6 +125,7 @@ private:
     QAction* helpAction_ = nullptr;
     QAction* checkForUpdateAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* desktopColoursAction_ = nullptr;
     QAction* addIncomeAction_ = nullptr;
     QAction* editIncomeAction_ = nullptr;
     QAction* deleteIncomeAction_ = nullptr;

@@ -5,6 +5,7 @@
 #include "common/BackupFolder.h"
 #include "common/Error.h"
 #include "common/StoreTables.h"
+#include "shell/AutomaticBackup.h"
 #include "shell/MainWindow.h"
 #include "ui/Prompts.h"
 #include "ui/ShowError.h"
@@ -58,10 +59,13 @@ void MainWindow::backupData() {
 
 void MainWindow::restoreData() {
     const std::optional<QString> chosen =
-        ui::prompts::openFileName(this, QStringLiteral("Restore Data"), backupStartFolder(),
+        ui::prompts::openFileName(this, QStringLiteral("Restore Data"), restoreStartFolder(),
                                   QStringLiteral("Zip files (*.zip);;All files (*)"));
     // A name that is no existing file has closed and replaced nothing.
     if (!chosen || !QFileInfo(*chosen).isFile())
+        return;
+    // The data the restore replaces is kept first; the archive chosen survives the rotation.
+    if (!backUpAutomatically(this, document_->dataFolder(), clock_, *chosen))
         return;
 
     const QString fileId = document_->currentBudgetId();

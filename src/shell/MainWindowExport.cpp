@@ -45,8 +45,7 @@ void MainWindow::exportBudget() {
             return;
         }
 
-        // A stored folder is offered even when it no longer exists; the dialog copes.
-        const QString startFolder = settings::text(settings::kExportFolder);
+        const QString startFolder = dialogStartFolder(settings::text(settings::kExportFolder));
         QStringList filters;
         for (const ExportFileType& fileType : kFileTypes)
             filters += fileType.filter;

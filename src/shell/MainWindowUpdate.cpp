@@ -3,6 +3,7 @@
 #include "budgets/BudgetPropertiesDialog.h"
 #include "document/ItemGridModel.h"
 #include "engine/SaveBudgetAs.h"
+#include "shell/AutomaticBackup.h"
 #include "shell/MainWindow.h"
 #include "ui/Prompts.h"
 #include "ui/ShowError.h"
@@ -22,6 +23,10 @@ void MainWindow::updateBudget() {
             return;
         UpdateBudgetWizard wizard(*document_, itemModel(ItemKind::Income)->sort(),
                                   itemModel(ItemKind::Expense)->sort(), this);
+        // Finish rewrites the ledger and moves items on: the data as it was is kept first.
+        wizard.setBeforeFinish([this, &wizard] {
+            return backUpAutomatically(&wizard, document_->dataFolder(), clock_);
+        });
         if (wizard.exec() == QDialog::Accepted)
             finishError = wizard.finishError();
     });

@@ -68,7 +68,26 @@ QDate Date::toQDate() const {
     return QDate(d.year, d.month, d.day);
 }
 
+bool Date::writeIso(char* out) const {
+    const YearMonthDay d = ymd();
+    if (d.year < 0 || d.year > 9999)
+        return false;
+    auto digits = [&out](int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            out[i] = static_cast<char>('0' + value % 10);
+        out += count;
+    };
+    digits(d.year, 4);
+    *out++ = '-';
+    digits(d.month, 2);
+    *out++ = '-';
+    digits(d.day, 2);
+    return true;
+}
+
 QString Date::toIso() const {
+    if (char text[kIsoLength]; writeIso(text))
+        return QString::fromLatin1(text, kIsoLength);
     const YearMonthDay d = ymd();
     return QStringLiteral("%1-%2-%3")
         .arg(d.year, 4, 10, QLatin1Char('0'))

@@ -36,6 +36,10 @@ public:
 
     // "YYYY-MM-DD", the form of the command line.
     QString toIso() const;
+    // The same ten characters written to `out`, without allocating, for a date of the years 0 to
+    // 9999 (every date the checks let into the store); false, and nothing written, for others.
+    static constexpr int kIsoLength = 10;
+    bool writeIso(char* out) const;
     static std::optional<Date> fromIso(QStringView text);
 
     static bool isLeapYear(int year);

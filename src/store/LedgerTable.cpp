@@ -82,29 +82,42 @@ std::optional<double> LedgerTable::lastTotal(QStringView fileId) {
         .value_or(std::nullopt);
 }
 
-void LedgerTable::forEach(QStringView fileId,
-                          const std::function<void(const LedgerEntry&)>& visit) {
+void LedgerTable::stepInLedgerOrder(QStringView fileId,
+                                    const std::function<void(sqlite::Statement&)>& read) {
     auto& q = db_.cached("SELECT BudgetID, FileID, ID, BudgetDate, BudgetName, BudgetAmount, "
                          "BudgetTotal FROM Budget WHERE FileID = ?1 "
                          "ORDER BY BudgetDate, BudgetAmount DESC, BudgetID");
     q.bind(1, fileId);
-    LedgerEntry entry;
     try {
-        while (q.step()) {
-            entry.id = q.text(0);
-            entry.fileId = q.text(1);
-            entry.originId = q.text(2);
-            entry.date = Date::fromDays(static_cast<int>(q.integer(3)));
-            entry.name = q.text(4);
-            entry.amount = q.real(5);
-            entry.total = q.optionalReal(6);
-            visit(entry);
-        }
+        while (q.step())
+            read(q);
     } catch (...) {
         q.reset();
         throw;
     }
     q.reset();
+}
+
+void LedgerTable::forEach(QStringView fileId,
+                          const std::function<void(const LedgerEntry&)>& visit) {
+    LedgerEntry entry;
+    stepInLedgerOrder(fileId, [&](sqlite::Statement& q) {
+        entry.id = q.text(0);
+        entry.fileId = q.text(1);
+        entry.originId = q.text(2);
+        entry.date = Date::fromDays(static_cast<int>(q.integer(3)));
+        entry.name = q.text(4);
+        entry.amount = q.real(5);
+        entry.total = q.optionalReal(6);
+        visit(entry);
+    });
+}
+
+void LedgerTable::forEachShown(QStringView fileId, const std::function<void(const Shown&)>& visit) {
+    stepInLedgerOrder(fileId, [&](sqlite::Statement& q) {
+        visit({Date::fromDays(static_cast<int>(q.integer(3))), q.utf8(4), q.real(5),
+               q.optionalReal(6)});
+    });
 }
 
 std::vector<LedgerEntry> LedgerTable::all(QStringView fileId) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace fenmoor {
@@ -54,7 +55,20 @@ public:
     void forEach(QStringView fileId, const std::function<void(const LedgerEntry&)>& visit);
     std::vector<LedgerEntry> all(QStringView fileId);
 
+    // An entry as a listing prints it: no keys, and the name as the store's UTF-8 text, valid
+    // only during the visit. For a long ledger this is several times faster than LedgerEntry.
+    struct Shown {
+        Date date;
+        std::string_view name;
+        double amount;
+        std::optional<double> total;
+    };
+    void forEachShown(QStringView fileId, const std::function<void(const Shown&)>& visit);
+
 private:
+    // Steps through one budget's entries in ledger order; `read` takes each row off the query.
+    void stepInLedgerOrder(QStringView fileId, const std::function<void(sqlite::Statement&)>& read);
+
     sqlite::Database& db_;
 };
 

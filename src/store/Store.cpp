@@ -164,8 +164,12 @@ std::unique_ptr<Store> Store::open(const QString& folder, const StoreLayout& lay
             journal(*made);
     }
     removeSuperJournalDebris(*db, dir, main.dataFileName());
-    // The ledger is by far the largest file; a rebuild walks all of it.
+    // The ledger is by far the largest file; a rebuild walks all of it. Its pages are read
+    // through a memory map rather than copied into the cache, so that a command that reads the
+    // ledger once (a listing) does not first fill the cache with all of it; the cache is left to
+    // the pages a command changes.
     db->exec("PRAGMA budget.cache_size=-16384");
+    db->exec("PRAGMA budget.mmap_size=1073741824");
 
     std::unique_ptr<Store> store(new Store(dir.absolutePath(), std::move(*db)));
     for (const StoreTable& table : layout.tables) {

@@ -1,4 +1,5 @@
 #include "archive/BackupArchive.h"
+#include "common/Folders.h"
 #include "common/Settings.h"
 #include "tidewell/Operations.h"
 #include "tidewell/TidewellWindow.h"
@@ -11,19 +12,19 @@
 
 namespace fenmoor::tidewell {
 
-QString rememberedStartFolder(const QString& programFolder) {
-    const QString remembered = settings::text(settings::kTidewellBackupFolder);
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return remembered;
-    return programFolder;
+QString rememberedStartFolder() {
+    return dialogStartFolder(settings::text(settings::kTidewellBackupFolder));
+}
+
+QString restoreStartFolder() {
+    return fenmoor::restoreStartFolder(settings::text(settings::kTidewellBackupFolder));
 }
 
 void backupData(TidewellWindow& window) {
     std::optional<ui::WaitCursor> hourglass(std::in_place);
     if (!window.dataFilesPresent())
         return;
-    const std::optional<QString> chosen =
-        window.browseForFolder(rememberedStartFolder(window.programFolder()));
+    const std::optional<QString> chosen = window.browseForFolder(rememberedStartFolder());
     if (!chosen) {
         window.setProgress(0);
         return;

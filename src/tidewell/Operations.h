@@ -34,8 +34,11 @@ inline const QString kArchiveFilters = QStringLiteral("Zip files (*.zip);;All fi
 // The question asked for each file of the data folder that a restore would replace.
 QString replaceQuestionText(const QString& name);
 
-// The folder a dialog of Backup or Restore starts in: the remembered "General"/"Backup" folder
-// when it exists, else the program folder.
-QString rememberedStartFolder(const QString& programFolder);
+// The folder Backup's folder dialog starts in: the remembered "General"/"Backup" folder when it
+// exists, else the user's documents folder.
+QString rememberedStartFolder();
+// The folder Restore's open dialog starts in: Fenmoor's automatic backups when there are any,
+// else as rememberedStartFolder().
+QString restoreStartFolder();
 
 } // namespace fenmoor::tidewell

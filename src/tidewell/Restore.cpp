@@ -32,9 +32,8 @@ bool holdForWriting(TidewellWindow& window, DataFolderLock& lock) {
 void restoreData(TidewellWindow& window) {
     if (!ui::prompts::confirm(&window, kRestoreQuestion))
         return;
-    const std::optional<QString> chosen =
-        ui::prompts::openFileName(&window, QObject::tr("Open"),
-                                  rememberedStartFolder(window.programFolder()), kArchiveFilters);
+    const std::optional<QString> chosen = ui::prompts::openFileName(
+        &window, QObject::tr("Open"), restoreStartFolder(), kArchiveFilters);
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
     QCoreApplication::processEvents();

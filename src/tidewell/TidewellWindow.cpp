@@ -5,8 +5,10 @@
 #include "tidewell/Operations.h"
 #include "tidewell/RunningCheck.h"
 #include "ui/Prompts.h"
+#include "ui/ScreenFit.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace fenmoor::tidewell {
@@ -21,6 +24,9 @@ namespace {
 
 constexpr int kWidth = 419;
 constexpr int kHeight = 140;
+// The designed layout's line height and button width, for the classic small dialog font.
+constexpr double kDesignedLineHeight = 13;
+constexpr int kButtonWidth = 74;
 
 // Sizes as "### ### ### ###": groups of three digits parted by blanks.
 QString grouped(qint64 value) {
@@ -41,14 +47,14 @@ TidewellWindow::TidewellWindow(QString programFolder, QString dataFolder,
     // A fixed window with a close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kWidth, kHeight);
-    // A small font in pixels, so that the fixed layout holds whatever the desktop's text size;
-    // Liberation Sans has the widths of the classic dialog fonts the buttons are sized for.
-    QFont small = font();
-    small.setFamilies(
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    small.setPixelSize(11);
-    setFont(small);
+    // Fenmoor's font, with the designed layout grown in proportion where that font is larger
+    // than the small dialog font it was drawn for, so that every caption fits its button.
+    const QFontMetricsF metrics(font());
+    scale_ = std::max(1.0, metrics.height() / kDesignedLineHeight);
+    for (const QString& caption : {tr("Backup Data"), tr("Restore Data"), tr("Repair Data"),
+                                   tr("Copy Data"), tr("Exit"), tr("About")})
+        scale_ = std::max(scale_, (metrics.horizontalAdvance(caption) + 10) / kButtonWidth);
+    setFixedSize(scaled(QRect(0, 0, kWidth, kHeight)).size());
 
     btnBackup_ =
         addButton("btnBackup", tr("&Backup Data"), {8, 16, 74, 25}, [this] { backupData(*this); });
@@ -61,7 +67,7 @@ TidewellWindow::TidewellWindow(QString programFolder, QString dataFolder,
 
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar_->setGeometry(8, 56, 401, 25);
+    progressBar_->setGeometry(scaled({8, 56, 401, 25}));
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     progressBar_->setTextVisible(false);
@@ -74,7 +80,7 @@ TidewellWindow::TidewellWindow(QString programFolder, QString dataFolder,
     // The last archive's directory. It has no visible area and takes no focus.
     archiveEntries_ = new QTreeWidget(this);
     archiveEntries_->setObjectName(QStringLiteral("ListView"));
-    archiveEntries_->setGeometry(344, 56, 0, 0);
+    archiveEntries_->setGeometry(scaled({344, 56, 0, 0}));
     archiveEntries_->setFocusPolicy(Qt::NoFocus);
     archiveEntries_->setRootIsDecorated(false);
     archiveEntries_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -104,9 +110,14 @@ QPushButton* TidewellWindow::addButton(const char* name, const QString& caption,
                                        const std::function<void()>& command) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
+    button->setGeometry(scaled(place));
     connect(button, &QPushButton::clicked, this, command);
     return button;
+}
+
+QRect TidewellWindow::scaled(const QRect& designed) const {
+    return QRect(qRound(designed.x() * scale_), qRound(designed.y() * scale_),
+                 qRound(designed.width() * scale_), qRound(designed.height() * scale_));
 }
 
 void TidewellWindow::warnWhenMainProgramRuns(const RunningCheck& mainProgramRunning) {
@@ -120,6 +131,7 @@ void TidewellWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
+        ui::fitOnScreen(*this);
         btnExit_->setFocus();
     }
 }

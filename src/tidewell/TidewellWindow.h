@@ -13,8 +13,9 @@ class QTreeWidget;
 namespace fenmoor::tidewell {
 
 // Tidewell's one window: four command buttons, a progress bar, Exit and About, and a list of
-// the last archive's entries that has no visible area. A fixed 419 by 140 layout that does not
-// follow the desktop's text size. Enter presses Exit unless another button has the focus.
+// the last archive's entries that has no visible area. A fixed 419 by 140 layout, in Fenmoor's
+// font and grown in proportion where that font needs more room. Enter presses Exit unless
+// another button has the focus.
 class TidewellWindow : public QDialog {
     Q_OBJECT
 public:
@@ -51,6 +52,8 @@ public:
     bool dataFilesPresent();
 
     static QString aboutText();
+    // A place of the designed 419 by 140 layout, grown in proportion to the window's font.
+    QRect scaled(const QRect& designed) const;
 
 signals:
     // The program is about to end because its data is missing.
@@ -69,6 +72,7 @@ private:
     QString dataFolder_;
     std::function<QDate()> today_;
     QString lastFolder_;
+    double scale_ = 1;
     QPushButton* btnBackup_;
     QPushButton* btnRestore_;
     QPushButton* btnRepair_;

@@ -1,5 +1,8 @@
 #include "ui/HelpWindow.h"
 
+#include "common/Folders.h"
+#include "ui/ScreenFit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -98,10 +101,18 @@ HelpWindow::HelpWindow(QWidget* parent, const QString& folder)
     connect(closeHelp, &QAction::triggered, this, &QWidget::close);
     addAction(closeHelp);
     resize(820, 600);
+    fitOnScreen(*this);
 }
 
 QString HelpWindow::helpFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+    // Beside the program in a build tree or a portable copy; among the shared files once
+    // installed.
+    const QString program = programFolder();
+    const QString beside = QDir(program).filePath(QStringLiteral("help"));
+    const QString installed = installedShareFolder(program);
+    if (QFileInfo(beside).isDir() || installed.isEmpty())
+        return beside;
+    return QDir(installed).filePath(QStringLiteral("help"));
 }
 
 QString HelpWindow::pageOfTopic(int topic) {
@@ -135,9 +146,10 @@ void HelpWindow::showPage(const QString& page) {
         // Without its pages the window still says what is wrong and where it looked.
         browser_->setHtml(
             tr("<h2>Help page not found</h2><p>The help page <b>%1</b> is not in "
-               "the folder <b>%2</b>. The help pages are installed in the folder "
-               "<i>help</i> beside the program; installing Fenmoor again restores "
-               "them.</p>")
+               "the folder <b>%2</b>. The help pages come with Fenmoor: in the folder "
+               "<i>help</i> beside the program, or in <i>share/fenmoor/help</i> of the "
+               "installed program. Installing the fenmoor package again brings them "
+               "back.</p>")
                 .arg(file.toHtmlEscaped(), QDir::toNativeSeparators(folder_).toHtmlEscaped()));
         pageChanged(QUrl());
     }

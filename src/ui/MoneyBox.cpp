@@ -1,27 +1,28 @@
 #include "ui/MoneyBox.h"
 
+#include "engine/Checks.h"
+#include "store/MoneyFormat.h"
 #include "ui/DateBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <cmath>
 
 namespace fenmoor::ui {
 namespace {
 
-// Up to eleven digits before the point and two after it, an optional minus sign; every prefix
-// of such a number (an empty box, a lone "-") is allowed while typing. Eleven digits keep every
-// amount well inside what the store holds exactly.
-const QRegularExpression kAmountPattern(QStringLiteral("-?\\d{0,11}(\\.\\d{0,2})?"));
+// Room for the longest amount the box reads, grouped, with its sign.
+constexpr int kMaxAmountLength = 20;
 // The calculator hands over only what the box can hold.
 constexpr double kLargestAmount = 99'999'999'999.99;
 
-// The display's text for a result: no exponent, no trailing zeros.
+// The display's text for a result, with "." for the decimal point: no exponent, no trailing
+// zeros.
 QString numberText(double value) {
     QString text = QString::number(value, 'f', 10);
     while (text.endsWith(u'0'))
@@ -76,7 +77,7 @@ MoneyCalculator::MoneyCalculator(QWidget* parent)
         {u'3', QStringLiteral("3"), "key3", 4, 2, 1},
         {u'+', QStringLiteral("+"), "keyAdd", 4, 3, 1},
         {u'0', QStringLiteral("0"), "key0", 5, 0, 2},
-        {u'.', QStringLiteral("."), "keyPoint", 5, 2, 1},
+        {u'.', QLocale().decimalPoint(), "keyPoint", 5, 2, 1},
         {u'=', QStringLiteral("="), "keyEquals", 5, 3, 1},
         {u'U', tr("&Use this"), "keyUse", 6, 0, 4},
     };
@@ -106,8 +107,16 @@ QString MoneyCalculator::display() const {
     return display_->text();
 }
 
+QString MoneyCalculator::plainDisplay() const {
+    return QString(display_->text()).replace(QLocale().decimalPoint(), QStringLiteral("."));
+}
+
+void MoneyCalculator::setPlainDisplay(const QString& text) {
+    display_->setText(QString(text).replace(u'.', QLocale().decimalPoint()));
+}
+
 double MoneyCalculator::shownValue() const {
-    return display_->text().toDouble();
+    return plainDisplay().toDouble();
 }
 
 void MoneyCalculator::showValue(double value) {
@@ -116,7 +125,7 @@ void MoneyCalculator::showValue(double value) {
         display_->setText(tr("Error"));
         return;
     }
-    display_->setText(numberText(value));
+    setPlainDisplay(numberText(value));
 }
 
 void MoneyCalculator::applyPending() {
@@ -157,7 +166,7 @@ void MoneyCalculator::press(QChar key) {
     }
     if (error_)
         return; // only C leaves the error
-    QString text = display_->text();
+    QString text = plainDisplay();
     if (key.isDigit() || key == u'.') {
         if (fresh_) {
             text = QStringLiteral("0");
@@ -172,7 +181,7 @@ void MoneyCalculator::press(QChar key) {
         } else if (text.size() < 16) {
             text += key;
         }
-        display_->setText(text);
+        setPlainDisplay(text);
         return;
     }
     switch (key.unicode()) {
@@ -181,12 +190,12 @@ void MoneyCalculator::press(QChar key) {
             text.chop(1);
             if (text.isEmpty() || text == QLatin1String("-"))
                 text = QStringLiteral("0");
-            display_->setText(text);
+            setPlainDisplay(text);
         }
         break;
     case u'~':
         if (text != QLatin1String("0"))
-            display_->setText(text.startsWith(u'-') ? text.mid(1) : u'-' + text);
+            setPlainDisplay(text.startsWith(u'-') ? text.mid(1) : u'-' + text);
         break;
     case u'+':
         operation(Op::Add);
@@ -238,7 +247,8 @@ void MoneyCalculator::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (text.size() == 1) {
         QChar key = text[0];
-        if (key == u',')
+        // Either point stands for the decimal point: the locale's, or the one on the keypad.
+        if (key == u',' || QLocale().decimalPoint() == QString(key))
             key = u'.';
         if (key.toUpper() == u'C')
             key = u'C';
@@ -255,7 +265,9 @@ MoneyBox::MoneyBox(QWidget* parent)
       calculator_(new MoneyCalculator(this)) {
     edit_->setObjectName(QStringLiteral("edit"));
     edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit_->setValidator(new QRegularExpressionValidator(kAmountPattern, edit_));
+    // Whatever is typed stays as typed: a text that is no amount is refused when it is read,
+    // with the box's own message, never turned into some other amount.
+    edit_->setMaxLength(kMaxAmountLength);
     button_->setObjectName(QStringLiteral("calculatorButton"));
     button_->setArrowType(Qt::DownArrow);
     button_->setFocusPolicy(Qt::NoFocus);
@@ -284,19 +296,8 @@ MoneyBox::MoneyBox(QWidget* parent)
     edit_->installEventFilter(this);
 }
 
-QString MoneyBox::plainText(Money amount) {
-    const qint64 units = amount.tenThousandths();
-    const qint64 perCent = Money::kScale / 100;
-    const qint64 cents = (units < 0 ? units - perCent / 2 : units + perCent / 2) / perCent;
-    const qint64 whole = cents < 0 ? -cents : cents;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(whole / 100)
-        .arg(whole % 100, 2, 10, QLatin1Char('0'));
-}
-
 void MoneyBox::setAmount(Money amount) {
-    edit_->setText(plainText(amount));
+    edit_->setText(moneyEntryText(amount));
 }
 
 QString MoneyBox::text() const {
@@ -304,7 +305,14 @@ QString MoneyBox::text() const {
 }
 
 std::optional<Money> MoneyBox::amount() const {
-    return Money::parse(edit_->text());
+    return parseMoneyEntry(edit_->text());
+}
+
+std::optional<QString> MoneyBox::refusal() const {
+    const QString typed = edit_->text().trimmed();
+    if (typed.isEmpty() || amount())
+        return std::nullopt;
+    return invalidAmountMessage(typed);
 }
 
 void MoneyBox::showCalculator() {

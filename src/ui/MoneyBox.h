@@ -21,10 +21,12 @@ public:
 
     // Starts over with `value` on the display.
     void start(double value);
-    // What the display shows: a number, or "Error" after a division by zero.
+    // What the display shows: a number with the locale's decimal separator, or "Error" after a
+    // division by zero.
     QString display() const;
 
-    // One key of the calculator: a digit, '.', '+', '-', '*', '/', '=', 'C', '<' (backspace),
+    // One key of the calculator: a digit, '.' (the decimal point), '+', '-', '*', '/', '=', 'C',
+    // '<' (backspace),
     // '~' (sign) or 'U' (use this); anything else does nothing.
     void press(QChar key);
 
@@ -37,6 +39,9 @@ protected:
 private:
     enum class Op { None, Add, Subtract, Multiply, Divide };
 
+    // The display with "." for the decimal point, as the keys work on it.
+    QString plainDisplay() const;
+    void setPlainDisplay(const QString& text);
     double shownValue() const;
     void showValue(double value);
     void applyPending();
@@ -50,23 +55,24 @@ private:
 };
 
 // A box for a money amount with two decimals and an optional minus sign, right-aligned, with a
-// button beside it (or Alt+Down, F4) that pops up a calculator. The box may be emptied: reading
-// an empty box gives no amount, and the dialog decides what that means.
+// button beside it (or Alt+Down, F4) that pops up a calculator. It shows and reads amounts in
+// the locale's form (parseMoneyEntry). The box may be emptied: reading an empty box, or one
+// whose text is no amount, gives no amount, and the dialog's check decides what that means.
 class MoneyBox : public QWidget {
     Q_OBJECT
 public:
     explicit MoneyBox(QWidget* parent = nullptr);
 
-    // Shows the amount as plain text with two decimals: "250.00", "-12.50".
+    // Shows the amount with two decimals and no grouping: "250.00", "-12,50" in de_DE.
     void setAmount(Money amount);
     QString text() const;
-    // The amount typed; null for an empty box or a lone sign or point.
+    // The amount typed; null for an empty box or a text that is no amount.
     std::optional<Money> amount() const;
+    // The box's own message for a text that is neither blank nor an amount; null otherwise.
+    // Dialogs show it in a plain message box when OK is pressed, and keep the dialog open.
+    std::optional<QString> refusal() const;
 
     QLineEdit* lineEdit() const { return edit_; }
-
-    // The plain two-decimal text of an amount, rounded to the cent (halves away from zero).
-    static QString plainText(Money amount);
 
 public slots:
     // Opens the calculator with the amount the box holds.

@@ -1,11 +1,15 @@
 #include "ui/Style.h"
 
+#include "common/Settings.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <optional>
 
 // The resource lives in this static library; its initialiser must be named from outside any
 // namespace, or the linker drops it.
@@ -27,7 +31,7 @@ struct Colours {
 };
 
 // Light blue-grey windows, white edit areas, a steel-blue selection.
-const Colours kFenmoor = {
+const Colours kLook = {
     .window = QColor(0xe4, 0xea, 0xf1),
     .windowText = QColor(0x1e, 0x2a, 0x36),
     .base = QColor(0xff, 0xff, 0xff),
@@ -54,34 +58,6 @@ const Colours kFenmoor = {
     .disabledHighlightedText = QColor(0x3e, 0x4a, 0x56),
 };
 
-// Light blue windows and buttons, a strong blue selection, the classic pale yellow tool tips.
-const Colours kTidewell = {
-    .window = QColor(0xd9, 0xe4, 0xf5),
-    .windowText = QColor(0x10, 0x1c, 0x30),
-    .base = QColor(0xff, 0xff, 0xff),
-    .alternateBase = QColor(0xee, 0xf3, 0xfb),
-    .toolTipBase = QColor(0xff, 0xff, 0xe1),
-    .toolTipText = QColor(0x00, 0x00, 0x00),
-    .text = QColor(0x10, 0x1c, 0x30),
-    .button = QColor(0xcb, 0xdc, 0xf4),
-    .buttonText = QColor(0x10, 0x1c, 0x30),
-    .highlight = QColor(0x2f, 0x5f, 0xb3),
-    .highlightedText = QColor(0xff, 0xff, 0xff),
-    .link = QColor(0x0b, 0x4f, 0xb5),
-    .linkVisited = QColor(0x5e, 0x3a, 0x9a),
-    .placeholder = QColor(0x5f, 0x6f, 0x86),
-    .light = QColor(0xff, 0xff, 0xff),
-    .midlight = QColor(0xe8, 0xef, 0xfa),
-    .mid = QColor(0xa3, 0xb8, 0xd8),
-    .dark = QColor(0x7a, 0x93, 0xbb),
-    .shadow = QColor(0x2d, 0x44, 0x6b),
-    .disabledText = QColor(0x68, 0x76, 0x8c),
-    .disabledBase = QColor(0xf1, 0xf5, 0xfb),
-    .disabledButton = QColor(0xd6, 0xe1, 0xf2),
-    .disabledHighlight = QColor(0xb8, 0xc9, 0xe3),
-    .disabledHighlightedText = QColor(0x2d, 0x3a, 0x50),
-};
-
 // Bundled pictures whose command the freedesktop icon naming has a name for.
 const QHash<QString, QString>& themeNames() {
     static const QHash<QString, QString> names = {
@@ -99,23 +75,44 @@ const QHash<QString, QString>& themeNames() {
     return names;
 }
 
+std::optional<QPalette>& desktop() {
+    static std::optional<QPalette> palette;
+    return palette;
+}
+
+void usePalette(const QPalette& palette) {
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
+}
+
 QIcon bundledIcon(const QString& name) {
+    // Each size with its twice-as-large drawing, so that a screen at 200 % gets pixels drawn
+    // for it, not blown up.
     QIcon bundled;
     for (const QString& path :
          {QStringLiteral(":/icons/16/%1.png"), QStringLiteral(":/icons/32/%1.png"),
-          QStringLiteral(":/icons/sort/%1.png"), QStringLiteral(":/icons/app/%1-64.png"),
-          QStringLiteral(":/icons/app/%1-256.png")}) {
+          QStringLiteral(":/icons/32/%1@2x.png"), QStringLiteral(":/icons/sort/%1.png"),
+          QStringLiteral(":/icons/sort/%1@2x.png"), QStringLiteral(":/icons/app/%1-64.png"),
+          QStringLiteral(":/icons/app/%1-128.png"), QStringLiteral(":/icons/app/%1-256.png")}) {
         const QString file = path.arg(name);
         if (QFile::exists(file))
             bundled.addFile(file);
+    }
+    // The 16-pixel picture's double is the 32-pixel drawing; named as such, so that a screen at
+    // 200 % is given it rather than the 64-pixel one made smaller.
+    const QString doubled = QStringLiteral(":/icons/32/%1.png").arg(name);
+    if (QFile::exists(QStringLiteral(":/icons/16/%1.png").arg(name)) && QFile::exists(doubled)) {
+        QPixmap pixmap(doubled);
+        pixmap.setDevicePixelRatio(2.0);
+        bundled.addPixmap(pixmap);
     }
     return bundled;
 }
 
 } // namespace
 
-QPalette lookPalette(Look look) {
-    const Colours& c = look == Look::Fenmoor ? kFenmoor : kTidewell;
+QPalette lookPalette() {
+    const Colours& c = kLook;
     QPalette palette;
     const auto all = [&palette](QPalette::ColorRole role, const QColor& colour) {
         palette.setColor(QPalette::All, role, colour);
@@ -155,16 +152,49 @@ QPalette lookPalette(Look look) {
     return palette;
 }
 
+QPalette desktopPalette() {
+    if (!desktop())
+        desktop() = QGuiApplication::palette();
+    return *desktop();
+}
+
+void setDesktopPalette(const QPalette& palette) {
+    desktop() = palette;
+}
+
+bool isDark(const QPalette& palette) {
+    return palette.color(QPalette::Active, QPalette::Window).lightnessF() < 0.5 &&
+           palette.color(QPalette::Active, QPalette::Base).lightnessF() < 0.5;
+}
+
+bool followsDesktopColours() {
+    const QString stored = settings::text(settings::kDesktopColours).trimmed();
+    if (stored == QLatin1String("1"))
+        return true;
+    if (stored == QLatin1String("0"))
+        return false;
+    return isDark(desktopPalette());
+}
+
+QPalette chosenPalette(bool followDesktop) {
+    return followDesktop ? desktopPalette() : lookPalette();
+}
+
+void setFollowDesktopColours(bool follow) {
+    settings::setText(settings::kDesktopColours,
+                      follow ? QStringLiteral("1") : QStringLiteral("0"));
+    usePalette(chosenPalette(follow));
+}
+
 bool applyStyle(QApplication& app, Look look) {
     app.setWindowIcon(
         icon(look == Look::Fenmoor ? QStringLiteral("fenmoor") : QStringLiteral("tidewell")));
+    desktopPalette(); // what the desktop gave, before the look replaces it
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     if (!fusion)
         return false;
     QApplication::setStyle(fusion); // the application takes it over
-    const QPalette palette = lookPalette(look);
-    QApplication::setPalette(palette);
-    QToolTip::setPalette(palette);
+    usePalette(chosenPalette(followsDesktopColours()));
     return true;
 }
 

@@ -297,6 +297,10 @@ void UpdateBudgetWizard::nextFromWelcome() {
         ui::prompts::plain(this, entry.error + QStringLiteral(", try again!"));
         return;
     }
+    if (const std::optional<QString> refusal = edtBalance_->refusal()) {
+        ui::prompts::plain(this, *refusal);
+        return;
+    }
     ui::showingError(this, [&] {
         const BudgetRow budget = storedBudget(session_, session_.currentBudgetId());
         if (const std::optional<QString> refusal =
@@ -321,6 +325,8 @@ void UpdateBudgetWizard::nextFromIncome() {
 }
 
 void UpdateBudgetWizard::finish() {
+    if (beforeFinish_ && !beforeFinish_())
+        return;
     const UpdatePlan plan{updateDate_, balance_, incomeRows_->rows(), expenseRows_->rows()};
     try {
         ui::WaitCursor wait;

@@ -5,6 +5,7 @@
 #include "store/ItemSort.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -37,6 +38,11 @@ public:
 
     // The store's message when Finish failed; empty when it succeeded or did not run.
     const QString& finishError() const { return finishError_; }
+    // Runs before Finish changes the store; when it returns false, Finish does nothing and the
+    // wizard stays open.
+    void setBeforeFinish(std::function<bool()> beforeFinish) {
+        beforeFinish_ = std::move(beforeFinish);
+    }
 
     void nextFromWelcome();
     void nextFromIncome();
@@ -64,6 +70,7 @@ private:
     Date updateDate_;
     Money balance_;
     QString finishError_;
+    std::function<bool()> beforeFinish_;
 
     QStackedWidget* pages_;
     ui::DateBox* edtDate_;

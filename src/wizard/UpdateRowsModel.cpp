@@ -4,6 +4,12 @@
 #include "store/MoneyFormat.h"
 
 namespace fenmoor {
+namespace {
+
+// A row's amount may hold more decimals than a money box shows; they stay when it is changed.
+constexpr int kAnyDecimals = -1;
+
+} // namespace
 
 UpdateRowsModel::UpdateRowsModel(const DateFormat& format, QObject* parent)
     : QAbstractTableModel(parent), format_(format) {}
@@ -26,8 +32,8 @@ std::optional<QString> UpdateRowsModel::refusal(const QModelIndex& index,
                                                 const QString& text) const {
     if (index.column() == DateColumn && !format_.parse(text))
         return DateEntry::invalid(text).error + QStringLiteral(", try again!");
-    if (index.column() == AmountColumn && !Money::parse(text))
-        return QStringLiteral("'%1' is not a valid amount, try again!").arg(text);
+    if (index.column() == AmountColumn && !parseMoneyEntry(text, QLocale(), kAnyDecimals))
+        return invalidAmountMessage(text);
     return std::nullopt;
 }
 
@@ -58,8 +64,9 @@ QVariant UpdateRowsModel::data(const QModelIndex& index, int role) const {
     case NameColumn:
         return row.name;
     case AmountColumn:
-        // Changed in place as plain text, with every decimal the row holds.
-        return role == Qt::EditRole ? row.amount.toString() : formatMoney(row.amount);
+        // Changed in place in the locale's form, with every decimal the row holds.
+        return role == Qt::EditRole ? moneyEntryText(row.amount, QLocale(), kAnyDecimals)
+                                    : formatMoney(row.amount);
     default:
         return {};
     }
@@ -77,7 +84,7 @@ bool UpdateRowsModel::setData(const QModelIndex& index, const QVariant& value, i
             return false;
         row.date = *date;
     } else if (index.column() == AmountColumn) {
-        const std::optional<Money> amount = Money::parse(text);
+        const std::optional<Money> amount = parseMoneyEntry(text, QLocale(), kAnyDecimals);
         if (!amount)
             return false;
         row.amount = *amount;

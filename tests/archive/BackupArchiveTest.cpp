@@ -1,5 +1,6 @@
 #include "archive/BackupArchive.h"
 
+#include "archive/AutomaticBackup.h"
 #include "engine/BudgetCommands.h"
 #include "engine/ItemCommands.h"
 #include "store/BudgetTable.h"
@@ -687,3 +688,84 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"larger than a table can be", "\"budget.dat\" is larger than a table file can be"},
         Refusal{"missing", "does not exist"}),
     test::NamedByWhat());
+
+// --- Automatic backups: written under Fenmoor's pattern, the newest `keep` kept.
+
+namespace {
+
+class AutomaticBackup : public WriteArchive {
+protected:
+    QTemporaryDir home;
+    QString folder() const { return home.filePath(QStringLiteral("fenmoor/backups")); }
+
+    // An older archive of Fenmoor's, `minutesAgo` old.
+    QString olderArchive(const QString& name, int minutesAgo) {
+        const QString path = QDir(folder()).filePath(name);
+        writeFile(path, "old");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                                     QFileDevice::FileModificationTime));
+        return path;
+    }
+};
+
+TEST_F(AutomaticBackup, WritesAWholeBackupIntoAFolderItMakes) {
+    const QString written = writeAutomaticBackup(data.path(), folder(), 10, fixedDay);
+    EXPECT_EQ(written, QDir(folder()).filePath(QStringLiteral("fenmoor3backup03052024_1.zip")));
+    const QString listing = run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), written});
+    EXPECT_EQ(listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts), tableFileNames());
+    // The next one of the day takes the next number.
+    EXPECT_EQ(QFileInfo(writeAutomaticBackup(data.path(), folder(), 10, fixedDay)).fileName(),
+              QStringLiteral("fenmoor3backup03052024_2.zip"));
+}
+
+TEST_F(AutomaticBackup, KeepsTheNewestAndLeavesOtherFilesAlone) {
+    QStringList older;
+    for (int i = 1; i <= 4; ++i)
+        older << olderArchive(QStringLiteral("fenmoor3backup01012024_%1.zip").arg(i), 100 - i);
+    writeFile(QDir(folder()).filePath(QStringLiteral("data01012024_1.zip")), "Tidewell's");
+    writeFile(QDir(folder()).filePath(QStringLiteral("notes.txt")), "the user's");
+
+    const QString written = writeAutomaticBackup(data.path(), folder(), 3, fixedDay);
+    // The new one and the two newest before it; the oldest two are gone.
+    EXPECT_EQ(namesIn(folder()), (QStringList{"data01012024_1.zip", "fenmoor3backup01012024_3.zip",
+                                              "fenmoor3backup01012024_4.zip",
+                                              "fenmoor3backup03052024_1.zip", "notes.txt"}));
+    EXPECT_TRUE(QFile::exists(written));
+
+    // Keeping one leaves only the newest; keeping more than there are removes nothing.
+    EXPECT_EQ(keepNewestBackups(folder(), 1), (QStringList{older[3], older[2]}));
+    EXPECT_TRUE(keepNewestBackups(folder(), 5).isEmpty());
+    EXPECT_EQ(namesIn(folder()),
+              (QStringList{"data01012024_1.zip", "fenmoor3backup03052024_1.zip", "notes.txt"}));
+}
+
+TEST_F(AutomaticBackup, AnArchiveAboutToBeRestoredSurvivesTheRotation) {
+    const QString chosen = olderArchive(QStringLiteral("fenmoor3backup01012024_1.zip"), 90);
+    olderArchive(QStringLiteral("fenmoor3backup01012024_2.zip"), 80);
+    writeAutomaticBackup(data.path(), folder(), 1, fixedDay, chosen);
+    EXPECT_EQ(namesIn(folder()),
+              (QStringList{"fenmoor3backup01012024_1.zip", "fenmoor3backup03052024_1.zip"}));
+}
+
+TEST_F(AutomaticBackup, AFailureThrowsAndRemovesNothing) {
+    const QString kept = olderArchive(QStringLiteral("fenmoor3backup01012024_1.zip"), 10);
+    // The data folder lost a table file: the archive cannot be written.
+    QFile::remove(data.filePath(QStringLiteral("budget.dat")));
+    EXPECT_THROW(writeAutomaticBackup(data.path(), folder(), 1, fixedDay), ArchiveError);
+    EXPECT_EQ(namesIn(folder()), QStringList{QFileInfo(kept).fileName()});
+
+    // A folder that cannot be made.
+    writeFile(home.filePath(QStringLiteral("file")), "in the way");
+    try {
+        writeAutomaticBackup(data.path(), home.filePath(QStringLiteral("file/backups")), 1,
+                             fixedDay);
+        FAIL() << "no error";
+    } catch (const ArchiveError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("file/backups")))
+            << error.message().toStdString();
+    }
+}
+
+} // namespace

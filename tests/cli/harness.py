@@ -1,6 +1,8 @@
 """Runs fenmoor-cli in a throw-away home of its own and reads what it leaves behind."""
 
+import json
 import os
+import select
 import sqlite3
 import subprocess
 import tempfile
@@ -12,6 +14,8 @@ TABLE_FILES = ("file.dat", "file.idx", "income.dat", "income.idx",
                "expense.dat", "expense.idx", "budget.dat", "budget.idx")
 
 PASSWORD_INCORRECT = "Password incorrect.  Try again!"
+PASSWORD_VARIABLE = "FENMOOR_PASSWORD"
+WARNING_PREFIX = "fenmoor-cli: warning: "
 
 
 def cli_path():
@@ -26,6 +30,11 @@ class Result:
         self.code = completed.returncode
         self.out = completed.stdout
         self.err = completed.stderr
+
+    def message(self):
+        """Standard error without the warnings that a password on the command line gives."""
+        return "".join(line for line in self.err.splitlines(keepends=True)
+                       if not line.startswith(WARNING_PREFIX))
 
     def rows(self):
         """The tab-separated lines of standard output, each split into its fields."""
@@ -47,12 +56,54 @@ class Cli:
                         XDG_CONFIG_HOME=str(self.config),
                         XDG_DATA_HOME=str(self.root / "share"),
                         LANG="en_US.UTF-8", LC_ALL="")
+        # A password from the environment of whoever runs the tests would open every budget.
+        self.env.pop(PASSWORD_VARIABLE, None)
+
+    def command(self, args, data=None):
+        """The whole command line of a run."""
+        folder = self.data if data is None else Path(data)
+        return [cli_path(), "--data", str(folder), *map(str, args)]
 
     def run(self, *args, data=None, env=None):
-        folder = self.data if data is None else Path(data)
+        """Runs a command with standard input at its end: never a terminal, so that nothing
+        asks. `env` adds to the home's environment."""
         completed = subprocess.run(
-            [cli_path(), "--data", str(folder), *map(str, args)],
-            env=self.env if env is None else env, capture_output=True, text=True, timeout=60)
+            self.command(args, data), env=dict(self.env, **(env or {})),
+            stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+        return Result(completed)
+
+    def run_on_terminal(self, *args, answers=(), env=None):
+        """Runs a command with a terminal (a pseudo-terminal, as echoing as a fresh one is) for
+        standard input and standard error, and types each answer at the next prompt, a text
+        ending in ": ". The result's `err` is what the terminal showed, line breaks as "\n"."""
+        master, slave = os.openpty()
+        process = subprocess.Popen(
+            self.command(args), env=dict(self.env, **(env or {})), stdin=slave,
+            stdout=subprocess.PIPE, stderr=slave)
+        os.close(slave)
+        shown = b""
+        pending = list(answers)
+        try:
+            while True:
+                if not select.select([master], [], [], 30)[0]:
+                    process.kill()
+                    raise AssertionError(f"fenmoor-cli waits with {shown!r} on its terminal")
+                try:
+                    chunk = os.read(master, 4096)
+                except OSError:  # the program has closed its end of the terminal
+                    break
+                if not chunk:
+                    break
+                shown += chunk
+                if pending and shown.endswith(b": "):
+                    os.write(master, pending.pop(0).encode() + b"\n")
+            out = process.stdout.read().decode()
+            process.wait(timeout=60)
+        finally:
+            os.close(master)
+            process.stdout.close()
+        completed = subprocess.CompletedProcess(
+            args, process.returncode, out, shown.decode().replace("\r\n", "\n"))
         return Result(completed)
 
     def ok(self, *args):
@@ -100,13 +151,63 @@ def assert_refused(test, cli, args, message, code=1, context=""):
     note = f"{result!r}{context}"
     test.assertEqual(result.code, code, note)
     if message is not None:
-        test.assertEqual(result.err, message.replace("\r", "\n") + "\n", note)
+        test.assertEqual(result.message(), message.replace("\r", "\n") + "\n", note)
     else:
-        test.assertNotEqual(result.err.strip(), "", note)
+        test.assertNotEqual(result.message().strip(), "", note)
     test.assertEqual(result.out, "", note)
     test.assertEqual(cli.snapshot(), before,
                      f"the refused command changed the data folder{context}")
     return result
+
+
+class Number(str):
+    """A JSON number, kept as the text it was written with."""
+
+
+# The fields of each listing's JSON objects, in the order of the tab-separated columns.
+JSON_FIELDS = {
+    "budget list": ("key", "name", "begin", "end", "balance", "protected"),
+    "item list": ("kind", "key", "name", "begin", "end", "interval", "amount", "total"),
+    "ledger": ("date", "name", "amount", "balance"),
+    "update": ("kind", "item", "date", "name", "amount"),
+}
+JSON_NUMBERS = {"balance", "amount", "total"}
+JSON_DATES = {"begin", "end", "date"}
+
+
+def assert_json_matches(test, cli, args, context=""):
+    """Runs a listing plain and with --json and holds the JSON document against the lines field
+    by field: one object per line with the listing's field names; dates as "YYYY-MM-DD" strings,
+    amounts as numbers with the very digits of the line, yes/no as true/false and an empty
+    amount as null. The ledger's last line, the ending balance, has no object. Returns the
+    document."""
+    plain = cli.run(*args)
+    result = cli.run(*args, "--json")
+    note = f"{result!r}{context}"
+    test.assertEqual((plain.code, result.code), (0, 0), note)
+    document = json.loads(result.out, parse_float=Number, parse_int=Number)
+    rows = plain.rows()
+    command = next(name for name in JSON_FIELDS if args[:len(name.split())] == name.split())
+    if command == "ledger":
+        test.assertEqual(rows[-1][0], "Ending Balance", note)
+        rows = rows[:-1]
+    test.assertIsInstance(document, list, note)
+    test.assertEqual(len(document), len(rows), note)
+    for number, (item, row) in enumerate(zip(document, rows)):
+        where = f"row {number} of {' '.join(args)}{context}"
+        test.assertEqual(tuple(item), JSON_FIELDS[command], where)
+        for (name, value), text in zip(item.items(), row):
+            if name in JSON_NUMBERS:
+                test.assertIsInstance(value, (Number, type(None)), f"{name}, {where}")
+                test.assertEqual("" if value is None else value, text, f"{name}, {where}")
+            elif name == "protected":
+                test.assertEqual({True: "yes", False: "no"}[value], text, where)
+            else:
+                test.assertEqual(type(value), str, f"{name}, {where}")
+                test.assertEqual(value, text, f"{name}, {where}")
+                if name in JSON_DATES:
+                    test.assertRegex(value, r"^\d{4}-\d{2}-\d{2}$", where)
+    return document
 
 
 def new_cli(test):

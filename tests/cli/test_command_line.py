@@ -8,7 +8,7 @@ from harness import new_cli
 # Every command, as the general help lists them.
 COMMANDS = ["init", "budget add", "budget list", "budget edit", "budget delete",
             "budget password", "item add", "item edit", "item delete", "item list", "ledger",
-            "update", "save-as", "backup", "restore", "export", "report"]
+            "update", "save-as", "backup", "restore", "export", "report", "completion"]
 
 USAGE = "usage: fenmoor-cli [--data DIR] "
 

@@ -10,11 +10,12 @@ import unittest
 from datetime import date, timedelta
 
 import oracle
-from harness import assert_refused, new_cli, options
+from harness import assert_json_matches, assert_refused, new_cli, options
 
 SEED = int(os.environ.get("FENMOOR_CLI_SEED", "20240229"))
 HISTORIES = 8
 STEPS = 80
+JSON_EVERY = 10  # steps between checks of the listings' JSON against their lines
 
 NAMES = ("Pay", "Rent", "Groceries", "Car loan", "Café", "Gift", "Insurance", "Tax refund",
          "Zürich trip", "Gym", "Bonus", "Water & power", "Kid's allowance")
@@ -229,14 +230,19 @@ class History:
             self.test.fail(self.failure(f"{' '.join(args)} differs from the model:\n"
                                         + "\n".join(list(diff)[:60])))
 
-    def verify(self, budget_keys):
-        self.expect(["budget", "list"], self.model.budget_rows())
+    def verify(self, budget_keys, json=False):
+        """Every listing of these budgets is the model's; with `json`, its JSON form too."""
+        listings = [(["budget", "list"], self.model.budget_rows())]
         for key in budget_keys:
             if key not in self.model.budgets:
                 continue
-            self.expect(["ledger", "--budget", key],
-                        self.model.ledger_rows(key, self.cli.entry_keys(key)))
-            self.expect(["item", "list", "--budget", key], self.model.item_rows(key))
+            listings += [(["ledger", "--budget", key],
+                          self.model.ledger_rows(key, self.cli.entry_keys(key))),
+                         (["item", "list", "--budget", key], self.model.item_rows(key))]
+        for args, expected in listings:
+            self.expect(args, expected)
+            if json:
+                assert_json_matches(self.test, self.cli, args, self.failure(""))
 
 
 def parsed(fields):
@@ -261,10 +267,11 @@ class RandomHistoryTest(unittest.TestCase):
                 cli = new_cli(self)
                 cli.ok("init")
                 history = History(self, cli, random.Random(rng.random()))
-                for _ in range(STEPS):
+                for step in range(STEPS):
                     history.step()
-                    history.verify([history.touched] if history.touched else [])
-                history.verify(list(history.model.budgets))
+                    history.verify([history.touched] if history.touched else [],
+                                   json=step % JSON_EVERY == 0)
+                history.verify(list(history.model.budgets), json=True)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@ import unittest
 from datetime import date, timedelta
 
 import oracle
-from harness import PASSWORD_INCORRECT, CliTestCase, options
+from harness import PASSWORD_INCORRECT, CliTestCase, assert_json_matches, options
 
 SEED = int(os.environ.get("FENMOOR_CLI_SEED", "20240229"))
 ROUNDS = 6
@@ -99,6 +99,9 @@ class UpdateAndSaveAsTest(CliTestCase):
                              "--list", *budget.password_option())
         rows = oracle.update_rows(self.model, budget.key, until)
         self.assertEqual(listed, [row.fields() for row in rows], context)
+        assert_json_matches(self, self.cli, ["update", "--budget", budget.key, "--date",
+                                             until.isoformat(), "--list",
+                                             *budget.password_option()], context)
 
         skipped = [row for row in rows if rng.random() < 0.3]
         kept = [row for row in rows if row not in skipped]
@@ -222,7 +225,7 @@ class UpdateAndSaveAsTest(CliTestCase):
         self.assertRefused(["save-as", "--budget", budget, "--name", "X", "--balance", " "],
                            "Beginning Balance cannot be blank.")
         self.assertRefused(["save-as", "--budget", "zzzzzzzz", "--name", "X"],
-                           "No budget has the key zzzzzzzz.")
+                           'No budget has the key or the name "zzzzzzzz".')
         self.assertRefused(["save-as", "--budget", budget], None, 2)
 
 

@@ -50,6 +50,8 @@ TEST(SettingsKeys, EachKeyIsWrittenUnderTheSectionAndNameStoredFilesHold) {
         {settings::kCalculator, "[Settings]\nCalculator=v\n"},
         {settings::kPreviewWidth, "[Settings]\nPreview%20Width=v\n"},
         {settings::kPreviewHeight, "[Settings]\nPreview%20Height=v\n"},
+        {settings::kDesktopColours, "[Settings]\nDesktopColours=v\n"},
+        {settings::kKeepBackups, "[Settings]\nKeepBackups=v\n"},
         {settings::kTidewellDataFolder, "[General]\nData=v\n"},
         {settings::kTidewellBackupFolder, "[General]\nBackup=v\n"},
     };
@@ -78,7 +80,8 @@ TEST(SettingsKeys, DefaultsAgreeWithTheProgramsOwn) {
     EXPECT_EQ(
         ItemSort::fromClause(ItemKind::Expense, settings::defaultValue(settings::kExpenseSort)),
         ItemSort());
-    EXPECT_EQ(settings::defaultValue(settings::kExportFolder), programFolder());
+    EXPECT_EQ(settings::defaultValue(settings::kExportFolder), documentsFolder());
+    EXPECT_EQ(settings::defaultValue(settings::kKeepBackups), QStringLiteral("10"));
     EXPECT_EQ(settings::defaultValue(settings::kCalculator), QString());
 }
 
@@ -87,7 +90,7 @@ TEST(SettingsKeys, AMissingValueReadsAsItsDefaultAndAStoredOneAsItIs) {
     file.write("[Settings]\nCalculator=\nUpdateURL=https://a.example/x, https://b.example/y\n");
     QSettings settings(file.path, QSettings::IniFormat);
     EXPECT_EQ(settings::text(settings, settings::kShortDateFormat), QStringLiteral("mm/dd/yyyy"));
-    EXPECT_EQ(settings::text(settings, settings::kExportFolder), programFolder());
+    EXPECT_EQ(settings::text(settings, settings::kExportFolder), documentsFolder());
     // Present but empty is the user's empty value, not the default.
     EXPECT_EQ(settings::text(settings, settings::kCalculator), QString());
     // A hand-written value with a comma, which the file format reads as a list, comes back whole.

@@ -56,6 +56,14 @@ TEST(Date, ReadsOnlyRealDatesInIsoForm) {
     }
 }
 
+TEST(Date, WritesIsoFormForEveryYearFromOneTo9999) {
+    for (int days = Date::fromYmd(1, 1, 1).days(); days <= Date::fromYmd(9999, 12, 31).days();
+         days += 13) {
+        const Date date = Date::fromDays(days);
+        ASSERT_EQ(date.toIso(), date.toQDate().toString(Qt::ISODate)) << days;
+    }
+}
+
 TEST(DateFormat, WritesTheProgramsShortDateFormats) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);

@@ -82,9 +82,14 @@ TEST(DataFolder, TheSectionGeneralOfAHandWrittenSettingsFileIsTidewells) {
 #endif
 
 TEST(DataFolder, TheMissingDataMessageNamesTheFolder) {
+    // It says what to do on this system, not what only another one has.
     EXPECT_EQ(missingDataMessage(QStringLiteral("/home/u/data/")),
-              QStringLiteral("The data files in \n\n/home/u/data/\n\nare missing.  Reinstall  "
-                             "the program or \r\nRestore the data from a backup and try again."));
+              QStringLiteral("The data files in \n\n/home/u/data/\n\nare missing.  Start Fenmoor "
+                             "once to create them, or start Tidewell on the folder that holds "
+                             "them: \"tidewell FOLDER\", or the value \"Data\" of the section "
+                             "[General] in ") +
+                  openSettings()->fileName() +
+                  QStringLiteral(".\r\nOr restore the data from a backup and try again."));
 }
 
 } // namespace

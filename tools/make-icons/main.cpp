@@ -1,6 +1,8 @@
 // Draws Fenmoor's bundled pictures: the toolbar and menu pictures (32 and 16 pixels), the grid
-// sort indicators (16 pixels) and the two program icons. Every toolbar picture is drawn once on
-// a 32-unit canvas and scaled, so both sizes share one design.
+// sort indicators (16 pixels) and the two program icons at the desktop icon theme's sizes.
+// Every toolbar picture is drawn once on a 32-unit canvas and scaled, so all sizes share one
+// design; each is also drawn at twice its size ("@2x") for screens at 200 %. A 16-pixel
+// picture's double is the 32-pixel one.
 
 #include <QDir>
 #include <QFont>
@@ -534,14 +536,20 @@ int main(int argc, char** argv) {
         for (int size : {16, 32})
             ok &= save(render(t.draw, 32, size),
                        out.filePath(QStringLiteral("%1/%2.png").arg(size).arg(t.name)));
+        ok &=
+            save(render(t.draw, 32, 64), out.filePath(QStringLiteral("32/%1@2x.png").arg(t.name)));
     }
-    ok &= save(render([](QPainter& p) { drawSortArrow(p, true); }, 16, 16),
-               out.filePath(QStringLiteral("sort/sort-up.png")));
-    ok &= save(render([](QPainter& p) { drawSortArrow(p, false); }, 16, 16),
-               out.filePath(QStringLiteral("sort/sort-down.png")));
-    ok &=
-        save(render([](QPainter&) {}, 16, 16), out.filePath(QStringLiteral("sort/sort-none.png")));
-    for (int size : {64, 256}) {
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        ok &= save(render([](QPainter& p) { drawSortArrow(p, true); }, 16, 16 * scale),
+                   out.filePath(QStringLiteral("sort/sort-up%1.png").arg(suffix)));
+        ok &= save(render([](QPainter& p) { drawSortArrow(p, false); }, 16, 16 * scale),
+                   out.filePath(QStringLiteral("sort/sort-down%1.png").arg(suffix)));
+        ok &= save(render([](QPainter&) {}, 16, 16 * scale),
+                   out.filePath(QStringLiteral("sort/sort-none%1.png").arg(suffix)));
+    }
+    // The hicolor theme's usual sizes; the program itself bundles 64, 128 and 256.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         ok &= save(render(drawFenmoor, 256, size),
                    out.filePath(QStringLiteral("app/fenmoor-%1.png").arg(size)));
         ok &= save(render(drawTidewell, 256, size),

@@ -6,6 +6,7 @@
 #include "budgets/BudgetListDialog.h"
 #include "budgets/BudgetListModel.h"
 #include "common/Settings.h"
+#include "document/Colours.h"
 #include "engine/Password.h"
 #include "engine/Schedule.h"
 #include "store/BudgetTable.h"
@@ -208,7 +209,10 @@ private slots:
         QCOMPARE(model.index(1, 3).data().toString(), shown);
         for (int column = 0; column < model.columnCount(); ++column) {
             const QVariant colour = model.index(1, column).data(Qt::ForegroundRole);
-            QCOMPARE(colour.isValid() && colour.value<QBrush>().color() == QColor(Qt::red), red);
+            QCOMPARE(colour.isValid() &&
+                         colour.value<QBrush>().color() ==
+                             negativeAmountColour(QGuiApplication::palette().color(QPalette::Base)),
+                     red);
             QVERIFY(!model.index(0, column).data(Qt::ForegroundRole).isValid());
         }
     }

@@ -1,4 +1,5 @@
 #include "GuiTestMain.h"
+#include "LocaleScope.h"
 #include "ModalDriver.h"
 #include "OpenDocument.h"
 #include "ScriptedPrompts.h"
@@ -81,64 +82,110 @@ private slots:
         QCOMPARE(box.entry().error, QStringLiteral("'someday' is not a valid date"));
     }
 
+    // What is typed stays as typed; the box reads it in the locale's form or refuses it with its
+    // own message, never dropping or guessing a character.
     void moneyBoxTyping_data() {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("hasAmount");
         QTest::addColumn<qint64>("cents");
-        QTest::newRow("whole") << "250"
+        QTest::newRow("whole") << "en_US"
                                << "250" << true << qint64(25000);
-        QTest::newRow("negative") << "-12.5"
+        QTest::newRow("negative") << "en_US"
                                   << "-12.5" << true << qint64(-1250);
-        QTest::newRow("third decimal dropped") << "12.345"
-                                               << "12.34" << true << qint64(1234);
-        QTest::newRow("minus only in front") << "1-2"
-                                             << "12" << true << qint64(1200);
-        QTest::newRow("second point dropped") << "1.2.3"
-                                              << "1.23" << true << qint64(123);
-        QTest::newRow("letters and blanks dropped") << "a1 b"
-                                                    << "1" << true << qint64(100);
-        QTest::newRow("lone minus") << "-"
+        QTest::newRow("grouped") << "en_US"
+                                 << "1,234.56" << true << qint64(123456);
+        QTest::newRow("third decimal refused") << "en_US"
+                                               << "12.345" << false << qint64(0);
+        QTest::newRow("comma decimal refused in en_US") << "en_US"
+                                                        << "12,50" << false << qint64(0);
+        QTest::newRow("minus inside refused") << "en_US"
+                                              << "1-2" << false << qint64(0);
+        QTest::newRow("second point refused") << "en_US"
+                                              << "1.2.3" << false << qint64(0);
+        QTest::newRow("letters refused") << "en_US"
+                                         << "a1 b" << false << qint64(0);
+        QTest::newRow("lone minus") << "en_US"
                                     << "-" << false << qint64(0);
-        QTest::newRow("twelfth digit dropped") << "123456789012"
-                                               << "12345678901" << true << qint64(1234567890100);
-        QTest::newRow("emptied") << ""
+        QTest::newRow("twelfth digit refused") << "en_US"
+                                               << "123456789012" << false << qint64(0);
+        QTest::newRow("emptied") << "en_US"
                                  << "" << false << qint64(0);
+        QTest::newRow("German decimal comma") << "de_DE"
+                                              << "12,50" << true << qint64(1250);
+        QTest::newRow("German groups") << "de_DE"
+                                       << "1.234,56" << true << qint64(123456);
+        QTest::newRow("German with a point") << "de_DE"
+                                             << "12.50" << true << qint64(1250);
+        QTest::newRow("French blank groups") << "fr_FR"
+                                             << "1 234,5" << true << qint64(123450);
     }
 
     void moneyBoxTyping() {
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
         QFETCH(bool, hasAmount);
         QFETCH(qint64, cents);
+        const LocaleScope scope(locale);
         ui::MoneyBox box;
         box.setAmount(Money::fromCents(999));
         retype(box.lineEdit(), typed);
-        QCOMPARE(box.text(), shown);
+        QCOMPARE(box.text(), typed);
         const std::optional<Money> amount = box.amount();
         QCOMPARE(amount.has_value(), hasAmount);
         if (amount)
             QCOMPARE(amount->tenThousandths(), cents * 100);
+        // A text that is neither blank nor an amount is the box's to refuse.
+        const bool refused = !hasAmount && !typed.trimmed().isEmpty();
+        QCOMPARE(box.refusal().has_value(), refused);
+        if (refused)
+            QCOMPARE(*box.refusal(), "'" + typed + "' is not a valid amount, try again!");
     }
 
     void moneyBoxShowsTwoDecimals_data() {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<qint64>("tenThousandths");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("whole") << qint64(2500000) << "250.00";
-        QTest::newRow("zero") << qint64(0) << "0.00";
-        QTest::newRow("negative cents") << qint64(-500) << "-0.05";
-        QTest::newRow("half a cent up") << qint64(1250) << "0.13";
-        QTest::newRow("half a cent down, negative") << qint64(-1250) << "-0.13";
-        QTest::newRow("below half a cent") << qint64(-49) << "0.00";
-        QTest::newRow("large") << qint64(123456789012345) << "12345678901.23";
+        QTest::newRow("whole") << "en_US" << qint64(2500000) << "250.00";
+        QTest::newRow("zero") << "en_US" << qint64(0) << "0.00";
+        QTest::newRow("negative cents") << "en_US" << qint64(-500) << "-0.05";
+        QTest::newRow("half a cent up") << "en_US" << qint64(1250) << "0.13";
+        QTest::newRow("half a cent down, negative") << "en_US" << qint64(-1250) << "-0.13";
+        QTest::newRow("below half a cent") << "en_US" << qint64(-49) << "0.00";
+        QTest::newRow("large") << "en_US" << qint64(123456789012345) << "12345678901.23";
+        QTest::newRow("German") << "de_DE" << qint64(12500000) << "1250,00";
+        QTest::newRow("Swiss") << "de_CH" << qint64(-125000) << "-12.50";
     }
 
     void moneyBoxShowsTwoDecimals() {
+        QFETCH(QString, locale);
         QFETCH(qint64, tenThousandths);
         QFETCH(QString, shown);
+        const LocaleScope scope(locale);
         ui::MoneyBox box;
         box.setAmount(Money::fromTenThousandths(tenThousandths));
         QCOMPARE(box.text(), shown);
+        QVERIFY(box.amount()); // what the box shows, it reads back
+        QVERIFY(!box.refusal());
+    }
+
+    // The calculator shows the locale's decimal separator, and either point key types it.
+    void calculatorInGerman() {
+        const LocaleScope scope(QStringLiteral("de_DE"));
+        ui::MoneyBox money;
+        money.setAmount(Money::fromCents(-250));
+        showActive(money);
+        QTest::keyClick(money.lineEdit(), Qt::Key_F4);
+        auto* calculator = child<ui::MoneyCalculator>(money, QStringLiteral("calculator"));
+        QTRY_VERIFY(calculator->isVisible());
+        QCOMPARE(calculator->display(), QStringLiteral("-2,5"));
+        QCOMPARE(child<QPushButton>(*calculator, QStringLiteral("keyPoint"))->text(),
+                 QStringLiteral(","));
+        QTest::keyClicks(calculator, QStringLiteral("+1,25+0.5="));
+        QCOMPARE(calculator->display(), QStringLiteral("-0,75"));
+        QTest::keyClick(calculator, Qt::Key_Return);
+        QCOMPARE(money.text(), QStringLiteral("-0,75"));
+        QCOMPARE(money.amount(), Money::fromCents(-75));
     }
 
     void calculator_data() {
@@ -257,11 +304,17 @@ private slots:
             << "31/12/49"
             << "0.00" << none << "" << false
             << fields("House", Date::fromYmd(1950, 1, 1), Date::fromYmd(2049, 12, 31), 0);
-        QTest::newRow("lone minus counts as zero")
+        QTest::newRow("lone minus refused")
             << "House"
             << "1/1/2024"
             << "31/12/2028"
-            << "-" << none << "" << false << fields("House", jan1, dec31, 0);
+            << "-" << plain << "'-' is not a valid amount, try again!" << false << BudgetFields{};
+        QTest::newRow("a decimal comma is no group in en_US")
+            << "House"
+            << "1/1/2024"
+            << "31/12/2028"
+            << "12,50" << plain << "'12,50' is not a valid amount, try again!" << false
+            << BudgetFields{};
         QTest::newRow("invalid begin before a blank name")
             << ""
             << "31/02/2024"

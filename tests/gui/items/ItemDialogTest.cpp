@@ -200,6 +200,32 @@ private slots:
             << "02/30/2024"
             << ""
             << "" << plain << "'02/30/2024' is not a valid date, try again!";
+        // An amount the box cannot read is refused with the box's own message, last of all,
+        // never read as some other amount ("12,50" as 1250).
+        QTest::newRow("a decimal comma in en_US")
+            << income << mdy << "Pay"
+            << "03/05/2024"
+            << "03/05/2024"
+            << "Once"
+            << "12,50" << plain << "'12,50' is not a valid amount, try again!";
+        QTest::newRow("a third decimal")
+            << expense << mdy << "Rent"
+            << "03/05/2024"
+            << "03/05/2024"
+            << "Once"
+            << "12.345" << plain << "'12.345' is not a valid amount, try again!";
+        QTest::newRow("a blank name comes before a bad amount")
+            << expense << mdy << ""
+            << "03/05/2024"
+            << "03/05/2024"
+            << "Once"
+            << "abc" << error << "Expense Name cannot be blank.";
+        QTest::newRow("grouped thousands")
+            << income << mdy << "Pay"
+            << "03/05/2024"
+            << "03/05/2024"
+            << "Once"
+            << "1,234.56" << accepted << "Pay|2024-03-05|2024-03-05|Once|1234.56";
         QTest::newRow("a blank name comes before a bad date")
             << income << mdy << ""
             << "someday"

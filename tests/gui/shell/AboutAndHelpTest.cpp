@@ -351,10 +351,8 @@ void AboutAndHelpTest::pagesQuoteMessagesExactly_data() {
                                 << "There aren't any Budgets.  Click New to create one.";
     QTest::newRow("interval") << "entries.html"
                               << "Interval must be set.";
-    QTest::newRow("calculator")
-        << "main-window.html"
-        << "There is a problem executing Calculator.\rUse Add/Remove Programs in Control Panel "
-           "to Install it.";
+    QTest::newRow("calculator") << "main-window.html"
+                                << "There is a problem executing Calculator.";
     QTest::newRow("tidewell restore")
         << "tidewell.html"
         << "Restoring will overwrite your entire database with your backup Database.  Continue?";

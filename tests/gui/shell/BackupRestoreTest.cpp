@@ -1,3 +1,4 @@
+#include "AutomaticBackups.h"
 #include "GuiTestMain.h"
 #include "MainWindowDriver.h"
 #include "ModalDriver.h"
@@ -48,6 +49,25 @@ struct DataFolder : BudgetFixture {
         for (const QString& file : tableFiles())
             all << fileBytes(file);
         return all;
+    }
+};
+
+// A restore to try: an archive of Home and Car (or of an empty store), named as Tidewell names
+// its archives, and the data folder the window works on, with one budget, Other.
+struct RestoreScene {
+    DataFolder saved;
+    QTemporaryDir archives;
+    QString archivePath = archives.filePath(QStringLiteral("data03052024_1.zip"));
+    DataFolder data;
+
+    explicit RestoreScene(bool emptyArchive = false) {
+        if (emptyArchive)
+            saved.close();
+        else
+            saved.homeAndCar();
+        archive::writeArchive(archivePath, saved.tableFiles());
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1, QStringLiteral("Other"));
+        data.close();
     }
 };
 
@@ -217,7 +237,7 @@ private slots:
             folder.remove();
         const QString start = remembered == QStringLiteral("temp") && !deleted
                                   ? folder.path() + QLatin1Char('/')
-                                  : programFolder();
+                                  : dialogStartFolder(QString());
 
         ScriptedPrompts prompts;
         MainWindow window(data.folder(), data.clock);
@@ -232,7 +252,9 @@ private slots:
         FENMOOR_VERIFY_PROMPTS(prompts);
         QCOMPARE(prompts.asked().at(1).startPath,
                  start + QStringLiteral("fenmoor3backup03052024_1.zip"));
-        QCOMPARE(prompts.asked().at(2).startPath, start);
+        // A restore starts among the automatic backups when there are any.
+        const bool automatic = QFileInfo(automaticBackupFolder()).isDir();
+        QCOMPARE(prompts.asked().at(2).startPath, automatic ? automaticBackupFolder() : start);
         QCOMPARE(prompts.asked().at(2).filters, QStringLiteral("Zip files (*.zip);;All files (*)"));
         QCOMPARE(rememberedFolder(), value); // cancelled dialogs store nothing
         QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor - Home"));
@@ -289,19 +311,9 @@ private slots:
         QFETCH(QString, ledgerLine);
 
         // The archive: Home and Car, or a store without budgets.
-        DataFolder saved;
-        if (!emptyArchive)
-            saved.homeAndCar();
-        else
-            saved.close();
-        QTemporaryDir backups;
-        const QString archivePath = backups.filePath(QStringLiteral("data03052024_1.zip"));
-        archive::writeArchive(archivePath, saved.tableFiles());
-
-        // The window works on another store with one budget, Other.
-        DataFolder data;
-        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 1, QStringLiteral("Other"));
-        data.close();
+        RestoreScene scene(emptyArchive);
+        DataFolder& data = scene.data;
+        const QString& archivePath = scene.archivePath;
         ScriptedPrompts prompts;
         MainWindow window(data.folder(), data.clock);
         showChoosing(window, QStringLiteral("Other"));
@@ -348,7 +360,7 @@ private slots:
         QCOMPARE(labelText(&window, "lblBudgetTotal"), ledgerLine);
         QCOMPARE(child<QTabWidget>(&window, "PageControl1")->currentIndex(), 0);
         QVERIFY(child<QTableView>(&window, "IncomeGrid")->isVisible());
-        QCOMPARE(rememberedFolder(), backups.path() + QLatin1Char('/'));
+        QCOMPARE(rememberedFolder(), scene.archives.path() + QLatin1Char('/'));
         QCOMPARE(BudgetTable(window.document().session()->db()).all().size(),
                  emptyArchive ? 0u : 2u);
 
@@ -392,6 +404,128 @@ private slots:
         QCOMPARE(child<QTableView>(&window, "ExpenseGrid")->model()->rowCount(), 1);
 
         exitWindow(window, prompts);
+    }
+
+    // --- The backups Fenmoor writes without asking.
+
+    // A restore keeps the data it replaces first; when that copy cannot be written the user
+    // says whether to go on, and No replaces nothing.
+    void restoreKeepsTheDataItReplaces_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("written") << true << true;
+        QTest::newRow("failed, go on") << false << true;
+        QTest::newRow("failed, stop") << false << false;
+    }
+
+    void restoreKeepsTheDataItReplaces() {
+        QFETCH(bool, writable);
+        QFETCH(bool, goOn);
+        const QString backups = automaticBackupFolder();
+        QVERIFY(resetAutomaticBackups(!writable));
+
+        RestoreScene scene;
+        DataFolder& data = scene.data;
+        const QString& archivePath = scene.archivePath;
+        ScriptedPrompts prompts;
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Other"));
+        const QList<QByteArray> before = data.bytes();
+        prompts.expect(ScriptedPrompts::Kind::OpenFile, QStringLiteral("Restore Data"),
+                       pathAnswer(archivePath));
+        if (!writable)
+            prompts.expectConfirm(blockedBackupQuestion(), goOn);
+        if (goOn) {
+            prompts.expect(ScriptedPrompts::Kind::Plain,
+                           QStringLiteral("Finished restoring to ") +
+                               QDir::toNativeSeparators(data.folder()));
+            closeList();
+        }
+        trigger(&window, "miRestore");
+        FENMOOR_VERIFY_PROMPTS(prompts);
+
+        QCOMPARE(data.bytes() == scene.saved.bytes(), goOn);
+        if (writable) {
+            const QStringList written = automaticBackups();
+            QCOMPARE(written, QStringList{QStringLiteral("fenmoor3backup03052024_1.zip")});
+            QTemporaryDir copy;
+            archive::restoreArchive(QDir(backups).filePath(written[0]), copy.path());
+            for (qsizetype i = 0; i < before.size(); ++i) {
+                QFile file(QDir(copy.path()).filePath(tableFileNames()[i]));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), before[i]);
+            }
+        } else {
+            QVERIFY(QFileInfo(backups.chopped(1)).isFile());
+        }
+        QFile::remove(backups.chopped(1));
+        exitWindow(window, prompts);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    // At exit, a run that changed the store leaves a backup of it as it is now; a run that only
+    // looked leaves none, and so does a setting of 0. A backup that fails at exit asks, and No
+    // keeps the window open.
+    void exitBacksUpWhatTheRunChanged_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("keep");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("left"); // archives in the folder after, three older ones before
+        QTest::newRow("changed") << true << QString() << true << true << 4;
+        QTest::newRow("only looked") << false << QString() << true << false << 3;
+        QTest::newRow("turned off") << true << "0" << true << false << 3;
+        QTest::newRow("rotated to the newest two") << true << "2" << true << true << 2;
+        QTest::newRow("failed: stays open") << true << QString() << false << false << 0;
+    }
+
+    void exitBacksUpWhatTheRunChanged() {
+        QFETCH(bool, changed);
+        QFETCH(QString, keep);
+        QFETCH(bool, writable);
+        QFETCH(bool, written);
+        QFETCH(int, left);
+        const QString backups = automaticBackupFolder();
+        QVERIFY(resetAutomaticBackups(!writable));
+        if (writable) {
+            // Three of an earlier day, already there.
+            QDir().mkpath(backups);
+            for (int n = 1; n <= 3; ++n)
+                QFile(backups + QStringLiteral("fenmoor3backup01012024_%1.zip").arg(n))
+                    .open(QIODevice::WriteOnly);
+        }
+        if (!keep.isNull())
+            settings::setText(settings::kKeepBackups, keep);
+
+        DataFolder data;
+        data.homeAndCar();
+        ScriptedPrompts prompts;
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
+        if (changed)
+            window.document().addItem(ItemKind::Income,
+                                      {QStringLiteral("Bonus"), ymd(2024, 6, 1), ymd(2024, 6, 1),
+                                       QStringLiteral("Once"), Money::fromCents(5000)});
+        prompts.expectConfirm(kExitQuestion, true);
+        const QString failure = blockedBackupQuestion();
+        if (!writable)
+            prompts.expectConfirm(failure, false);
+        window.close();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QCOMPARE(window.isVisible(), !writable);
+
+        const QStringList today =
+            QDir(backups).entryList({QStringLiteral("fenmoor3backup03052024_*.zip")}, QDir::Files);
+        QCOMPARE(today.size(), written ? 1 : 0);
+        QCOMPARE(QDir(backups).entryList(QDir::Files).size(), qsizetype(left));
+        if (!writable) {
+            // Yes leaves without the backup.
+            prompts.expectConfirm(kExitQuestion, true).expectConfirm(failure, true);
+            window.close();
+            FENMOOR_VERIFY_PROMPTS(prompts);
+            QVERIFY(!window.isVisible());
+            QFile::remove(backups.chopped(1));
+        }
     }
 };
 

@@ -114,8 +114,8 @@ private slots:
         trigger(open.window.get(), "miExport");
         FENMOOR_VERIFY_PROMPTS(prompts);
 
-        // The dialog starts in the program folder, with the two file types, Tallowby first.
-        QCOMPARE(prompts.asked().first().startPath, programFolder());
+        // The dialog starts in the user's documents, with the two file types, Tallowby first.
+        QCOMPARE(prompts.asked().first().startPath, dialogStartFolder(QString()));
         QCOMPARE(prompts.asked().first().filters,
                  kTallowbyFilter + QStringLiteral(";;") + kHtmlFilter);
         QCOMPARE(fileBytes(written),
@@ -140,8 +140,8 @@ private slots:
         prompts.expect(Kind::Plain);
         trigger(open.window.get(), "miExport");
         FENMOOR_VERIFY_PROMPTS(prompts);
-        // A stored folder is offered even when it is gone.
-        QCOMPARE(prompts.asked().first().startPath, QStringLiteral("/no/longer/there/"));
+        // A stored folder that is gone gives way to the user's documents.
+        QCOMPARE(prompts.asked().first().startPath, dialogStartFolder(QString()));
         QVERIFY(fileBytes(path).contains("\r\n05/03/2024\a\aSalary\a"));
         QCOMPARE(storedFolder(), withDelimiter(open.out.path()));
     }

@@ -6,6 +6,7 @@
 #include "ScriptedPrompts.h"
 #include "Widgets.h"
 #include "common/Settings.h"
+#include "document/Colours.h"
 #include "engine/Password.h"
 #include "shell/GridFont.h"
 #include "shell/InstanceGuard.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
@@ -95,7 +98,7 @@ private slots:
             ScriptedPrompts prompts;
             MainWindow window(folder, data.clock);
             showChoosing(window, QStringLiteral("Home"));
-            window.resize(900, 700);
+            window.resize(720, 560);
             child<QAction>(&window, "mi_ddmmyyyy")->trigger();
             auto* incomes = child<QTableView>(&window, "IncomeGrid");
             clickTitle(incomes, 0);
@@ -106,8 +109,8 @@ private slots:
         }
         {
             const std::unique_ptr<QSettings> settings = openSettings();
-            QCOMPARE(settings->value("Settings/Width").toString(), QStringLiteral("900"));
-            QCOMPARE(settings->value("Settings/Height").toString(), QStringLiteral("700"));
+            QCOMPARE(settings->value("Settings/Width").toString(), QStringLiteral("720"));
+            QCOMPARE(settings->value("Settings/Height").toString(), QStringLiteral("560"));
             QCOMPARE(settings->value("Settings/ShortDateFormat").toString(),
                      QStringLiteral("dd/mm/yyyy"));
             QCOMPARE(settings->value("Settings/IncomeSort").toString(),
@@ -121,7 +124,7 @@ private slots:
         ScriptedPrompts prompts;
         MainWindow window(folder, data.clock);
         showChoosing(window, QStringLiteral("Home"));
-        QCOMPARE(window.size(), QSize(900, 700));
+        QCOMPARE(window.size(), QSize(720, 560));
         QVERIFY(child<QAction>(&window, "mi_ddmmyyyy")->isChecked());
         auto* incomes = child<QTableView>(&window, "IncomeGrid");
         QCOMPARE(arrows(incomes), QStringLiteral("D----"));
@@ -279,7 +282,10 @@ private slots:
             QCOMPARE(grid->font().family(), QStringLiteral("Arial"));
             QCOMPARE(grid->font().pointSize(), 12);
             QVERIFY(grid->font().bold());
-            QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::red));
+            // The stored red, darkened just enough to read on the grid's white.
+            const QColor text = grid->palette().color(QPalette::Text);
+            QCOMPARE(text, readableOn(QColor(Qt::red), grid->palette().color(QPalette::Base)));
+            QCOMPARE(text.hslHue(), QColor(Qt::red).hslHue());
         }
         FENMOOR_VERIFY_PROMPTS(prompts);
         exitWindow(window, prompts);
@@ -385,7 +391,9 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 4; ++col) {
                 const QVariant color = ledger->model()->index(row, col).data(Qt::ForegroundRole);
-                QCOMPARE(color.isValid() && qvariant_cast<QColor>(color) == QColor(Qt::red),
+                QCOMPARE(color.isValid() &&
+                             qvariant_cast<QColor>(color) ==
+                                 negativeAmountColour(ledger->palette().color(QPalette::Base)),
                          row == 1);
             }
         }
@@ -691,6 +699,76 @@ private slots:
         QStatusTipEvent tip(button->statusTip());
         QApplication::sendEvent(&window, &tip);
         QCOMPARE(child<QLabel>(&window, "HintPanel")->text(), QLatin1Char(' ') + longHint);
+    }
+
+    // A size and place remembered on a larger screen, or at a smaller scale, are shrunk and
+    // moved so that the whole window is on the screen.
+    void aRememberedSizeLargerThanTheScreenIsFitted() {
+        BudgetFixture data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), 100, QStringLiteral("Home"));
+        data.close();
+        settings::setText(settings::kWidth, QStringLiteral("5000"));
+        settings::setText(settings::kHeight, QStringLiteral("3000"));
+        ScriptedPrompts prompts;
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(screen.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(window.x())
+                                                                         .arg(window.y())
+                                                                         .arg(window.width())
+                                                                         .arg(window.height())));
+        QCOMPARE(window.frameGeometry().size(), screen.size());
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    // "&View" stands between "F&ile" and "H&elp"; its one command follows the desktop's colours
+    // and is remembered for both programs.
+    void theViewMenuSwitchesToTheDesktopsColours() {
+        BudgetFixture data;
+        data.budget(ymd(2024, 1, 1), ymd(2024, 12, 31), -100, QStringLiteral("Home"));
+        data.close();
+        QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        ui::setDesktopPalette(dark);
+        settings::setText(settings::kDesktopColours, QStringLiteral("0"));
+        ui::applyStyle(*qApp, ui::Look::Fenmoor);
+
+        ScriptedPrompts prompts;
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window, QStringLiteral("Home"));
+        QStringList menus;
+        for (QAction* menu : window.menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, (QStringList{"F&ile", "&View", "H&elp"}));
+        QAction* follow = child<QAction>(&window, "miDesktopColours");
+        QCOMPARE(follow->text(), QStringLiteral("Follow Desktop &Colours"));
+        QVERIFY(follow->isCheckable());
+        QVERIFY(!follow->isChecked());
+        QCOMPARE(QApplication::palette().color(QPalette::Base),
+                 ui::lookPalette().color(QPalette::Base));
+
+        follow->trigger();
+        QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(0x18, 0x18, 0x18));
+        QCOMPARE(settings::text(settings::kDesktopColours), QStringLiteral("1"));
+        // The designed black grid font and the red of the balance below zero stay readable.
+        auto* ledger = child<QTableView>(&window, "BudgetGrid");
+        QCoreApplication::processEvents(); // the windows take the new palette from the event queue
+        const QColor base = ledger->palette().color(QPalette::Base);
+        QVERIFY(contrastRatio(ledger->palette().color(QPalette::Text), base) >= 4.5);
+        const QColor red =
+            qvariant_cast<QColor>(ledger->model()->index(0, 3).data(Qt::ForegroundRole));
+        QVERIFY(red.isValid());
+        QVERIFY(contrastRatio(red, base) >= 4.5);
+
+        follow->trigger();
+        QCOMPARE(QApplication::palette().color(QPalette::Base),
+                 ui::lookPalette().color(QPalette::Base));
+        QCOMPARE(settings::text(settings::kDesktopColours), QStringLiteral("0"));
+        exitWindow(window, prompts);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        ui::setDesktopPalette(ui::lookPalette());
     }
 };
 

@@ -95,6 +95,7 @@ private slots:
     void calculatorStartsTheFirstThatRuns_data();
     void calculatorStartsTheFirstThatRuns();
     void calculatorSettingReplacesTheList();
+    void calculatorFailureSaysWhatToDo();
 };
 
 void UpdateAndCalculatorTest::init() {
@@ -408,6 +409,30 @@ void UpdateAndCalculatorTest::calculatorSettingReplacesTheList() {
     settings->setValue(QStringLiteral("Settings/Calculator"), QStringLiteral("/nonexistent/calc"));
     settings->sync();
     QVERIFY(!fenmoor::startCalculator()); // the user's choice failing is not hidden by a fallback
+}
+
+// When no calculator starts, the message says what to do on this system: which programs were
+// tried, or which one the settings named, and where that setting lives.
+void UpdateAndCalculatorTest::calculatorFailureSaysWhatToDo() {
+    auto settings = fenmoor::openSettings();
+    settings->remove(QStringLiteral("Settings/Calculator"));
+    settings->sync();
+    const QString file = settings->fileName();
+    QCOMPARE(fenmoor::calculatorFailureMessage(),
+             QStringLiteral("There is a problem executing Calculator.\rNone of the calculator "
+                            "programs gnome-calculator, kcalc, galculator, qalculate-gtk or xcalc "
+                            "could be started.\rInstall one of them with your distribution's "
+                            "software manager, or name the command of your own calculator as the "
+                            "value \"Calculator\" of the section [Settings] in ") +
+                 file + QLatin1Char('.'));
+    settings->setValue(QStringLiteral("Settings/Calculator"), QStringLiteral("/nonexistent/calc"));
+    settings->sync();
+    QCOMPARE(fenmoor::calculatorFailureMessage(),
+             QStringLiteral("There is a problem executing Calculator.\rThe calculator named in "
+                            "the settings, \"/nonexistent/calc\", did not start.\rCorrect the "
+                            "value \"Calculator\" of the section [Settings] in ") +
+                 file + QStringLiteral(", or remove it to try the usual calculator programs."));
+    QVERIFY(!fenmoor::calculatorFailureMessage().contains(QStringLiteral("Control Panel")));
 }
 
 FENMOOR_GUI_TEST_MAIN(UpdateAndCalculatorTest)

@@ -6,6 +6,7 @@
 #include "Shots.h"
 #include "Widgets.h"
 #include "archive/BackupArchive.h"
+#include "common/Folders.h"
 #include "common/Settings.h"
 #include "store/Store.h"
 #include "support/Files.h"
@@ -146,19 +147,23 @@ void TidewellWindowTest::layoutIsFixed() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.objectName(), QStringLiteral("TfrmMain"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Fenmoor Tidewell"));
-    QCOMPARE(window.size(), QSize(419, 140));
+    // The designed places, grown alike where Fenmoor's font needs more room than the designed
+    // small one; never smaller.
+    QCOMPARE(window.size(), window.scaled(QRect(0, 0, 419, 140)).size());
+    QVERIFY(window.width() >= 419 && window.height() >= 140);
+    QCOMPARE(window.font(), QApplication::font());
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
     auto* widget = window.findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), place);
+    QCOMPARE(widget->geometry(), window.scaled(place));
     QVERIFY(widget->isVisible());
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(shownText(button), caption);
         QCOMPARE(button->isDefault(), name == QLatin1String("btnExit"));
         // The caption fits its button with room on both sides.
-        QVERIFY(button->fontMetrics().horizontalAdvance(caption) + 6 <= place.width());
+        QVERIFY(button->fontMetrics().horizontalAdvance(caption) + 6 <= button->width());
     } else {
         auto* bar = qobject_cast<QProgressBar*>(widget);
         QVERIFY(bar);
@@ -172,7 +177,7 @@ void TidewellWindowTest::theArchiveListHasItsColumnsAndNoArea() {
     Tidewell tidewell;
     auto* list = tidewell.child<QTreeWidget>("ListView");
     QVERIFY(list);
-    QCOMPARE(list->geometry(), QRect(344, 56, 0, 0));
+    QCOMPARE(list->geometry(), tidewell.window->scaled(QRect(344, 56, 0, 0)));
     QCOMPARE(list->focusPolicy(), Qt::NoFocus);
     QCOMPARE(list->columnCount(), 7);
     const QStringList titles{"Name", "Type", "Modified", "Size", "Ratio", "Packed", "Path"};
@@ -276,7 +281,8 @@ void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
         .expect(Kind::Plain, QStringLiteral("Finished backing up ") + archive);
     tidewell.click("btnBackup");
     FENMOOR_VERIFY_PROMPTS(prompts);
-    QCOMPARE(prompts.asked().first().startPath, tidewell.window->programFolder());
+    // Nothing remembered: the user's documents, never the program folder.
+    QCOMPARE(prompts.asked().first().startPath, fenmoor::dialogStartFolder(QString()));
 
     const QStringList entries{"budget.dat", "budget.idx", "expense.dat", "expense.idx", "file.dat",
                               "file.idx",   "income.dat", "income.idx",  "notes.blb"};
@@ -323,18 +329,18 @@ void TidewellWindowTest::backupStartsInTheRememberedFolderAndCopyStartsWhereBack
     tidewell.click("btnBackup");
     tidewell.click("btnCopy");
     FENMOOR_VERIFY_PROMPTS(prompts);
-    QCOMPARE(prompts.asked()[0].startPath, first.path());
+    QCOMPARE(prompts.asked()[0].startPath, first.path() + QLatin1Char('/'));
     QCOMPARE(prompts.asked()[3].startPath, second.path());
     QCOMPARE(remembered(), second.path());
 
-    // A remembered folder that is gone: the program folder.
+    // A remembered folder that is gone: the user's documents.
     fenmoor::settings::setText(fenmoor::settings::kTidewellBackupFolder,
                                first.filePath(QStringLiteral("gone")));
     ScriptedPrompts again;
     again.expect(Kind::Folder, std::nullopt, pathAnswer(std::nullopt));
     tidewell.click("btnBackup");
     FENMOOR_VERIFY_PROMPTS(again);
-    QCOMPARE(again.asked()[0].startPath, tidewell.window->programFolder());
+    QCOMPARE(again.asked()[0].startPath, fenmoor::dialogStartFolder(QString()));
 }
 
 void TidewellWindowTest::backupCancelledWritesAndRemembersNothing() {
@@ -362,9 +368,7 @@ void TidewellWindowTest::backupOrRepairWithoutDataSaysSoAndEndsTheProgram() {
     tidewell.window->show();
     QSignalSpy ending(tidewell.window.get(), &TidewellWindow::programEnding);
     ScriptedPrompts prompts;
-    prompts.expectError(QStringLiteral("The data files in \n\n") + tidewell.dataFolder() +
-                        QStringLiteral("\n\nare missing.  Reinstall  the program or \r\n"
-                                       "Restore the data from a backup and try again."));
+    prompts.expectError(fenmoor::tidewell::missingDataMessage(tidewell.dataFolder()));
     tidewell.click(button.toLatin1().constData());
     FENMOOR_VERIFY_PROMPTS(prompts);
     QCOMPARE(ending.size(), 1);
@@ -426,7 +430,7 @@ void TidewellWindowTest::restoreAsksForEachExistingFile() {
     tidewell.click("btnRestore");
     FENMOOR_VERIFY_PROMPTS(prompts);
     QCOMPARE(prompts.asked()[1].filters, fenmoor::tidewell::kArchiveFilters);
-    QCOMPARE(prompts.asked()[1].startPath, tidewell.window->programFolder());
+    QCOMPARE(prompts.asked()[1].startPath, fenmoor::restoreStartFolder(QString()));
 
     const auto after = folderFiles(tidewell.data.path());
     QCOMPARE(after.size(), size_t(8)); // no staging left behind

@@ -1,6 +1,8 @@
 #include "ui/Style.h"
 
 #include "GuiTestMain.h"
+#include "common/Settings.h"
+#include "document/Colours.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,23 +10,27 @@
 #include <QToolTip>
 #include <cmath>
 
+using fenmoor::contrastRatio;
 using fenmoor::ui::Look;
 
 namespace {
 
-double luminance(const QColor& colour) {
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
+// A dark desktop as a desktop theme gives it: dark windows and grids, light text, a blue
+// selection; and a light one, Qt's own default.
+QPalette darkDesktop() {
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
 }
 
-// Contrast ratio as the accessibility guidelines define it: 1 (none) to 21 (black on white).
-double contrast(const QColor& a, const QColor& b) {
-    const double x = luminance(a);
-    const double y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+QPalette lightDesktop() {
+    return QPalette(Qt::white, QColor(0xef, 0xef, 0xef));
 }
 
 // Where the opaque pixels of a picture sit, from 0 (top row) to 1 (bottom row); -1 if none.
@@ -52,14 +58,18 @@ class StyleTest : public QObject {
 private slots:
     void textStaysReadable_data();
     void textStaysReadable();
+    void drawnColoursStayReadable_data();
+    void drawnColoursStayReadable();
     void applyStyleGivesFusionWithTheLook_data();
     void applyStyleGivesFusionWithTheLook();
+    void desktopColoursFollowTheSetting_data();
+    void desktopColoursFollowTheSetting();
+    void picturesAreDrawnForTwiceTheSize();
     void everyPictureIsBundledInItsSizes();
     void sortIndicatorsPointTheRightWay();
 };
 
 void StyleTest::textStaysReadable_data() {
-    QTest::addColumn<Look>("look");
     QTest::addColumn<QPalette::ColorGroup>("group");
     QTest::addColumn<QPalette::ColorRole>("text");
     QTest::addColumn<QPalette::ColorRole>("background");
@@ -91,47 +101,89 @@ void StyleTest::textStaysReadable_data() {
         {"disabled selection", QPalette::Disabled, QPalette::HighlightedText, QPalette::Highlight,
          3.0},
     };
-    for (Look look : {Look::Fenmoor, Look::Tidewell}) {
-        for (const Pair& pair : pairs) {
-            QTest::addRow("%s: %s", look == Look::Fenmoor ? "Fenmoor" : "Tidewell", pair.name)
-                << look << pair.group << pair.text << pair.background << pair.minimum;
-        }
-    }
+    for (const Pair& pair : pairs)
+        QTest::addRow("%s", pair.name)
+            << pair.group << pair.text << pair.background << pair.minimum;
 }
 
 void StyleTest::textStaysReadable() {
-    QFETCH(Look, look);
     QFETCH(QPalette::ColorGroup, group);
     QFETCH(QPalette::ColorRole, text);
     QFETCH(QPalette::ColorRole, background);
     QFETCH(double, minimum);
 
-    const QPalette palette = fenmoor::ui::lookPalette(look);
-    const double ratio = contrast(palette.color(group, text), palette.color(group, background));
+    const QPalette palette = fenmoor::ui::lookPalette();
+    const double ratio =
+        contrastRatio(palette.color(group, text), palette.color(group, background));
     QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("contrast %1 between %2 and %3")
                                               .arg(ratio, 0, 'f', 2)
                                               .arg(palette.color(group, text).name(),
                                                    palette.color(group, background).name())));
 }
 
+// The colours the program draws itself on a palette it does not choose: the red of negative
+// balances in the grids, and the grid font's stored colour (black by design, red or a pale
+// grey by the user's choice), on the programs' own look and on light and dark desktops.
+void StyleTest::drawnColoursStayReadable_data() {
+    QTest::addColumn<QColor>("wanted");
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QPalette::ColorRole>("background");
+    const std::pair<const char*, QPalette> palettes[] = {{"own look", fenmoor::ui::lookPalette()},
+                                                         {"light desktop", lightDesktop()},
+                                                         {"dark desktop", darkDesktop()}};
+    const std::pair<const char*, QColor> fonts[] = {
+        {"black font", Qt::black}, {"red font", Qt::red}, {"pale font", QColor(0xdd, 0xdd, 0xdd)}};
+    for (const auto& [name, palette] : palettes) {
+        for (const auto role : {QPalette::Base, QPalette::AlternateBase}) {
+            const char* rows = role == QPalette::Base ? "rows" : "alternate rows";
+            QTest::addRow("negative balance, %s, %s", name, rows) << QColor() << palette << role;
+            for (const auto& [font, colour] : fonts)
+                QTest::addRow("%s, %s, %s", font, name, rows) << colour << palette << role;
+        }
+    }
+}
+
+void StyleTest::drawnColoursStayReadable() {
+    QFETCH(QColor, wanted);
+    QFETCH(QPalette, palette);
+    QFETCH(QPalette::ColorRole, background);
+    const QColor ground = palette.color(QPalette::Active, background);
+    const QColor drawn = wanted.isValid() ? fenmoor::readableOn(wanted, ground)
+                                          : fenmoor::negativeAmountColour(ground);
+    const double ratio = contrastRatio(drawn, ground);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1 between %2 and %3")
+                                          .arg(ratio, 0, 'f', 2)
+                                          .arg(drawn.name(), ground.name())));
+    // A colour changed to be read keeps its hue: red stays red.
+    const QColor reference = wanted.isValid() ? wanted : QColor(Qt::red);
+    if (reference.hslHue() >= 0)
+        QCOMPARE(drawn.hslHue(), reference.hslHue());
+    // One that reads already is left as chosen.
+    if (wanted.isValid() && contrastRatio(wanted, ground) >= 4.5)
+        QCOMPARE(drawn, wanted);
+}
+
 void StyleTest::applyStyleGivesFusionWithTheLook_data() {
-    QTest::addColumn<Look>("look");
+    QTest::addColumn<Look>("program");
     QTest::addColumn<Look>("other");
     QTest::newRow("Fenmoor") << Look::Fenmoor << Look::Tidewell;
     QTest::newRow("Tidewell") << Look::Tidewell << Look::Fenmoor;
 }
 
+// Both programs wear the same look; only their icons differ.
 void StyleTest::applyStyleGivesFusionWithTheLook() {
-    QFETCH(Look, look);
+    QFETCH(Look, program);
     QFETCH(Look, other);
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    fenmoor::ui::setDesktopPalette(lightDesktop());
+    fenmoor::openSettings()->remove(fenmoor::settings::path(fenmoor::settings::kDesktopColours));
 
-    // Applied over the other look, so that nothing left from a first call passes for success.
+    // Applied over the other program's, so that nothing left from a first call passes.
     QVERIFY(fenmoor::ui::applyStyle(*app, other));
-    QVERIFY(fenmoor::ui::applyStyle(*app, look));
+    QVERIFY(fenmoor::ui::applyStyle(*app, program));
 
     QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
-    const QPalette expected = fenmoor::ui::lookPalette(look);
+    const QPalette expected = fenmoor::ui::lookPalette();
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Highlight, QPalette::Button}) {
         QCOMPARE(QApplication::palette().color(QPalette::Active, role),
                  expected.color(QPalette::Active, role));
@@ -140,12 +192,79 @@ void StyleTest::applyStyleGivesFusionWithTheLook() {
              expected.color(QPalette::Disabled, QPalette::WindowText));
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase),
              expected.color(QPalette::ToolTipBase));
-    QVERIFY(fenmoor::ui::lookPalette(look).color(QPalette::Window) !=
-            fenmoor::ui::lookPalette(other).color(QPalette::Window));
 
-    const QIcon programIcon = fenmoor::ui::icon(look == Look::Fenmoor ? QStringLiteral("fenmoor")
-                                                                      : QStringLiteral("tidewell"));
+    const QIcon programIcon = fenmoor::ui::icon(
+        program == Look::Fenmoor ? QStringLiteral("fenmoor") : QStringLiteral("tidewell"));
     QCOMPARE(QApplication::windowIcon().pixmap(64).toImage(), programIcon.pixmap(64).toImage());
+}
+
+void StyleTest::desktopColoursFollowTheSetting_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QString>("stored"); // "Settings"/"DesktopColours"; null: never set
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("unset, light desktop") << lightDesktop() << QString() << false;
+    QTest::newRow("unset, dark desktop") << darkDesktop() << QString() << true;
+    QTest::newRow("off on a dark desktop") << darkDesktop() << "0" << false;
+    QTest::newRow("on on a light desktop") << lightDesktop() << "1" << true;
+    QTest::newRow("not a choice: the desktop decides") << darkDesktop() << "maybe" << true;
+}
+
+void StyleTest::desktopColoursFollowTheSetting() {
+    QFETCH(QPalette, desktop);
+    QFETCH(QString, stored);
+    QFETCH(bool, follows);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    fenmoor::ui::setDesktopPalette(desktop);
+    {
+        auto settings = fenmoor::openSettings();
+        if (stored.isNull())
+            settings->remove(fenmoor::settings::path(fenmoor::settings::kDesktopColours));
+        else
+            fenmoor::settings::setText(*settings, fenmoor::settings::kDesktopColours, stored);
+    }
+    QCOMPARE(fenmoor::ui::followsDesktopColours(), follows);
+    QVERIFY(fenmoor::ui::applyStyle(*app, Look::Fenmoor));
+    const QPalette expected = follows ? desktop : fenmoor::ui::lookPalette();
+    QCOMPARE(QApplication::palette().color(QPalette::Base), expected.color(QPalette::Base));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), expected.color(QPalette::Window));
+
+    // Switching it is remembered for both programs and takes effect at once.
+    fenmoor::ui::setFollowDesktopColours(!follows);
+    QCOMPARE(fenmoor::ui::followsDesktopColours(), !follows);
+    const QPalette switched = !follows ? desktop : fenmoor::ui::lookPalette();
+    QCOMPARE(QApplication::palette().color(QPalette::Base), switched.color(QPalette::Base));
+    QCOMPARE(QToolTip::palette().color(QPalette::Window), switched.color(QPalette::Window));
+    fenmoor::openSettings()->remove(fenmoor::settings::path(fenmoor::settings::kDesktopColours));
+}
+
+// At 200 % a toolbar picture is drawn from pixels made for that size, not blown up: the 64-pixel
+// drawing for 32, the 32-pixel one for 16, and the sort arrows' own doubles.
+void StyleTest::picturesAreDrawnForTwiceTheSize() {
+    fenmoor::ui::initResources();
+    for (const QString& name : kToolbarPictures) {
+        const QIcon icon = fenmoor::ui::icon(name);
+        const QImage drawn64(QStringLiteral(":/icons/32/%1@2x.png").arg(name));
+        QCOMPARE(drawn64.size(), QSize(64, 64));
+        QVERIFY2(inkHeight(drawn64) > 0, qPrintable(name));
+        if (!fenmoor::ui::themeIconName(name).isEmpty())
+            continue; // a desktop theme may draw this one
+        QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(drawn64.format()),
+                 drawn64);
+        QImage drawn32(QStringLiteral(":/icons/32/%1.png").arg(name));
+        drawn32.setDevicePixelRatio(2.0); // the 32-pixel drawing, shown as 16 at 200 %
+        const QImage shown16 =
+            icon.pixmap(QSize(16, 16), 2.0).toImage().convertToFormat(drawn32.format());
+        QVERIFY2(shown16 == drawn32, qPrintable(name));
+    }
+    for (const char* arrow : {"sort-up", "sort-down"}) {
+        const QImage drawn(QStringLiteral(":/icons/sort/%1@2x.png").arg(QLatin1String(arrow)));
+        QCOMPARE(drawn.size(), QSize(32, 32));
+        QCOMPARE(fenmoor::ui::icon(QLatin1String(arrow))
+                     .pixmap(QSize(16, 16), 2.0)
+                     .toImage()
+                     .convertToFormat(drawn.format()),
+                 drawn);
+    }
 }
 
 void StyleTest::everyPictureIsBundledInItsSizes() {
@@ -161,7 +280,8 @@ void StyleTest::everyPictureIsBundledInItsSizes() {
     }
     for (const QString& name : {QStringLiteral("fenmoor"), QStringLiteral("tidewell")}) {
         const QList<QSize> sizes = fenmoor::ui::icon(name).availableSizes();
-        QVERIFY2(sizes.contains(QSize(64, 64)) && sizes.contains(QSize(256, 256)),
+        QVERIFY2(sizes.contains(QSize(64, 64)) && sizes.contains(QSize(128, 128)) &&
+                     sizes.contains(QSize(256, 256)),
                  qPrintable(name));
     }
     QVERIFY(fenmoor::ui::icon(QStringLiteral("no-such-picture")).isNull());

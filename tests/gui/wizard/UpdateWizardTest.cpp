@@ -1,3 +1,4 @@
+#include "AutomaticBackups.h"
 #include "GuiTestMain.h"
 #include "MainWindowDriver.h"
 #include "ModalDriver.h"
@@ -5,6 +6,8 @@
 #include "ScriptedPrompts.h"
 #include "Shots.h"
 #include "Widgets.h"
+#include "archive/BackupArchive.h"
+#include "common/Folders.h"
 #include "common/Settings.h"
 #include "engine/Schedule.h"
 #include "shell/MainWindow.h"
@@ -295,6 +298,64 @@ private slots:
             child<QTableView>(&window, QStringLiteral("BudgetGrid"))->model();
         QCOMPARE(ledger->index(0, 0).data().toString(), QStringLiteral("03/20/2024"));
         QCOMPARE(ledger->rowCount(), 1 + 9 + 9);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    // Finish rewrites the budget: the data as it was is backed up first, without asking. When
+    // that cannot be written the user is asked, and No leaves the wizard open and the store
+    // as it was.
+    void finishBacksTheDataUpFirst_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("written") << true << true;
+        QTest::newRow("failed, go on") << false << true;
+        QTest::newRow("failed, stay") << false << false;
+    }
+
+    void finishBacksTheDataUpFirst() {
+        QFETCH(bool, writable);
+        QFETCH(bool, goOn);
+        const QString backups = automaticBackupFolder();
+        QVERIFY(resetAutomaticBackups(!writable));
+        WizardData data;
+        QByteArray before; // the store's files as Finish finds them
+        data.close();
+        ScriptedPrompts prompts;
+        MainWindow window(data.folder(), data.clock);
+        showChoosing(window);
+        if (!writable)
+            prompts.expectConfirm(blockedBackupQuestion(), goOn);
+        bool stayedOpen = false;
+        whenModal(QStringLiteral("TfrmUpdate"), [&](QWidget* wizard) {
+            clickChild(wizard, QStringLiteral("btnNext_Welcome"));
+            clickChild(wizard, QStringLiteral("btnNext_Income"));
+            before = data.files();
+            clickChild(wizard, QStringLiteral("btnFinish_Expense"));
+            stayedOpen = wizard->isVisible();
+            if (stayedOpen)
+                clickChild(wizard, QStringLiteral("btnCancel_Expense"));
+        });
+        child<QAction>(&window, QStringLiteral("Update"))->trigger();
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        QCOMPARE(stayedOpen, !goOn);
+
+        window.document().closeStore();
+        QCOMPARE(data.files() == before, !goOn);
+        if (writable) {
+            const QStringList written = automaticBackups();
+            QCOMPARE(written, QStringList{QStringLiteral("fenmoor3backup03202024_1.zip")});
+            // The archive holds the store as it was before Finish.
+            QTemporaryDir restored;
+            archive::restoreArchive(QDir(backups).filePath(written[0]), restored.path());
+            QByteArray all;
+            for (const char* name : {"file.dat", "income.dat", "expense.dat", "budget.dat"})
+                all += test::fileBytes(QDir(restored.path()).filePath(QLatin1String(name)));
+            QCOMPARE(all, before);
+        }
+        QFile::remove(backups.chopped(1));
+        // Nothing is asked at exit: the backups were this test's subject.
+        settings::setText(settings::kKeepBackups, QStringLiteral("0"));
+        exitWindow(window, prompts);
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 };

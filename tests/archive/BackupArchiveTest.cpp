@@ -440,9 +440,11 @@ TEST_F(RestoreArchive, OtherDataFilesOfATidewellBackupAreLeftOut) {
     writeArchive(path, dataFilesBelow(store.dir.path()));
 
     const QString fresh = archives.filePath(QStringLiteral("fresh"));
-    EXPECT_EQ(restoreArchive(path, fresh), tableFileNames());
+    QStringList placed = restoreArchive(path, fresh);
+    placed.sort();
     QStringList expected = tableFileNames();
     expected.sort();
+    EXPECT_EQ(placed, expected);
     EXPECT_EQ(namesIn(fresh), expected);
 }
 

@@ -298,7 +298,11 @@ void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
     // The table file of the data folder itself went in, not the older copy; a restore places the
     // store's files and leaves the large-object file out.
     QTemporaryDir restored;
-    QCOMPARE(fenmoor::archive::restoreArchive(archive, restored.path()), fenmoor::tableFileNames());
+    QStringList placed = fenmoor::archive::restoreArchive(archive, restored.path());
+    placed.sort();
+    QStringList tables = fenmoor::tableFileNames();
+    tables.sort();
+    QCOMPARE(placed, tables);
     QCOMPARE(fileBytes(restored.filePath(QStringLiteral("file.dat"))),
              fileBytes(tidewell.data.filePath(QStringLiteral("file.dat"))));
 

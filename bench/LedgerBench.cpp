@@ -10,10 +10,13 @@
 #include "RawLedger.h"
 #include "Summary.h"
 #include "engine/ItemCommands.h"
+#include "engine/Posting.h"
 #include "engine/Schedule.h"
 #include "store/LedgerTable.h"
+#include "store/OccurrenceTable.h"
 
 #include <QDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -49,14 +52,7 @@ ItemFields onceItemNearEnd() {
 }
 
 int occurrenceCount(const ItemFields& fields) {
-    int count = 0;
-    for (Date date = fields.begin; date <= fields.end;
-         date = nextIntervalDate(date, fields.interval)) {
-        ++count;
-        if (fields.interval == interval::kOnce)
-            break;
-    }
-    return count;
+    return static_cast<int>(plannedDates(fields.begin, fields.end, fields.interval).size());
 }
 
 // The rows the engine writes for an item, worked out ahead, with keys from the session's own
@@ -71,12 +67,9 @@ RawItem rawItemFor(const ItemFields& fields) {
     item.begin = fields.begin.days();
     item.end = fields.end.days();
     item.amount = fields.amount.toDouble();
-    for (Date date = fields.begin; date <= fields.end;
-         date = nextIntervalDate(date, fields.interval)) {
+    for (const Date date : plannedDates(fields.begin, fields.end, fields.interval)) {
         item.entryIds.push_back(session.newRecordId().toStdString());
         item.entryDates.push_back(date.days());
-        if (fields.interval == interval::kOnce)
-            break;
     }
     return item;
 }
@@ -149,6 +142,56 @@ void sqliteRead(benchmark::State& state) {
     });
 }
 
+// (e) The weekly item of (a) posted again, as every command on it posts it, once with 50 of its
+// occurrences changed (their amounts or days, never skipped, so that both post as many entries)
+// and once with none: the changes must cost next to nothing. Only the posting is timed; the
+// removal of the old entries before it and the rollback after it are not.
+constexpr int kChangedOccurrences = 50;
+
+void postWeekly(benchmark::State& state, int changes) {
+    guarded(state, [&] {
+        Session& session = fixture->session();
+        const ItemFields fields = weeklyItem();
+        const QString id = addItem(session, ItemKind::Expense, fields);
+        const std::vector<Date> planned = plannedDates(fields.begin, fields.end, fields.interval);
+        if (planned.size() < static_cast<size_t>(changes))
+            throw std::runtime_error("the weekly item has too few occurrences to change");
+        {
+            Command command(session);
+            OccurrenceTable table(fixture->db());
+            const size_t step = planned.size() / static_cast<size_t>(std::max(changes, 1));
+            for (int i = 0; i < changes; ++i) {
+                const Date day = planned[static_cast<size_t>(i) * step];
+                OccurrenceChange change{id, fixture->budgetId(), day, std::nullopt, std::nullopt};
+                if (i % 2 == 0)
+                    change.amount = 61.5;
+                else
+                    change.date = day.addDays(2);
+                table.put(change);
+            }
+            // Posted with its changes, as the command that stored them would have: each
+            // iteration then replaces the item's entries by the same ones, as every re-posting in
+            // use does, with or without changes.
+            deleteItemEntries(session, id);
+            postItem(session, ItemKind::Expense, id);
+            command.commit();
+        }
+        for (auto _ : state) {
+            state.PauseTiming();
+            {
+                Command command(session); // never committed: every iteration meets the same store
+                deleteItemEntries(session, id);
+                state.ResumeTiming();
+                postItem(session, ItemKind::Expense, id);
+                state.PauseTiming();
+            }
+            state.ResumeTiming();
+        }
+        deleteItem(session, ItemKind::Expense, id);
+        expectEntries(kLedgerEntries, "after the undo");
+    });
+}
+
 // (d) Each program prints the whole ledger to /dev/null as a child process of its own.
 void peakRss(benchmark::State& state, const std::vector<std::string>& arguments) {
     guarded(state, [&] {
@@ -192,6 +235,10 @@ void registerBenchmarks() {
                            Add{"b/sqlite_add_once_item_near_end", sqliteAdd, onceItemNearEnd, 31}})
         timed(benchmark::RegisterBenchmark(add.name, add.body, add.fieldsOf, add.name), 1,
               add.repetitions);
+    timed(benchmark::RegisterBenchmark("e/fenmoor_post_weekly_item_50_changes", postWeekly,
+                                       kChangedOccurrences),
+          5, 9);
+    timed(benchmark::RegisterBenchmark("e/fenmoor_post_weekly_item", postWeekly, 0), 5, 9);
     timed(benchmark::RegisterBenchmark("c/fenmoor_read_ledger", engineRead), 3, 7);
     timed(benchmark::RegisterBenchmark("c/sqlite_read_ledger", sqliteRead), 3, 7);
 
@@ -235,6 +282,10 @@ std::vector<SummaryLine> summaryLines() {
          SummaryLine::Target::RatioAtMost, 2.0},
         {"(d) peak memory, fenmoor-cli ledger > /dev/null", "d/fenmoor_cli_ledger_peak_rss",
          "d/sqlite_print_ledger_peak_rss", "peak_MB", "MB", SummaryLine::Target::ValueBelow, 64.0},
+        {"(e) post the weekly item: " + std::to_string(kChangedOccurrences) +
+             " changed occurrences vs none",
+         "e/fenmoor_post_weekly_item_50_changes", "e/fenmoor_post_weekly_item", "", "ms",
+         SummaryLine::Target::RatioAtMost, 1.2},
     };
 }
 

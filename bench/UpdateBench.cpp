@@ -8,6 +8,7 @@
 #include "BenchStart.h"
 #include "Guarded.h"
 #include "Summary.h"
+#include "common/StoreTables.h"
 #include "engine/ItemCommands.h"
 #include "engine/SaveBudgetAs.h"
 #include "engine/Schedule.h"
@@ -32,8 +33,6 @@ using namespace fenmoor::bench;
 
 namespace {
 
-const char* const kTableFiles[] = {"file.dat",    "file.idx",    "income.dat", "income.idx",
-                                   "expense.dat", "expense.idx", "budget.dat", "budget.idx"};
 const Date kBegin = Date::fromYmd(2020, 1, 1);
 const Date kEnd = Date::fromYmd(2025, 12, 31);
 const Date kUpdateDate = Date::fromYmd(2021, 1, 1);
@@ -83,9 +82,8 @@ struct Work {
     std::unique_ptr<Session> session;
 
     Work() {
-        for (const char* name : kTableFiles)
-            QFile::copy(QDir(pristine->dir.path()).filePath(QLatin1String(name)),
-                        dir.filePath(QLatin1String(name)));
+        for (const QString& name : tableFileNames())
+            QFile::copy(QDir(pristine->dir.path()).filePath(name), dir.filePath(name));
         store = Store::open(dir.path());
         session = std::make_unique<Session>(*store, clock);
         session->setCurrentBudget(pristine->budgetId);

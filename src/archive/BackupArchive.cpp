@@ -226,10 +226,24 @@ QString readOnlyUri(const QString& path) {
            QStringLiteral("?mode=ro");
 }
 
-// Empty when `path` is a sound table file of `table`: an SQLite database that passes its full
-// integrity check, holds the table with every field, and holds no trigger or view (which would
-// run their own SQL when the store is used); otherwise what is wrong with it.
-QString tableFileProblem(const QString& path, const StoreTable& table) {
+// Empty when the table file open on `db` holds `table` with every field a store of `version` has;
+// otherwise what is missing. A field added since is added when the store is next opened.
+QString fieldProblem(sqlite::Database& db, const StoreTable& table, int version) {
+    const QStringList present = sqlite::columnsOf(db.handle(), table.name);
+    if (present.isEmpty())
+        return QStringLiteral("it holds no table %1").arg(table.name);
+    for (const TableColumn& field : table.columnsIn(std::max(version, table.addedIn))) {
+        if (!present.contains(field.name, Qt::CaseInsensitive))
+            return QStringLiteral("its table %1 has no field %2").arg(table.name, field.name);
+    }
+    return {};
+}
+
+// Empty when `path` is a sound table file of `table` in a store of `version`: an SQLite database
+// that passes its full integrity check, holds the table with every field a store of that version
+// has, and holds no trigger or view (which would run their own SQL when the store is used);
+// otherwise what is wrong with it.
+QString tableFileProblem(const QString& path, const StoreTable& table, int version) {
     try {
         sqlite::Database db = sqlite::Database::openReadOnly(path);
         sqlite::Statement integrity(db.handle(), "PRAGMA integrity_check(1)");
@@ -242,24 +256,35 @@ QString tableFileProblem(const QString& path, const StoreTable& table) {
                 .firstRow([](const auto& row) { return row.text(0); });
         if (code)
             return QStringLiteral("it holds the %1, which the store never has").arg(*code);
-        const QStringList present = sqlite::columnsOf(db.handle(), table.name);
-        if (present.isEmpty())
-            return QStringLiteral("it holds no table %1").arg(table.name);
-        for (const TableColumn& field : table.columns) {
-            if (!present.contains(field.name, Qt::CaseInsensitive))
-                return QStringLiteral("its table %1 has no field %2").arg(table.name, field.name);
-        }
-        return {};
+        return fieldProblem(db, table, version);
     } catch (const sqlite::SqliteError& e) {
         return e.message();
     }
 }
 
+// Empty when each file of `paths` (a table file of each table of a store of `version`) holds
+// every field that version has; otherwise what is missing. A file that cannot be read is no
+// problem here.
+QString fieldsProblem(const std::vector<std::pair<const StoreTable*, QString>>& paths,
+                      int version) {
+    for (const auto& [table, path] : paths) {
+        try {
+            sqlite::Database db = sqlite::Database::openReadOnly(path);
+            const QString problem = fieldProblem(db, *table, version);
+            if (!problem.isEmpty())
+                return QStringLiteral("%1: %2").arg(table->dataFileName(), problem);
+        } catch (const sqlite::SqliteError&) {
+        }
+    }
+    return {};
+}
+
 // Empty when the tables in `paths` (a table file of each table of the store) name each other:
-// every item and every ledger entry belongs to a budget, and every entry to an item of its budget
-// or to the budget itself (its beginning balance). Otherwise what is wrong. A file that cannot be
-// read is a problem only when `unreadable` says so: one kept from the data folder is the folder's
-// own (Tidewell's Repair mends it), not the archive's.
+// every item and every ledger entry belongs to a budget, every entry to an item of its budget or to
+// the budget itself (its beginning balance), and every changed occurrence to an item of its budget.
+// A table not in `paths` is one the store does not have yet. Otherwise what is wrong. A file that
+// cannot be read is a problem only when `unreadable` says so: one kept from the data folder is the
+// folder's own (Tidewell's Repair mends it), not the archive's.
 QString crossReferenceProblem(const std::vector<std::pair<const StoreTable*, QString>>& paths,
                               bool unreadable = true) {
     try {
@@ -272,28 +297,44 @@ QString crossReferenceProblem(const std::vector<std::pair<const StoreTable*, QSt
                 .run();
         }
         struct Check {
+            const char* rows; // the stem of the table whose rows are checked
             const char* sql;
             const char* problem;
         };
         static const Check kChecks[] = {
-            {"SELECT 1 FROM income.Income i WHERE NOT EXISTS "
+            {"income",
+             "SELECT 1 FROM income.Income i WHERE NOT EXISTS "
              "(SELECT 1 FROM file.File f WHERE f.FileID = i.FileID) LIMIT 1",
              "an income belongs to no budget"},
-            {"SELECT 1 FROM expense.Expense e WHERE NOT EXISTS "
+            {"expense",
+             "SELECT 1 FROM expense.Expense e WHERE NOT EXISTS "
              "(SELECT 1 FROM file.File f WHERE f.FileID = e.FileID) LIMIT 1",
              "an expense belongs to no budget"},
-            {"SELECT 1 FROM budget.Budget b WHERE NOT EXISTS "
+            {"budget",
+             "SELECT 1 FROM budget.Budget b WHERE NOT EXISTS "
              "(SELECT 1 FROM file.File f WHERE f.FileID = b.FileID) LIMIT 1",
              "a ledger entry belongs to no budget"},
-            {"SELECT 1 FROM budget.Budget b WHERE b.ID IS NOT NULL AND b.ID <> b.FileID "
+            {"budget",
+             "SELECT 1 FROM budget.Budget b WHERE b.ID IS NOT NULL AND b.ID <> b.FileID "
              "AND NOT EXISTS (SELECT 1 FROM income.Income i WHERE i.IncomeID = b.ID "
              "AND i.FileID = b.FileID) "
              "AND NOT EXISTS (SELECT 1 FROM expense.Expense e WHERE e.ExpenseID = b.ID "
              "AND e.FileID = b.FileID) LIMIT 1",
              "a ledger entry belongs to no item of its budget"},
+            {"occurrence",
+             "SELECT 1 FROM occurrence.Occurrence o "
+             "WHERE NOT EXISTS (SELECT 1 FROM income.Income i WHERE i.IncomeID = o.ItemID "
+             "AND i.FileID = o.FileID) "
+             "AND NOT EXISTS (SELECT 1 FROM expense.Expense e WHERE e.ExpenseID = o.ItemID "
+             "AND e.FileID = o.FileID) LIMIT 1",
+             "a changed occurrence belongs to no item of its budget"},
         };
         for (const Check& check : kChecks) {
-            if (sqlite::Statement(db.handle(), check.sql).step())
+            // A table a store of the archive's version does not have yet holds nothing.
+            const bool present = std::any_of(paths.begin(), paths.end(), [&](const auto& path) {
+                return path.first->stem == QLatin1String(check.rows);
+            });
+            if (present && sqlite::Statement(db.handle(), check.sql).step())
                 return QString::fromLatin1(check.problem);
         }
         return {};
@@ -321,8 +362,10 @@ struct Entry {
     zip_uint64_t size;
 };
 
-// The archive's entries, each one of the store's own files under its exact name, and every table
-// file there; anything else refuses the archive before a byte is unpacked.
+// The archive's entries, each one of the store's own files under its exact name, and the file of
+// every table each store has; anything else refuses the archive before a byte is unpacked. (The
+// file of a table added later may be missing from the backup of an older store; that is checked
+// once its version is known.)
 std::vector<Entry> storeEntries(zip_t* archive, const QString& archivePath) {
     const QStringList allowed = tableFileNames();
     std::vector<Entry> entries;
@@ -355,7 +398,7 @@ std::vector<Entry> storeEntries(zip_t* archive, const QString& archivePath) {
         entries.push_back({static_cast<zip_uint64_t>(i), stored, stat.mtime, stat.size});
     }
     for (const StoreTable& table : storeTables()) {
-        if (!names.contains(table.dataFileName()))
+        if (table.addedIn == 1 && !names.contains(table.dataFileName()))
             fail(QStringLiteral("The archive holds no %1.").arg(table.dataFileName()));
     }
     return entries;
@@ -438,21 +481,47 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
         });
     }
 
-    // Then check every table file before anything of the data folder is touched.
+    // Then check every table file before anything of the data folder is touched. The first one
+    // records the version of the store the archive holds, which says what the others must hold.
+    const QString mainFile = storeTables().front().dataFileName();
+    int version = 1;
+    try {
+        version = recordedStoreVersion(staged->path(mainFile));
+    } catch (const sqlite::SqliteError& e) {
+        fail(QStringLiteral("%1 in the archive is not a sound table file: %2.")
+                 .arg(mainFile, e.message()));
+    }
+    std::vector<const StoreTable*> absent; // tables the archive's store does not have yet
     for (const StoreTable& table : storeTables()) {
-        const QString problem = tableFileProblem(staged->path(table.dataFileName()), table);
+        if (!std::any_of(entries.begin(), entries.end(),
+                         [&](const Entry& e) { return e.name == table.dataFileName(); })) {
+            if (table.addedIn <= version)
+                fail(QStringLiteral("The archive holds no %1.").arg(table.dataFileName()));
+            absent.push_back(&table);
+            continue;
+        }
+        const QString problem =
+            tableFileProblem(staged->path(table.dataFileName()), table, version);
         if (!problem.isEmpty())
             fail(QStringLiteral("%1 in the archive is not a sound table file: %2.")
                      .arg(table.dataFileName(), problem));
     }
+    const auto isAbsent = [&absent](const StoreTable& table) {
+        return std::find(absent.begin(), absent.end(), &table) != absent.end();
+    };
 
-    // The archive's store must hang together on its own, before anything is asked.
+    // The archive's store must hang together on its own, before anything is asked. With the
+    // archive's first table file, the tables its store does not have yet go: kept, the folder's
+    // files of them would join the restored store with rows from after the backup. Without them,
+    // opening the store makes them anew.
     const auto storeOf = [&](const QStringList& fromArchive) {
         std::vector<std::pair<const StoreTable*, QString>> paths;
         for (const StoreTable& table : storeTables()) {
             const QString name = table.dataFileName();
-            paths.emplace_back(&table, fromArchive.contains(name) ? staged->path(name)
-                                                                  : data.filePath(name));
+            if (fromArchive.contains(name))
+                paths.emplace_back(&table, staged->path(name));
+            else if (!(isAbsent(table) && fromArchive.contains(mainFile)))
+                paths.emplace_back(&table, data.filePath(name));
         }
         return paths;
     };
@@ -473,6 +542,14 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
     // what is not there.
     if (chosen != all) {
         problem = crossReferenceProblem(storeOf(chosen), false);
+        // Nor may a table file of the archive lack a field the folder's store already has.
+        if (problem.isEmpty() && !chosen.contains(mainFile)) {
+            try {
+                problem =
+                    fieldsProblem(storeOf(chosen), recordedStoreVersion(data.filePath(mainFile)));
+            } catch (const sqlite::SqliteError&) {
+            }
+        }
         if (!problem.isEmpty())
             fail(QStringLiteral("The files chosen would not belong together: %1.").arg(problem));
     }
@@ -481,9 +558,11 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
     // opened; the folder's old one would describe another file.
     QStringList stale;
     for (const StoreTable& table : storeTables()) {
-        if (chosen.contains(table.dataFileName()) &&
-            !std::any_of(entries.begin(), entries.end(),
-                         [&](const Entry& e) { return e.name == table.definitionFileName(); }))
+        if (isAbsent(table) && chosen.contains(mainFile))
+            stale << table.dataFileName() << table.definitionFileName();
+        else if (chosen.contains(table.dataFileName()) &&
+                 !std::any_of(entries.begin(), entries.end(),
+                              [&](const Entry& e) { return e.name == table.definitionFileName(); }))
             stale << table.definitionFileName();
     }
     try {
@@ -497,6 +576,11 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
 }
 
 } // namespace
+
+int recordedStoreVersion(const QString& path) {
+    sqlite::Database db = sqlite::Database::openReadOnly(path);
+    return std::max(1, sqlite::userVersion(db));
+}
 
 QStringList restoreArchive(const QString& archivePath, const QString& dataFolder,
                            const std::function<bool(const QString& name)>& replace,

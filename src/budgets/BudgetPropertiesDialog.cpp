@@ -8,6 +8,7 @@
 #include "ui/MoneyBox.h"
 #include "ui/Prompts.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       edtFileDescription_(new QLineEdit), edtBegin_(new ui::DateBox), edtEnd_(new ui::DateBox),
       edtBalance_(new ui::MoneyBox), btnOk_(new QPushButton(tr("&OK"))),
-      btnCancel_(new QPushButton(tr("&Cancel"))) {
+      btnCancel_(new QPushButton(tr("&Cancel"))), grid_(new QGridLayout) {
     setObjectName(QStringLiteral("TfrmFile"));
     setWindowTitle(tr("Budget"));
 
@@ -47,7 +48,7 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     edtEnd_->setDate(values.end);
     edtBalance_->setAmount(values.balance);
 
-    auto* grid = new QGridLayout;
+    QGridLayout* grid = grid_;
     grid->setColumnStretch(1, 1);
     ui::addFormRow(*grid, 0, tr("Budget &Name"), edtFileDescription_);
     ui::addFormRow(*grid, 1, tr("&Begin Date"), edtBegin_);
@@ -73,6 +74,23 @@ BudgetFields BudgetPropertiesDialog::fields() const {
     // Read once every check passed: the balance box then holds an amount.
     return {edtFileDescription_->text(), edtBegin_->entry().date.value_or(Date()),
             edtEnd_->entry().date.value_or(Date()), edtBalance_->amount().value_or(Money())};
+}
+
+void BudgetPropertiesDialog::offerToContinueItems(bool checked) {
+    if (!chkContinue_) {
+        chkContinue_ = new QCheckBox(tr("&Continue the items into the new period"));
+        chkContinue_->setObjectName(QStringLiteral("chkContinue"));
+        chkContinue_->setToolTip(tr("Each item begins at its first occurrence in the new period "
+                                    "instead of keeping its dates"));
+        grid_->addWidget(chkContinue_, grid_->rowCount(), 1);
+        setTabOrder(edtBalance_, chkContinue_);
+        setTabOrder(chkContinue_, btnOk_);
+    }
+    chkContinue_->setChecked(checked);
+}
+
+bool BudgetPropertiesDialog::continueItems() const {
+    return chkContinue_ && chkContinue_->isChecked();
 }
 
 void BudgetPropertiesDialog::accept() {

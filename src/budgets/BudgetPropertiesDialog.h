@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -26,6 +28,10 @@ public:
     // The entries as accepted; only meaningful after the dialog ended with OK.
     BudgetFields fields() const;
 
+    // Save As asks, below the values, whether the items are continued into the new period.
+    void offerToContinueItems(bool checked);
+    bool continueItems() const;
+
     void accept() override;
 
 protected:
@@ -38,6 +44,8 @@ private:
     ui::MoneyBox* edtBalance_;
     QPushButton* btnOk_;
     QPushButton* btnCancel_;
+    QGridLayout* grid_;
+    QCheckBox* chkContinue_ = nullptr;
 };
 
 } // namespace fenmoor

@@ -13,10 +13,15 @@
 
 namespace fenmoor::cli {
 
-CliContext::CliContext(QString dataFolder)
-    : dataFolder_(std::move(dataFolder)), dateFormat_(storedDateFormat(*openSettings())) {}
+CliContext::CliContext(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
 CliContext::~CliContext() = default;
+
+const DateFormat& CliContext::dateFormat() {
+    if (!dateFormat_)
+        dateFormat_ = storedDateFormat(*openSettings());
+    return *dateFormat_;
+}
 
 Session& CliContext::session() {
     if (!session_) {
@@ -107,6 +112,11 @@ Error CliContext::explained(const sqlite::SqliteError& error) {
 void CliContext::printLine(const QStringList& fields) {
     const QByteArray line = fields.join(QLatin1Char('\t')).toUtf8() + '\n';
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+}
+
+void CliContext::printNote(const QString& text) {
+    const QByteArray line = text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
 }
 
 QString plainDate(Date date) {

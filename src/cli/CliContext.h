@@ -25,8 +25,9 @@ public:
     const QString& dataFolder() const { return dataFolder_; }
     // The open store's session. A folder without a store is an Error.
     Session& session();
-    // The program's short date format, as the settings keep it; dates in messages use it.
-    const DateFormat& dateFormat() const { return dateFormat_; }
+    // The program's short date format, as the settings keep it; dates in messages use it. Read
+    // on first use: most commands never need the settings.
+    const DateFormat& dateFormat();
 
     // A budget by its key or, when no budget has that key, its exact name (case-sensitive). A
     // name several budgets have is refused with their keys.
@@ -46,10 +47,12 @@ public:
 
     // One line of output: the fields joined by tabs.
     static void printLine(const QStringList& fields);
+    // A line on stderr about a command that went through (exit 0) but has more to say.
+    static void printNote(const QString& text);
 
 private:
     QString dataFolder_;
-    DateFormat dateFormat_;
+    std::optional<DateFormat> dateFormat_;
     SystemClock clock_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Session> session_;

@@ -31,6 +31,14 @@ const Option kName{"name", "NAME", "the name"};
 const Option kBegin{"begin", "DATE", "the first day (YYYY-MM-DD)"};
 const Option kEnd{"end", "DATE", "the last day (YYYY-MM-DD)"};
 const Option kBalance{"balance", "AMOUNT", "the beginning balance"};
+const Option kWeekend{"weekend", "keep|before|after",
+                      "what an occurrence on a Saturday or Sunday does: keeps the day (the "
+                      "default), moves to the Friday before or to the Monday after",
+                      Option::Optional, Values::Words};
+const Option kPlanned{"date", "PLANNED",
+                      "the occurrence's planned date (YYYY-MM-DD): the one its schedule gives, "
+                      "before any move off a weekend",
+                      Option::Required};
 
 Option required(Option option) {
     option.use |= Option::Required;
@@ -127,7 +135,8 @@ const std::vector<Command>& commands() {
                  required(kBegin),
                  required(kEnd),
                  {"interval", "NAME", "how often it falls due", Option::Required, Values::Interval},
-                 {"amount", "AMOUNT", "the amount of each occurrence", Option::Required}} +
+                 {"amount", "AMOUNT", "the amount of each occurrence", Option::Required},
+                 kWeekend} +
              kPassword,
          "adds an income or an expense to a budget and prints its key",
          "Adds an item with the checks of the item dialog, posts it into the ledger and prints "
@@ -140,11 +149,13 @@ const std::vector<Command>& commands() {
                  describedAs(kBegin, "the new first day"),
                  describedAs(kEnd, "the new last day"),
                  {"interval", "NAME", "the new interval", Option::Optional, Values::Interval},
-                 {"amount", "AMOUNT", "the new amount of each occurrence"}} +
+                 {"amount", "AMOUNT", "the new amount of each occurrence"},
+                 describedAs(kWeekend, "the new weekend rule (keep, before or after)")} +
              kPassword,
          "changes an income or an expense",
          "Changes what is given and keeps the rest, with the checks of the item dialog, and "
-         "posts the item anew.",
+         "posts the item anew. Its changed occurrences whose planned dates are still on its "
+         "schedule are kept; how many others were dropped is said on stderr.",
          runItemEdit},
         {{"item", "delete"},
          {{"ITEM"}},
@@ -157,9 +168,40 @@ const std::vector<Command>& commands() {
          Options{kBudget, kJson} + kPassword,
          "lists a budget's incomes and expenses",
          "Prints one line per item, incomes first: kind, key, name, first day, last day, "
-         "interval, amount and the total of its occurrences. JSON names them kind, key, name, "
-         "begin, end, interval, amount and total.",
+         "interval, amount, the total of its entries and its weekend rule (keep, before or "
+         "after). JSON names them kind, key, name, begin, end, interval, amount, total and "
+         "weekend.",
          runItemList},
+        {{"occurrence", "change"},
+         {{"ITEMKEY"}},
+         Options{kPlanned,
+                 {"amount", "AMOUNT", "the occurrence's own amount"},
+                 {"to", "DATE", "the occurrence's own date, within the budget's period"}} +
+             kPassword,
+         "changes one occurrence of an item",
+         "Gives one occurrence of an item its own amount, date or both, in place of any "
+         "earlier change or skip of it; the rest of the item stays as planned.",
+         runOccurrenceChange},
+        {{"occurrence", "skip"},
+         {{"ITEMKEY"}},
+         Options{kPlanned} + kPassword,
+         "skips one occurrence of an item",
+         "The occurrence posts nothing until it is restored.",
+         runOccurrenceSkip},
+        {{"occurrence", "restore"},
+         {{"ITEMKEY"}},
+         Options{kPlanned} + kPassword,
+         "puts one occurrence of an item back to the plan",
+         nullptr,
+         runOccurrenceRestore},
+        {{"occurrence", "list"},
+         {},
+         Options{kBudget, kJson} + kPassword,
+         "lists a budget's changed and skipped occurrences",
+         "Prints one line per changed occurrence, item by item in key order: item key, planned "
+         "date, new date or -, new amount or -, and skipped or changed. JSON names them item, "
+         "planned, date, amount and status.",
+         runOccurrenceList},
         {{"ledger"},
          {},
          Options{kBudget, kJson} + kPassword,
@@ -190,14 +232,19 @@ const std::vector<Command>& commands() {
          runUpdate},
         {{"save-as"},
          {},
-         Options{kBudget, describedAs(required(kName), "the copy's name"),
+         Options{kBudget,
+                 describedAs(required(kName), "the copy's name"),
                  describedAs(kBegin, "the copy's first day"),
                  describedAs(kEnd, "the copy's last day"),
-                 describedAs(kBalance, "the copy's beginning balance")} +
+                 describedAs(kBalance, "the copy's beginning balance"),
+                 {"continue", nullptr,
+                  "continues the items into the copy's period instead of keeping their dates"}} +
              kPassword,
          "copies a budget with its items and prints the copy's key",
          "Copies a budget and its items under a new name, as Save Budget As does; what is not "
-         "given takes the properties dialog's presets for a copy.",
+         "given takes the properties dialog's presets for a copy. With --continue each item "
+         "begins at its first occurrence in the new period, items with none left there are not "
+         "copied, and how many items were continued and left out is said on stderr.",
          runSaveAs},
         {{"backup"},
          {},

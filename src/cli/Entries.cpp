@@ -1,5 +1,6 @@
 #include "cli/Entries.h"
 
+#include "cli/Arguments.h"
 #include "common/Error.h"
 #include "store/Rows.h"
 
@@ -25,6 +26,32 @@ Money amountOf(const QString& text) {
 void checkNameLength(const QString& name) {
     if (name.size() > kMaxNameLength)
         throw Error(QStringLiteral("A name can have at most %1 characters.").arg(kMaxNameLength));
+}
+
+namespace {
+
+const std::pair<WeekendRule, QLatin1String> kWeekendWords[] = {
+    {WeekendRule::Keep, QLatin1String("keep")},
+    {WeekendRule::FridayBefore, QLatin1String("before")},
+    {WeekendRule::MondayAfter, QLatin1String("after")},
+};
+
+} // namespace
+
+QString weekendWord(WeekendRule rule) {
+    for (const auto& [known, word] : kWeekendWords) {
+        if (known == rule)
+            return word;
+    }
+    return QStringLiteral("keep");
+}
+
+WeekendRule weekendRuleOf(const QString& word) {
+    for (const auto& [rule, known] : kWeekendWords) {
+        if (word == known)
+            return rule;
+    }
+    throw UsageError(QStringLiteral("--weekend is keep, before or after, not \"%1\"").arg(word));
 }
 
 } // namespace fenmoor::cli

@@ -2,6 +2,7 @@
 
 #include "engine/Checks.h"
 #include "store/Money.h"
+#include "store/Rows.h"
 
 #include <QString>
 #include <optional>
@@ -18,5 +19,10 @@ void refuse(const std::optional<CheckFailure>& failure);
 Money amountOf(const QString& text);
 // Names are limited to what the dialogs' boxes hold.
 void checkNameLength(const QString& name);
+
+// An item's weekend rule as the command line names it: keep, before or after.
+QString weekendWord(WeekendRule rule);
+// The rule of a word; anything else is bad usage.
+WeekendRule weekendRuleOf(const QString& word);
 
 } // namespace fenmoor::cli

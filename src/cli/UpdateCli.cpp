@@ -98,7 +98,13 @@ int runSaveAs(CliContext& cli, const Arguments& args) {
     refuse(checkBudgetEntries(entries));
     checkNameLength(name);
     const BudgetFields fields{name, *entries.begin.date, *entries.end.date, amountOf(balance)};
-    CliContext::printLine({saveBudgetAs(cli.session(), fields)});
+    if (!args.flag(QStringLiteral("continue"))) {
+        CliContext::printLine({saveBudgetAs(cli.session(), fields)});
+        return 0;
+    }
+    const ContinuedCopy copy = continueBudgetAs(cli.session(), fields);
+    CliContext::printLine({copy.budgetId});
+    CliContext::printNote(continuedCopyMessage(copy));
     return 0;
 }
 

@@ -43,6 +43,8 @@ inline constexpr Key kExpenseSort{
     "ORDER BY Expense.ExpenseBegin ASC, Expense.ExpenseAmount DESC NOCASE"};
 inline constexpr Key kWidth{"Settings", "Width", "800"};
 inline constexpr Key kHeight{"Settings", "Height", "600"};
+// Whether Save Budget As continues the items into the new period, as last chosen: "1" or "0".
+inline constexpr Key kContinueItems{"Settings", "ContinueItems", "0"};
 // The grids' font: "name,charset,colour,size,style".
 inline constexpr Key kGridFont{"Font", "Font", "Tahoma,1,0,10,0"};
 // The folder of the last backup written or archive restored; none: the user's documents.

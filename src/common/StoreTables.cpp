@@ -16,6 +16,15 @@ QStringList StoreTable::columnNames() const {
     return names;
 }
 
+std::vector<TableColumn> StoreTable::columnsIn(int version) const {
+    std::vector<TableColumn> held;
+    for (const TableColumn& column : columns) {
+        if (column.addedIn <= version)
+            held.push_back(column);
+    }
+    return held;
+}
+
 QString StoreTable::createTableSql(const QString& schema) const {
     QStringList fields;
     for (const TableColumn& column : columns)
@@ -58,7 +67,10 @@ const std::vector<StoreTable>& storeTables() {
           {QStringLiteral("IncomeEnd"), QStringLiteral("INTEGER")},
           {QStringLiteral("IncomeInterval"), QStringLiteral("TEXT")},
           {QStringLiteral("IncomeAmount"), QStringLiteral("REAL")},
-          {QStringLiteral("IncomeTotal"), QStringLiteral("REAL")}},
+          {QStringLiteral("IncomeTotal"), QStringLiteral("REAL")},
+          // What an occurrence on a Saturday or Sunday does (0 keeps the day, 1 moves it to the
+          // Friday before, 2 to the Monday after); NULL in the rows of older stores, read as 0.
+          {QStringLiteral("IncomeWeekend"), QStringLiteral("INTEGER"), 2}},
          {{QStringLiteral("IncomeFileID"), QStringLiteral("FileID")}}},
         {QStringLiteral("Expense"),
          QStringLiteral("expense"),
@@ -69,7 +81,10 @@ const std::vector<StoreTable>& storeTables() {
           {QStringLiteral("ExpenseEnd"), QStringLiteral("INTEGER")},
           {QStringLiteral("ExpenseInterval"), QStringLiteral("TEXT")},
           {QStringLiteral("ExpenseAmount"), QStringLiteral("REAL")},
-          {QStringLiteral("ExpenseTotal"), QStringLiteral("REAL")}},
+          {QStringLiteral("ExpenseTotal"), QStringLiteral("REAL")},
+          // What an occurrence on a Saturday or Sunday does (0 keeps the day, 1 moves it to the
+          // Friday before, 2 to the Monday after); NULL in the rows of older stores, read as 0.
+          {QStringLiteral("ExpenseWeekend"), QStringLiteral("INTEGER"), 2}},
          {{QStringLiteral("ExpenseFileID"), QStringLiteral("FileID")}}},
         {QStringLiteral("Budget"),
          QStringLiteral("budget"),
@@ -91,6 +106,21 @@ const std::vector<StoreTable>& storeTables() {
           // The entries' own keys, so that a new key is checked against them, and the newest
           // found, without reading the whole ledger.
           {QStringLiteral("BudgetKey"), QStringLiteral("BudgetID")}}},
+        // The occurrences of items changed from their plan: each named by its item and the date
+        // its schedule gives it (before any weekend move), with its own date or amount (NULL: as
+        // planned), or skipped. One row an occurrence at most.
+        {QStringLiteral("Occurrence"),
+         QStringLiteral("occurrence"),
+         {{QStringLiteral("ItemID"), QStringLiteral("TEXT NOT NULL")},
+          {QStringLiteral("FileID"), QStringLiteral("TEXT")},
+          {QStringLiteral("OccurrencePlanned"), QStringLiteral("INTEGER NOT NULL")},
+          {QStringLiteral("OccurrenceDate"), QStringLiteral("INTEGER")},
+          {QStringLiteral("OccurrenceAmount"), QStringLiteral("REAL")},
+          {QStringLiteral("OccurrenceSkipped"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")}},
+         // An item's changes in planned order, for posting; a budget's, for deleting it.
+         {{QStringLiteral("OccurrenceItem"), QStringLiteral("ItemID, OccurrencePlanned")},
+          {QStringLiteral("OccurrenceFileID"), QStringLiteral("FileID")}},
+         3},
     };
     return tables;
 }

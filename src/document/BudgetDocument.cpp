@@ -1,12 +1,11 @@
 #include "document/BudgetDocument.h"
 
+#include "common/Error.h"
 #include "document/ItemGridModel.h"
 #include "document/LedgerGridModel.h"
 #include "engine/Ledger.h"
 #include "engine/Posting.h"
-#include "engine/SaveBudgetAs.h"
 #include "store/BudgetTable.h"
-#include "common/Error.h"
 #include "store/LedgerTable.h"
 #include "store/MoneyFormat.h"
 
@@ -143,11 +142,21 @@ void BudgetDocument::setBudgetPassword(const QString& fileId, const QString& new
 
 QString BudgetDocument::saveBudgetAs(const BudgetFields& fields) {
     const QString copy = fenmoor::saveBudgetAs(changingSession(), fields);
-    setOpenedName(fields.description);
+    showCopy(fields.description);
+    return copy;
+}
+
+ContinuedCopy BudgetDocument::continueBudgetAs(const BudgetFields& fields) {
+    const ContinuedCopy copy = fenmoor::continueBudgetAs(changingSession(), fields);
+    showCopy(fields.description);
+    return copy;
+}
+
+void BudgetDocument::showCopy(const QString& name) {
+    setOpenedName(name);
     reloadAllItems();
     rebuildLedger();
     refreshTotals();
-    return copy;
 }
 
 Money BudgetDocument::finishUpdate(const UpdatePlan& plan) {
@@ -173,9 +182,10 @@ QString BudgetDocument::addItem(ItemKind kind, const ItemFields& fields) {
     return added;
 }
 
-void BudgetDocument::editItem(ItemKind kind, const QString& itemId, const ItemFields& fields) {
-    fenmoor::editItem(changingSession(), kind, itemId, fields);
+int BudgetDocument::editItem(ItemKind kind, const QString& itemId, const ItemFields& fields) {
+    const int dropped = fenmoor::editItem(changingSession(), kind, itemId, fields);
     showItemChange(kind, itemId);
+    return dropped;
 }
 
 void BudgetDocument::deleteItem(ItemKind kind, const QString& itemId) {
@@ -200,6 +210,33 @@ void BudgetDocument::sortItems(ItemKind kind, int column, const QString& keptId)
     reloadItems(kind, keptId);
 }
 
+template <typename Run> void BudgetDocument::changeOneOccurrence(const QString& itemId, Run run) {
+    Session& session = changingSession();
+    const std::optional<ItemRow> item = findItem(session, itemId);
+    run(session);
+    if (item)
+        showItemChange(item->kind, itemId);
+}
+
+void BudgetDocument::changeOccurrence(const QString& itemId, Date planned,
+                                      const OccurrenceEdit& edit) {
+    changeOneOccurrence(itemId, [&](Session& session) {
+        fenmoor::changeOccurrence(session, itemId, planned, edit, dateFormat_);
+    });
+}
+
+void BudgetDocument::skipOccurrence(const QString& itemId, Date planned) {
+    changeOneOccurrence(itemId, [&](Session& session) {
+        fenmoor::skipOccurrence(session, itemId, planned, dateFormat_);
+    });
+}
+
+void BudgetDocument::restoreOccurrence(const QString& itemId, Date planned) {
+    changeOneOccurrence(itemId, [&](Session& session) {
+        fenmoor::restoreOccurrence(session, itemId, planned, dateFormat_);
+    });
+}
+
 void BudgetDocument::reloadItems(ItemKind kind, const QString& itemId) {
     itemModel(kind)->load(openSession().db(), currentBudgetId());
     emit itemsChanged(kind, itemId);
@@ -211,7 +248,11 @@ void BudgetDocument::reloadAllItems() {
 }
 
 void BudgetDocument::reloadLedger() {
-    ledgerModel_->load(openSession().db(), currentBudgetId());
+    Session& session = openSession();
+    const QString fileId = currentBudgetId();
+    ledgerModel_->load(session.db(), fileId,
+                       fileId.isEmpty() ? std::vector<ChangedEntry>()
+                                        : changedEntries(session, fileId));
     emit ledgerChanged();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/BudgetCommands.h"
 #include "engine/Clock.h"
 #include "engine/ItemCommands.h"
+#include "engine/OccurrenceCommands.h"
+#include "engine/SaveBudgetAs.h"
 #include "engine/Session.h"
 #include "engine/UpdateBudget.h"
 #include "store/DateFormat.h"
@@ -91,6 +93,8 @@ public:
     void setBudgetPassword(const QString& fileId, const QString& newPassword);
     // A copy of the current budget with every item, which becomes the open budget.
     QString saveBudgetAs(const BudgetFields& fields);
+    // The same with the items continued into the copy's period.
+    ContinuedCopy continueBudgetAs(const BudgetFields& fields);
     // The Update Budget wizard's Finish. Whether it went through or not, the grids show the
     // store as it is after it; a failure is thrown after that.
     Money finishUpdate(const UpdatePlan& plan);
@@ -98,12 +102,19 @@ public:
     // --- Items of the current budget.
 
     QString addItem(ItemKind kind, const ItemFields& fields);
-    void editItem(ItemKind kind, const QString& itemId, const ItemFields& fields);
+    // Returns how many changed occurrences the edit dropped.
+    int editItem(ItemKind kind, const QString& itemId, const ItemFields& fields);
     // The items are read again whether or not the delete went through.
     void deleteItem(ItemKind kind, const QString& itemId);
     // Sorts the items of a kind by a grid column, as a click on its title does; `keptId` is the
     // item the grid stands on, which it stands on after.
     void sortItems(ItemKind kind, int column, const QString& keptId);
+
+    // --- One occurrence of an item of the current budget, named by its planned date.
+
+    void changeOccurrence(const QString& itemId, Date planned, const OccurrenceEdit& edit);
+    void skipOccurrence(const QString& itemId, Date planned);
+    void restoreOccurrence(const QString& itemId, Date planned);
 
 signals:
     // The budget the user works on was opened or closed; `name` is null when none is open.
@@ -120,6 +131,8 @@ signals:
 private:
     void reloadItems(ItemKind kind, const QString& itemId = {});
     void reloadAllItems();
+    // Shows a copy that Save As made, now the current budget.
+    void showCopy(const QString& name);
     void reloadLedger();
     // Rebuilds the current budget's ledger and shows it with its ending balance.
     void rebuildLedger();
@@ -131,6 +144,8 @@ private:
     void setOpenedName(const QString& name);
     // The items of a kind and the ledger after an item command, and the kind's totals line.
     void showItemChange(ItemKind kind, const QString& itemId);
+    // Runs a command on one occurrence of an item, then shows the item's change.
+    template <typename Run> void changeOneOccurrence(const QString& itemId, Run run);
     Session& openSession() const;
     // The open session for a command that changes the store, which storeChanged() then says.
     Session& changingSession();

@@ -6,8 +6,10 @@
 #include "store/MoneyFormat.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <map>
 
 namespace fenmoor {
 
@@ -24,12 +26,32 @@ const QList<GridColumn>& LedgerGridModel::designedColumns() {
     return columns;
 }
 
-void LedgerGridModel::load(sqlite::Database& db, const QString& fileId) {
+void LedgerGridModel::load(sqlite::Database& db, const QString& fileId,
+                           const std::vector<ChangedEntry>& changed) {
     beginResetModel();
     rows_.clear();
+    changed_ = changed;
+    // The changed entries not yet found, by item and date. An entry that looks the same as a
+    // changed one (same item, date and amount) is indistinguishable from it in the grid, so
+    // whichever of the two comes first is marked.
+    std::multimap<std::pair<QString, int>, int> unmatched;
+    for (size_t i = 0; i < changed_.size(); ++i)
+        unmatched.emplace(std::pair{changed_[i].itemId, changed_[i].date.days()},
+                          static_cast<int>(i));
     if (!fileId.isEmpty()) {
-        LedgerTable(db).forEach(fileId, [this](const LedgerEntry& entry) {
-            rows_.push_back({entry.date, entry.name, entry.amount, entry.total});
+        LedgerTable(db).forEach(fileId, [&](const LedgerEntry& entry) {
+            rows_.push_back({entry.date, entry.name, entry.amount, entry.total, entry.originId});
+            if (unmatched.empty())
+                return;
+            const auto [first, last] =
+                unmatched.equal_range(std::pair{entry.originId, entry.date.days()});
+            for (auto it = first; it != last; ++it) {
+                if (changed_[static_cast<size_t>(it->second)].ledgerAmount == entry.amount) {
+                    rows_.back().changed = it->second;
+                    unmatched.erase(it);
+                    break;
+                }
+            }
         });
     }
     endResetModel();
@@ -38,7 +60,16 @@ void LedgerGridModel::load(sqlite::Database& db, const QString& fileId) {
 void LedgerGridModel::clear() {
     beginResetModel();
     rows_.clear();
+    changed_.clear();
     endResetModel();
+}
+
+LedgerGridModel::Origin LedgerGridModel::origin(int row) const {
+    const Row& entry = rows_.at(static_cast<size_t>(row));
+    Origin origin{entry.originId, entry.date, entry.amount, std::nullopt};
+    if (entry.changed >= 0)
+        origin.changedPlanned = changed_[static_cast<size_t>(entry.changed)].planned;
+    return origin;
 }
 
 void LedgerGridModel::dateFormatChanged() {
@@ -77,6 +108,22 @@ QVariant LedgerGridModel::data(const QModelIndex& index, int role) const {
         // Red that stays readable on the palette in force, light or dark.
         if (row.total && *row.total < 0)
             return negativeAmountColour(QGuiApplication::palette().color(QPalette::Base));
+        return {};
+    case Qt::FontRole:
+        if (row.changed >= 0) {
+            // Only the slant is set, so the grid's own font shows through.
+            QFont italic;
+            italic.setItalic(true);
+            return italic;
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (row.changed >= 0) {
+            const ChangedEntry& changed = changed_[static_cast<size_t>(row.changed)];
+            return QStringLiteral("Planned: %1 on %2")
+                .arg(formatMoney(Money::fromDouble(changed.plannedLedgerAmount)),
+                     format_.format(changed.planned));
+        }
         return {};
     case Qt::TextAlignmentRole: {
         const bool money = index.column() == Amount || index.column() == Total;

@@ -2,10 +2,12 @@
 
 #include "engine/Ledger.h"
 #include "engine/Password.h"
+#include "engine/Posting.h"
 #include "engine/Schedule.h"
 #include "store/BudgetTable.h"
 #include "store/ItemTable.h"
 #include "store/LedgerTable.h"
+#include "store/OccurrenceTable.h"
 
 namespace fenmoor {
 
@@ -53,11 +55,25 @@ QString createBudget(Session& session, const BudgetFields& fields) {
 void editBudget(Session& session, const QString& fileId, const BudgetFields& fields) {
     Command command(session);
     BudgetRow row = storedBudget(session, fileId);
+    const bool newPeriod = row.begin != fields.begin || row.end != fields.end;
     row.description = fields.description;
     row.begin = fields.begin;
     row.end = fields.end;
     row.balance = fields.balance.toDouble();
     BudgetTable(session.db()).update(row);
+    if (newPeriod) {
+        // The period bounds where weekend moves may take the budget's occurrences; its items
+        // are posted as the budget they belong to, which need not be the current one.
+        const QString current = session.currentBudgetId();
+        session.setCurrentBudget(fileId);
+        try {
+            repostWeekendItems(session);
+        } catch (...) {
+            session.setCurrentBudget(current);
+            throw;
+        }
+        session.setCurrentBudget(current);
+    }
     rebuildBudget(session);
     command.commit();
 }
@@ -68,6 +84,7 @@ void deleteBudget(Session& session, const QString& fileId) {
     ItemTable(session.db(), ItemKind::Income).removeForBudget(fileId);
     ItemTable(session.db(), ItemKind::Expense).removeForBudget(fileId);
     LedgerTable(session.db()).removeForBudget(fileId);
+    OccurrenceTable(session.db()).removeForBudget(fileId);
     command.commit();
     if (session.currentBudgetId() == fileId)
         session.setCurrentBudget(QString());

@@ -29,7 +29,8 @@ QString storeNewBudget(Session& session, const BudgetFields& fields);
 QString createBudget(Session& session, const BudgetFields& fields);
 // Stores a budget's changed values, then rebuilds the current budget's ledger.
 void editBudget(Session& session, const QString& fileId, const BudgetFields& fields);
-// Removes a budget with its items and ledger entries, and nothing of any other budget.
+// Removes a budget with its items, their changed occurrences and its ledger entries, and nothing
+// of any other budget.
 void deleteBudget(Session& session, const QString& fileId);
 // Stores a new password (already checked): its hash, or empty to remove protection.
 void setBudgetPassword(Session& session, const QString& fileId, const QString& newPassword);

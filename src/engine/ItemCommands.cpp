@@ -1,8 +1,10 @@
 #include "engine/ItemCommands.h"
 
 #include "engine/Ledger.h"
+#include "engine/Occurrences.h"
 #include "engine/Posting.h"
 #include "store/ItemTable.h"
+#include "store/OccurrenceTable.h"
 
 namespace fenmoor {
 namespace {
@@ -13,6 +15,7 @@ void fill(ItemRow& row, const ItemFields& fields) {
     row.end = fields.end;
     row.interval = fields.interval;
     row.amount = fields.amount.toDouble();
+    row.weekend = fields.weekend;
 }
 
 } // namespace
@@ -33,7 +36,7 @@ QString addItem(Session& session, ItemKind kind, const ItemFields& fields) {
     return row.id;
 }
 
-void editItem(Session& session, ItemKind kind, const QString& itemId, const ItemFields& fields) {
+int editItem(Session& session, ItemKind kind, const QString& itemId, const ItemFields& fields) {
     Command command(session);
     ItemTable items(session.db(), kind);
     std::optional<ItemRow> row = items.find(itemId);
@@ -42,17 +45,31 @@ void editItem(Session& session, ItemKind kind, const QString& itemId, const Item
     deleteItemEntries(session, itemId);
     fill(*row, fields);
     items.update(*row);
+    const int dropped = dropStrayChanges(session, *row);
     postItem(session, kind, itemId);
     rebuildBudget(session);
     command.commit();
+    return dropped;
 }
 
 void deleteItem(Session& session, ItemKind kind, const QString& itemId) {
     Command command(session);
     ItemTable(session.db(), kind).remove(itemId);
+    OccurrenceTable(session.db()).removeForItem(itemId);
     deleteItemEntries(session, itemId);
     rebuildBudget(session);
     command.commit();
+}
+
+QString droppedChangesMessage(int dropped) {
+    if (dropped <= 0)
+        return {};
+    if (dropped == 1)
+        return QStringLiteral("1 changed occurrence was dropped: its planned date is no longer on "
+                              "the item's schedule.");
+    return QStringLiteral("%1 changed occurrences were dropped: their planned dates are no longer "
+                          "on the item's schedule.")
+        .arg(dropped);
 }
 
 } // namespace fenmoor

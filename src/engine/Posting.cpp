@@ -1,8 +1,10 @@
 #include "engine/Posting.h"
 
+#include "engine/Occurrences.h"
 #include "engine/Schedule.h"
 #include "store/ItemTable.h"
 #include "store/LedgerTable.h"
+#include "store/OccurrenceTable.h"
 
 namespace fenmoor {
 
@@ -15,9 +17,10 @@ void postExpenseItem(Session& session, QStringView itemId) {
 }
 
 void postItem(Session& session, ItemKind kind, QStringView itemId) {
-    const QString fileId = session.currentBudgetId();
-    if (fileId.isEmpty())
+    const std::optional<BudgetRow> budget = session.currentBudget();
+    if (!budget)
         return;
+    const QString& fileId = budget->id;
     ItemTable items(session.db(), kind);
     const std::optional<ItemRow> item = items.find(itemId);
     if (!item)
@@ -33,20 +36,38 @@ void postItem(Session& session, ItemKind kind, QStringView itemId) {
     entry.fileId = fileId;
     entry.originId = item->id;
     entry.name = item->name;
-    entry.amount = kind == ItemKind::Income ? item->amount : -item->amount;
+    const double sign = kind == ItemKind::Income ? 1.0 : -1.0;
     double total = 0;
-    for (Date date = item->begin; date <= item->end;) {
-        total += item->amount;
+    std::optional<Date> earliest;
+    for (const ItemOccurrence& occurrence :
+         itemOccurrences(*item, OccurrenceTable(session.db()).forItem(item->id), *budget)) {
+        if (occurrence.skipped)
+            continue;
+        total += occurrence.amount;
         entry.id = session.newRecordId();
-        entry.date = date;
+        entry.date = occurrence.date;
+        entry.amount = sign * occurrence.amount;
         ledger.insert(entry);
-        if (item->interval == interval::kOnce)
-            break;
-        date = nextIntervalDate(date, item->interval);
+        if (!earliest || occurrence.date < *earliest)
+            earliest = occurrence.date;
     }
-    if (item->begin <= item->end)
-        session.ledgerChanged(fileId, item->begin);
+    if (earliest)
+        session.ledgerChanged(fileId, *earliest);
     items.setTotal(item->id, total);
+}
+
+void repostWeekendItems(Session& session, const std::set<QString>& alreadyPosted) {
+    const QString fileId = session.currentBudgetId();
+    if (fileId.isEmpty())
+        return;
+    for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
+        for (const ItemRow& item : ItemTable(session.db(), kind).list(fileId)) {
+            if (item.weekend == WeekendRule::Keep || alreadyPosted.contains(item.id))
+                continue;
+            deleteItemEntries(session, item.id);
+            postItem(session, kind, item.id);
+        }
+    }
 }
 
 void deleteItemEntries(Session& session, QStringView itemId) {

@@ -1,8 +1,11 @@
 #include "engine/SaveBudgetAs.h"
 
 #include "engine/Ledger.h"
+#include "engine/Occurrences.h"
 #include "engine/Posting.h"
+#include "engine/Schedule.h"
 #include "store/ItemTable.h"
+#include "store/OccurrenceTable.h"
 
 #include <algorithm>
 
@@ -18,27 +21,64 @@ BudgetFields saveAsPresets(const Clock& clock) {
     return {QString(), today, today.addDays(daysLeftInYear(today)), Money()};
 }
 
-QString saveBudgetAs(Session& session, const BudgetFields& fields) {
+namespace {
+
+// Where a copy of an item begins and ends in the new period; null when it has no occurrence left
+// there.
+std::optional<ItemRow> continuedItem(ItemRow item, const BudgetRow& from, const BudgetFields& to) {
+    if (item.interval == interval::kDisabled || item.begin > item.end)
+        return std::nullopt;
+    const Date end = item.end >= from.end ? to.end : item.end;
+    Date first = item.begin;
+    if (item.interval != interval::kOnce) {
+        while (first < to.begin)
+            first = nextIntervalDate(first, item.interval);
+    }
+    if (first < to.begin || first > end || first > to.end)
+        return std::nullopt;
+    item.begin = first;
+    item.end = end;
+    return item;
+}
+
+ContinuedCopy copyBudget(Session& session, const BudgetFields& fields, bool continueItems) {
     const QString oldId = session.currentBudgetId();
     if (oldId.isEmpty())
         throw Error(QStringLiteral("No budget is open."));
     Command command(session);
-    storedBudget(session, oldId); // the source must still be there
+    const BudgetRow source = storedBudget(session, oldId); // the source must still be there
 
-    const QString newId = storeNewBudget(session, fields);
-    session.setCurrentBudget(newId);
+    ContinuedCopy copied;
+    copied.budgetId = storeNewBudget(session, fields);
+    session.setCurrentBudget(copied.budgetId);
     try {
+        OccurrenceTable changes(session.db());
         for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
             ItemTable items(session.db(), kind);
             // In the order of their keys, the order in which they were made.
             std::vector<ItemRow> sources = items.list(oldId);
             std::ranges::sort(sources, {}, &ItemRow::id);
-            for (ItemRow copy : sources) {
-                copy.id = session.newRecordId();
-                copy.fileId = newId;
-                copy.total = 0;
-                items.insert(copy);
-                postItem(session, kind, copy.id);
+            for (const ItemRow& item : sources) {
+                std::optional<ItemRow> copy =
+                    continueItems ? continuedItem(item, source, fields) : item;
+                if (!copy) {
+                    ++copied.leftOut;
+                    continue;
+                }
+                ++copied.continued;
+                copy->id = session.newRecordId();
+                copy->fileId = copied.budgetId;
+                copy->total = 0;
+                items.insert(*copy);
+                for (OccurrenceChange change : changes.forItem(item.id)) {
+                    change.itemId = copy->id;
+                    change.fileId = copied.budgetId;
+                    changes.put(change);
+                }
+                // A continued copy keeps only the changes of the occurrences it still has.
+                if (continueItems)
+                    dropStrayChanges(session, *copy);
+                postItem(session, kind, copy->id);
             }
         }
         rebuildBudget(session);
@@ -48,7 +88,26 @@ QString saveBudgetAs(Session& session, const BudgetFields& fields) {
         session.setCurrentBudget(oldId);
         throw;
     }
-    return newId;
+    return copied;
+}
+
+} // namespace
+
+QString saveBudgetAs(Session& session, const BudgetFields& fields) {
+    return copyBudget(session, fields, false).budgetId;
+}
+
+ContinuedCopy continueBudgetAs(Session& session, const BudgetFields& fields) {
+    return copyBudget(session, fields, true);
+}
+
+QString continuedCopyMessage(const ContinuedCopy& copy) {
+    const auto items = [](int count) {
+        return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+    };
+    return QStringLiteral("%1 continued into the new period; %2 left out, with no occurrence "
+                          "left in it.")
+        .arg(items(copy.continued), items(copy.leftOut));
 }
 
 } // namespace fenmoor

@@ -24,6 +24,9 @@ struct UpdateRow {
     Date date;
     QString name;
     Money amount; // as entered: positive for expenses too
+    // The date the item's schedule gives the occurrence, from which the item steps on past it;
+    // a row whose date the user changed steps on from that date instead.
+    Date planned = {};
 
     friend bool operator==(const UpdateRow&, const UpdateRow&) = default;
 };
@@ -36,7 +39,9 @@ std::optional<QString> updateDateRefusal(const BudgetRow& budget, Date updateDat
 
 // The occurrences of the current budget's items of one kind from each item's begin date up to
 // and including `updateDate` (and never past the item's end), item after item in `order`, each
-// item's in date order. "Disabled" items list nothing; a "Once" item lists its begin date only.
+// item's in planned order. Each is listed as the ledger holds it: on the day its weekend rule or
+// its change puts it, for its changed amount; a skipped one is not listed. "Disabled" items list
+// nothing; a "Once" item lists its begin date only.
 std::vector<UpdateRow> listUpdateRows(Session& session, ItemKind kind, Date updateDate,
                                       const ItemSort& order = {});
 
@@ -55,9 +60,28 @@ struct UpdatePlan {
 // Finish, as one command on the current budget: it begins on the update date with the balance
 // plus the listed incomes minus the listed expenses; each listed item begins at the occurrence
 // after its last row (in list order), and a "Once" item, or one whose new begin is on or after
-// its end, is deleted with its entries; the moved items are posted again once each and the ledger
-// is rebuilt. Returns the new beginning balance. A row whose item is gone, or belongs to another
+// its end, is deleted with its entries and changed occurrences; a moved item drops the changes of
+// the occurrences it moved past. The moved items are posted again once each and the ledger is
+// rebuilt. Returns the new beginning balance. A row whose item is gone, or belongs to another
 // budget, counts into the balance and moves nothing.
 Money finishUpdate(Session& session, const UpdatePlan& plan);
+
+// What Finish will do with a plan, worked out before it runs: the budget's new begin and
+// beginning balance, and the items it will delete because no occurrence of theirs is left.
+struct UpdateOutcome {
+    Date begin;
+    Money balance;
+    struct RemovedItem {
+        ItemKind kind;
+        QString name;
+    };
+    std::vector<RemovedItem> removed; // incomes first, each kind in the order of its rows
+};
+UpdateOutcome updateOutcome(Session& session, const UpdatePlan& plan);
+
+// The wizard's account of an outcome, shown on its last page before Finish; money in the
+// regional currency format, dates in `format`.
+QString updateOutcomeText(const UpdateOutcome& outcome, const DateFormat& format,
+                          const QLocale& locale = QLocale());
 
 } // namespace fenmoor

@@ -18,8 +18,15 @@ namespace fenmoor {
 namespace {
 
 constexpr int kHelpTopic = 10;
-// The interval list drops down all eleven names at once.
-constexpr int kIntervalLines = 11;
+// The interval list drops down all its names at once.
+constexpr int kIntervalLines = 14;
+
+// The weekend rules in the order the list offers them, with their captions.
+const std::pair<WeekendRule, const char*> kWeekendRules[] = {
+    {WeekendRule::Keep, QT_TRANSLATE_NOOP("ItemDialog", "Keep the day")},
+    {WeekendRule::FridayBefore, QT_TRANSLATE_NOOP("ItemDialog", "Move to the Friday before")},
+    {WeekendRule::MondayAfter, QT_TRANSLATE_NOOP("ItemDialog", "Move to the Monday after")},
+};
 
 } // namespace
 
@@ -27,8 +34,9 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
                        const DateFormat& format, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kind_(kind),
       budget_(budget), format_(format), edtName_(new QLineEdit), edtBegin_(new ui::DateBox),
-      edtEnd_(new ui::DateBox), cboInterval_(new QComboBox), edtAmount_(new ui::MoneyBox),
-      btnOk_(new QPushButton(tr("&OK"))), btnCancel_(new QPushButton(tr("&Cancel"))) {
+      edtEnd_(new ui::DateBox), cboInterval_(new QComboBox), cboWeekend_(new QComboBox),
+      edtAmount_(new ui::MoneyBox), btnOk_(new QPushButton(tr("&OK"))),
+      btnCancel_(new QPushButton(tr("&Cancel"))) {
     const QString title = kindTitle(kind);
     setObjectName(QStringLiteral("Tfrm") + title);
     setWindowTitle(title);
@@ -40,8 +48,12 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
     edtBegin_->setObjectName(QStringLiteral("edtBegin"));
     edtEnd_->setObjectName(QStringLiteral("edtEnd"));
     cboInterval_->setObjectName(QStringLiteral("cboInterval"));
+    cboWeekend_->setObjectName(QStringLiteral("cboWeekend"));
     edtAmount_->setObjectName(QStringLiteral("edtAmount"));
     cboInterval_->addItems(intervalsFor(kind));
+    for (const auto& [rule, caption] : kWeekendRules)
+        cboWeekend_->addItem(tr(caption), static_cast<int>(rule));
+    cboWeekend_->setCurrentIndex(cboWeekend_->findData(static_cast<int>(values.weekend)));
     // The two dates, the interval and the amount line up in one column of one width.
     const QList<QWidget*> shortBoxes{edtBegin_, edtEnd_, cboInterval_, edtAmount_};
     int shortWidth = metrics.averageCharWidth() * 16;
@@ -68,7 +80,8 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
     ui::addFormRow(*grid, 1, tr("&Begin"), edtBegin_);
     ui::addFormRow(*grid, 2, tr("&End"), edtEnd_);
     ui::addFormRow(*grid, 3, tr("&Interval"), cboInterval_);
-    ui::addFormRow(*grid, 4, tr("&Amount"), edtAmount_);
+    ui::addFormRow(*grid, 4, tr("If on a &weekend"), cboWeekend_);
+    ui::addFormRow(*grid, 5, tr("&Amount"), edtAmount_);
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
@@ -77,7 +90,8 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
     setTabOrder(edtName_, edtBegin_);
     setTabOrder(edtBegin_, edtEnd_);
     setTabOrder(edtEnd_, cboInterval_);
-    setTabOrder(cboInterval_, edtAmount_);
+    setTabOrder(cboInterval_, cboWeekend_);
+    setTabOrder(cboWeekend_, edtAmount_);
     setTabOrder(edtAmount_, btnOk_);
     setTabOrder(btnOk_, btnCancel_);
 
@@ -92,9 +106,12 @@ QString ItemDialog::chosenInterval() const {
 
 ItemFields ItemDialog::fields() const {
     // Read once every check passed: the amount box then holds an amount.
-    return {edtName_->text(), edtBegin_->entry().date.value_or(Date()),
-            edtEnd_->entry().date.value_or(Date()), chosenInterval(),
-            edtAmount_->amount().value_or(Money())};
+    return {edtName_->text(),
+            edtBegin_->entry().date.value_or(Date()),
+            edtEnd_->entry().date.value_or(Date()),
+            chosenInterval(),
+            edtAmount_->amount().value_or(Money()),
+            static_cast<WeekendRule>(cboWeekend_->currentData().toInt())};
 }
 
 void ItemDialog::accept() {

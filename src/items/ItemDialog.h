@@ -18,10 +18,11 @@ class DateBox;
 class MoneyBox;
 } // namespace ui
 
-// Edits one income or expense item of the open budget: name, begin and end dates, interval and
-// amount. OK runs the entry checks against the budget's dates and keeps the dialog open on the
-// first that fails; the dialog stores nothing, the caller stores `fields()` or not. The income
-// and expense dialogs are this one with their own names and interval lists.
+// Edits one income or expense item of the open budget: name, begin and end dates, interval, what
+// happens to an occurrence on a weekend, and amount. OK runs the entry checks against the budget's
+// dates and keeps the dialog open on the first that fails; the dialog stores nothing, the caller
+// stores `fields()` or not. The income and expense dialogs are this one with their own names and
+// interval lists.
 class ItemDialog : public QDialog {
     Q_OBJECT
 public:
@@ -51,6 +52,7 @@ private:
     ui::DateBox* edtBegin_;
     ui::DateBox* edtEnd_;
     QComboBox* cboInterval_;
+    QComboBox* cboWeekend_;
     ui::MoneyBox* edtAmount_;
     QPushButton* btnOk_;
     QPushButton* btnCancel_;

@@ -33,6 +33,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -191,6 +192,7 @@ void MainWindow::createActions() {
     editExpenseAction_ = action("EditExpenseItem2", tr("Edit Expense"), tr("Edit Expense"));
     deleteExpenseAction_ = action("DeleteExpenseItem3", tr("Delete Expense"), tr("Delete Expense"));
     updateAction_ = action("Update", tr("Update"), tr("Update Budget"));
+    createOccurrenceActions();
 
     const std::pair<QAction*, const char*> pictures[] = {{newAction_, "new"},
                                                          {openAction_, "open"},
@@ -367,9 +369,14 @@ void MainWindow::createTabs() {
                     ui::showingError(this, [&] { document_->sortItems(kind, column, kept); });
                 });
     }
-    // A double-click on an item edits it, and so does Enter on the selected one.
+    // A double-click on an item edits it, and so does Enter on the selected one; on a ledger
+    // entry they change its occurrence.
     connect(incomeGrid_, &QTableView::activated, editIncomeAction_, &QAction::trigger);
     connect(expenseGrid_, &QTableView::activated, editExpenseAction_, &QAction::trigger);
+    connect(budgetGrid_, &QTableView::activated, changeOccurrenceAction_, &QAction::trigger);
+    connect(budgetGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MainWindow::enableOccurrenceActions);
+    connect(document_, &BudgetDocument::ledgerChanged, this, &MainWindow::enableOccurrenceActions);
 
     const struct {
         const char* sheet;
@@ -380,13 +387,17 @@ void MainWindow::createTabs() {
         QMenu* menu;
     } tabs[] = {
         {"TabSheet1", tr("&Income"), incomeGrid_, "lblIncomeTotal", &lblIncomeTotal_,
-         createGridMenu(QStringLiteral("AdvPopupMenu1"),
-                        {addIncomeAction_, editIncomeAction_, deleteIncomeAction_})},
+         createGridMenu(
+             QStringLiteral("AdvPopupMenu1"),
+             {addIncomeAction_, editIncomeAction_, deleteIncomeAction_, incomeChangesAction_})},
         {"TabSheet2", tr("&Expenses"), expenseGrid_, "lblExpenseTotal", &lblExpenseTotal_,
-         createGridMenu(QStringLiteral("AdvPopupMenu2"),
-                        {addExpenseAction_, editExpenseAction_, deleteExpenseAction_})},
+         createGridMenu(
+             QStringLiteral("AdvPopupMenu2"),
+             {addExpenseAction_, editExpenseAction_, deleteExpenseAction_, expenseChangesAction_})},
         {"TabSheet3", tr("&Budget"), budgetGrid_, "lblBudgetTotal", &lblBudgetTotal_,
-         createGridMenu(QStringLiteral("BudgetPopup"), {})},
+         createGridMenu(
+             QStringLiteral("BudgetPopup"),
+             {changeOccurrenceAction_, skipOccurrenceAction_, restoreOccurrenceAction_})},
     };
     for (const auto& tab : tabs) {
         auto* sheet = new QWidget;

@@ -51,6 +51,13 @@ private slots:
     void addItem(ItemKind kind);
     void editItem(ItemKind kind);
     void deleteItem(ItemKind kind);
+    // One occurrence of an item, the one the ledger grid stands on: changed for that occurrence
+    // only, skipped, or put back to the plan.
+    void changeOccurrence();
+    void skipOccurrence();
+    void restoreOccurrence();
+    // Lists the changed occurrences of the selected item of a kind, to put them back.
+    void showChangedOccurrences(ItemKind kind);
     // Rolls the current budget forward in the Update Budget wizard.
     void updateBudget();
     // Makes a new budget from the current one, with a copy of every item, and opens it.
@@ -91,6 +98,17 @@ private:
     void standOnItem(ItemKind kind, const QString& itemId);
     // Stands the ledger grid on its last entry, where a walk over the ledger stopped.
     void standOnLastEntry();
+    // The occurrence commands of the ledger: their actions, and which of them the entry the grid
+    // stands on allows.
+    void createOccurrenceActions();
+    void enableOccurrenceActions();
+    // The item and occurrence of the ledger entry the grid stands on; null for the beginning
+    // balance or when it stands on nothing.
+    struct SelectedOccurrence {
+        ItemRow item;
+        ItemOccurrence occurrence;
+    };
+    std::optional<SelectedOccurrence> selectedOccurrence() const;
 
     const Clock& clock_;
     // Held while the window has its data folder open: the command line and Tidewell leave it
@@ -133,6 +151,11 @@ private:
     QAction* editExpenseAction_ = nullptr;
     QAction* deleteExpenseAction_ = nullptr;
     QAction* updateAction_ = nullptr;
+    QAction* changeOccurrenceAction_ = nullptr;
+    QAction* skipOccurrenceAction_ = nullptr;
+    QAction* restoreOccurrenceAction_ = nullptr;
+    QAction* incomeChangesAction_ = nullptr;
+    QAction* expenseChangesAction_ = nullptr;
 };
 
 } // namespace fenmoor

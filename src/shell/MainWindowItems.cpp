@@ -84,13 +84,22 @@ void MainWindow::editItem(ItemKind kind) {
         const std::optional<ItemRow> stored = ItemTable(session->db(), kind).find(selected.id);
         if (!budget || !stored)
             return;
-        const ItemFields values{stored->name, selected.begin, selected.end, stored->interval,
-                                Money::fromDouble(stored->amount)};
+        const ItemFields values{stored->name,
+                                selected.begin,
+                                selected.end,
+                                stored->interval,
+                                Money::fromDouble(stored->amount),
+                                stored->weekend};
         ItemDialog dialog(kind, values, *budget, document_->dateFormat(), this);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        ui::WaitCursor wait;
-        document_->editItem(kind, selected.id, dialog.fields());
+        int dropped = 0;
+        {
+            ui::WaitCursor wait;
+            dropped = document_->editItem(kind, selected.id, dialog.fields());
+        }
+        if (dropped > 0)
+            ui::prompts::information(this, droppedChangesMessage(dropped));
     });
 }
 

@@ -1,6 +1,7 @@
 // The main window's commands that roll the current budget forward and copy it under a new name.
 
 #include "budgets/BudgetPropertiesDialog.h"
+#include "common/Settings.h"
 #include "document/ItemGridModel.h"
 #include "engine/SaveBudgetAs.h"
 #include "shell/AutomaticBackup.h"
@@ -44,10 +45,24 @@ void MainWindow::saveBudgetAs() {
             return;
         pages_->setCurrentIndex(0);
         BudgetPropertiesDialog dialog(saveAsPresets(clock_), document_->dateFormat(), this);
+        dialog.offerToContinueItems(settings::text(settings::kContinueItems) ==
+                                    QLatin1String("1"));
         if (dialog.exec() != QDialog::Accepted)
             return;
-        ui::WaitCursor wait;
-        document_->saveBudgetAs(dialog.fields());
+        const bool continueItems = dialog.continueItems();
+        settings::setText(settings::kContinueItems,
+                          continueItems ? QStringLiteral("1") : QStringLiteral("0"));
+        if (!continueItems) {
+            ui::WaitCursor wait;
+            document_->saveBudgetAs(dialog.fields());
+            return;
+        }
+        ContinuedCopy copy;
+        {
+            ui::WaitCursor wait;
+            copy = document_->continueBudgetAs(dialog.fields());
+        }
+        ui::prompts::information(this, continuedCopyMessage(copy));
     });
 }
 

@@ -30,6 +30,12 @@ public:
     int year() const { return ymd().year; }
     int month() const { return ymd().month; }
     int day() const { return ymd().day; }
+    // 1 for Monday to 7 for Sunday.
+    constexpr int dayOfWeek() const {
+        // Day 0, 30 December 1899, was a Saturday.
+        const int fromMonday = (days_ + 5) % 7;
+        return (fromMonday < 0 ? fromMonday + 7 : fromMonday) + 1;
+    }
     QDate toQDate() const;
 
     constexpr Date addDays(int n) const { return Date(days_ + n); }

@@ -17,13 +17,14 @@ struct ItemSql {
 
 constexpr ItemSql kIncomeSql{
     "SELECT IncomeID, FileID, IncomeName, IncomeBegin, IncomeEnd, IncomeInterval, IncomeAmount, "
-    "IncomeTotal FROM Income ",
+    "IncomeTotal, IncomeWeekend FROM Income ",
     "SELECT IncomeID, FileID, IncomeName, IncomeBegin, IncomeEnd, IncomeInterval, IncomeAmount, "
-    "IncomeTotal FROM Income WHERE IncomeID = ?1",
+    "IncomeTotal, IncomeWeekend FROM Income WHERE IncomeID = ?1",
     "INSERT INTO Income (IncomeID, FileID, IncomeName, IncomeBegin, IncomeEnd, IncomeInterval, "
-    "IncomeAmount, IncomeTotal) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+    "IncomeAmount, IncomeTotal, IncomeWeekend) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
     "UPDATE Income SET FileID = ?2, IncomeName = ?3, IncomeBegin = ?4, IncomeEnd = ?5, "
-    "IncomeInterval = ?6, IncomeAmount = ?7, IncomeTotal = ?8 WHERE IncomeID = ?1",
+    "IncomeInterval = ?6, IncomeAmount = ?7, IncomeTotal = ?8, IncomeWeekend = ?9 "
+    "WHERE IncomeID = ?1",
     "UPDATE Income SET IncomeTotal = ?2 WHERE IncomeID = ?1",
     "DELETE FROM Income WHERE IncomeID = ?1",
     "DELETE FROM Income WHERE FileID = ?1",
@@ -32,13 +33,15 @@ constexpr ItemSql kIncomeSql{
 
 constexpr ItemSql kExpenseSql{
     "SELECT ExpenseID, FileID, ExpenseName, ExpenseBegin, ExpenseEnd, ExpenseInterval, "
-    "ExpenseAmount, ExpenseTotal FROM Expense ",
+    "ExpenseAmount, ExpenseTotal, ExpenseWeekend FROM Expense ",
     "SELECT ExpenseID, FileID, ExpenseName, ExpenseBegin, ExpenseEnd, ExpenseInterval, "
-    "ExpenseAmount, ExpenseTotal FROM Expense WHERE ExpenseID = ?1",
+    "ExpenseAmount, ExpenseTotal, ExpenseWeekend FROM Expense WHERE ExpenseID = ?1",
     "INSERT INTO Expense (ExpenseID, FileID, ExpenseName, ExpenseBegin, ExpenseEnd, "
-    "ExpenseInterval, ExpenseAmount, ExpenseTotal) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+    "ExpenseInterval, ExpenseAmount, ExpenseTotal, ExpenseWeekend) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
     "UPDATE Expense SET FileID = ?2, ExpenseName = ?3, ExpenseBegin = ?4, ExpenseEnd = ?5, "
-    "ExpenseInterval = ?6, ExpenseAmount = ?7, ExpenseTotal = ?8 WHERE ExpenseID = ?1",
+    "ExpenseInterval = ?6, ExpenseAmount = ?7, ExpenseTotal = ?8, ExpenseWeekend = ?9 "
+    "WHERE ExpenseID = ?1",
     "UPDATE Expense SET ExpenseTotal = ?2 WHERE ExpenseID = ?1",
     "DELETE FROM Expense WHERE ExpenseID = ?1",
     "DELETE FROM Expense WHERE FileID = ?1",
@@ -47,6 +50,18 @@ constexpr ItemSql kExpenseSql{
 
 const ItemSql& sqlFor(ItemKind kind) {
     return kind == ItemKind::Income ? kIncomeSql : kExpenseSql;
+}
+
+// A stored rule the program does not know (or none, in a row of an older store) keeps the day.
+WeekendRule weekendRuleOf(qint64 stored) {
+    switch (stored) {
+    case static_cast<qint64>(WeekendRule::FridayBefore):
+        return WeekendRule::FridayBefore;
+    case static_cast<qint64>(WeekendRule::MondayAfter):
+        return WeekendRule::MondayAfter;
+    default:
+        return WeekendRule::Keep;
+    }
 }
 
 ItemRow readRow(ItemKind kind, const sqlite::Statement& q) {
@@ -60,6 +75,7 @@ ItemRow readRow(ItemKind kind, const sqlite::Statement& q) {
     row.interval = q.text(5);
     row.amount = q.real(6);
     row.total = q.real(7);
+    row.weekend = weekendRuleOf(q.integer(8));
     return row;
 }
 
@@ -84,14 +100,14 @@ std::optional<ItemRow> ItemTable::find(QStringView id) {
 void ItemTable::insert(const ItemRow& row) {
     db_.cached(sqlFor(kind_).insert)
         .bindAll(row.id, row.fileId, row.name, row.begin.days(), row.end.days(), row.interval,
-                 row.amount, row.total)
+                 row.amount, row.total, static_cast<int>(row.weekend))
         .run();
 }
 
 void ItemTable::update(const ItemRow& row) {
     db_.cached(sqlFor(kind_).update)
         .bindAll(row.id, row.fileId, row.name, row.begin.days(), row.end.days(), row.interval,
-                 row.amount, row.total)
+                 row.amount, row.total, static_cast<int>(row.weekend))
         .run();
 }
 

@@ -21,6 +21,10 @@ struct BudgetRow {
     double balance = 0;
 };
 
+// Where an item's occurrence goes when its schedule puts it on a Saturday or Sunday. Stored as
+// a whole number: 0 (or nothing, in an older store) keeps the day.
+enum class WeekendRule { Keep = 0, FridayBefore = 1, MondayAfter = 2 };
+
 // An income or expense item: one row of the Income or Expense table. Amount and total are
 // positive for both kinds; the sign is applied only in the ledger.
 struct ItemRow {
@@ -33,6 +37,22 @@ struct ItemRow {
     QString interval;
     double amount = 0;
     double total = 0;
+    WeekendRule weekend = WeekendRule::Keep;
+};
+
+// One occurrence of an item changed from its plan: one row of the Occurrence table. The
+// occurrence is named by its item and its planned date, the date the item's schedule gives
+// before any weekend move. A skipped occurrence posts nothing; otherwise the date or amount it
+// holds replaces the plan's (null: as planned).
+struct OccurrenceChange {
+    QString itemId;
+    QString fileId;
+    Date planned;
+    std::optional<Date> date;
+    std::optional<double> amount; // positive for expenses too, as the item's amount
+    bool skipped = false;
+
+    friend bool operator==(const OccurrenceChange&, const OccurrenceChange&) = default;
 };
 
 // A ledger entry: one row of the Budget table.

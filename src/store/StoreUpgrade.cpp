@@ -71,12 +71,21 @@ const StoreTable& StoreUpgrade::table(QStringView name) const {
     return *found;
 }
 
+QString StoreUpgrade::attachedSchema(const StoreTable& table) const {
+    const QString schema = layout_.schemaOf(table);
+    // The file of a table the store had before is missing: said so, rather than as the SQL
+    // error of a step that reaches into it.
+    if (!detail::isAttached(db_, schema))
+        throw detail::missingTableFile(folder_.filePath(table.dataFileName()));
+    return schema;
+}
+
 void StoreUpgrade::addColumn(QStringView tableName, QStringView columnName) {
     const StoreTable& table = this->table(tableName);
     const TableColumn* column = table.column(columnName);
     if (!column)
         throw Error(QStringLiteral("The table %1 has no field %2.").arg(table.name, columnName));
-    const QString schema = layout_.schemaOf(table);
+    const QString schema = attachedSchema(table);
     if (sqlite::columnsOf(db_.handle(), table.name, schema)
             .contains(column->name, Qt::CaseInsensitive))
         return;
@@ -109,7 +118,7 @@ void StoreUpgrade::addIndex(QStringView tableName, QStringView indexName) {
     const TableIndex* index = table.index(indexName);
     if (!index)
         throw Error(QStringLiteral("The table %1 has no index %2.").arg(table.name, indexName));
-    detail::addIndex(db_, table, *index, layout_.schemaOf(table));
+    detail::addIndex(db_, table, *index, attachedSchema(table));
 }
 
 void StoreUpgrade::undo() noexcept {

@@ -40,6 +40,8 @@ private:
     StoreUpgrade(sqlite::Database& db, const QString& folder, const StoreLayout& layout)
         : db_(db), folder_(folder), layout_(layout) {}
     const StoreTable& table(QStringView name) const;
+    // The schema of a table whose file is part of the store; an Error when the file is missing.
+    QString attachedSchema(const StoreTable& table) const;
     void undo() noexcept;
 
     sqlite::Database& db_;

@@ -1,5 +1,6 @@
 #include "tidewell/Copy.h"
 
+#include "archive/BackupArchive.h"
 #include "common/DataFolderLock.h"
 #include "common/StagedFiles.h"
 #include "common/StoreTables.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -65,10 +67,26 @@ void copyFile(const QString& source, const QString& destination) {
 }
 
 void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
-    const QStringList names = tableFileNames();
+    const QDir source(sourceFolder);
+    // The source store's version says which tables it has; unknown, it must have them all.
+    int version = std::numeric_limits<int>::max();
+    try {
+        version =
+            archive::recordedStoreVersion(source.filePath(storeTables().front().dataFileName()));
+    } catch (const Error&) {
+    }
+    QStringList names;   // copied
+    QStringList removed; // the data folder's files of tables the source does not have yet
+    for (const StoreTable& table : storeTables()) {
+        const QStringList files{table.dataFileName(), table.definitionFileName()};
+        if (table.addedIn > version && !QFileInfo::exists(source.filePath(files.front())))
+            removed << files;
+        else
+            names << files;
+    }
     std::vector<std::unique_ptr<QFile>> sources;
     for (const QString& name : names) {
-        const QString path = QDir(sourceFolder).filePath(name);
+        const QString path = source.filePath(name);
         auto file = std::make_unique<QFile>(path);
         if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly))
             throw cannotOpen(path);
@@ -80,7 +98,7 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
         throw Failure(QStringLiteral("Cannot create folder %1").arg(shown(data.absolutePath())));
 
     // A folder in a target's place could not be replaced once others already were.
-    for (const QString& name : names) {
+    for (const QString& name : names + removed) {
         if (QFileInfo(data.filePath(name)).isDir())
             throw cannotCreate(data.absoluteFilePath(name));
     }
@@ -92,7 +110,7 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
         for (qsizetype i = 0; i < names.size(); ++i)
             copyOpened(*sources[size_t(i)], staged.path(names[i]), data.absoluteFilePath(names[i]));
         sources.clear();
-        staged.commit(names);
+        staged.commit(names, removed);
     } catch (const Failure&) {
         throw;
     } catch (const Error& error) {

@@ -107,11 +107,18 @@ UpdateBudgetWizard::UpdateBudgetWizard(BudgetDocument& document, const ItemSort&
     QPushButton* backExpense = createButton("btnBack_Expense", tr("&Back"));
     btnFinishExpense_ = createButton("btnFinish_Expense", tr("&Finish"));
     QPushButton* cancelExpense = createButton("btnCancel_Expense", tr("Cancel"));
+    lblOutcome_ = textLabel(QString());
+    lblOutcome_->setObjectName(QStringLiteral("lblFinishSummary"));
     tabExpense_ = createListPage(
         "tabExpense", tr("Expenses"),
         tr("This page shows the expenses that have occurred since the Date specified on the first "
            "page."),
-        grdExpense_, {backExpense, btnFinishExpense_, cancelExpense});
+        grdExpense_, {backExpense, btnFinishExpense_, cancelExpense}, lblOutcome_);
+    // Deleting or changing a row changes what Finish will do.
+    for (UpdateRowsModel* rows : {incomeRows_, expenseRows_}) {
+        connect(rows, &QAbstractItemModel::dataChanged, this, &UpdateBudgetWizard::showOutcome);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, &UpdateBudgetWizard::showOutcome);
+    }
     pages_->setObjectName(QStringLiteral("PageControl1"));
     for (QWidget* page : {tabWelcome_, tabIncome_, tabExpense_})
         pages_->addWidget(page);
@@ -198,7 +205,7 @@ QWidget* UpdateBudgetWizard::createWelcomePage() {
 
 QWidget* UpdateBudgetWizard::createListPage(const char* name, const QString& heading,
                                             const QString& text, QTableView* grid,
-                                            QList<QPushButton*> buttons) {
+                                            QList<QPushButton*> buttons, QWidget* belowGrid) {
     auto* page = new QWidget;
     page->setObjectName(QLatin1String(name));
     auto* row = new QHBoxLayout;
@@ -211,6 +218,8 @@ QWidget* UpdateBudgetWizard::createListPage(const char* name, const QString& hea
     layout->addWidget(headingLabel(heading));
     layout->addWidget(textLabel(text));
     layout->addWidget(grid, 1);
+    if (belowGrid)
+        layout->addWidget(belowGrid);
     layout->addWidget(rule());
     layout->addLayout(row);
 
@@ -320,7 +329,15 @@ void UpdateBudgetWizard::nextFromIncome() {
     ui::showingError(this, [this] {
         expenseRows_->setRows(
             listUpdateRows(session_, ItemKind::Expense, updateDate_, expenseOrder_));
+        showOutcome();
         showPage(tabExpense_, btnFinishExpense_);
+    });
+}
+
+void UpdateBudgetWizard::showOutcome() {
+    ui::showingError(this, [this] {
+        const UpdatePlan plan{updateDate_, balance_, incomeRows_->rows(), expenseRows_->rows()};
+        lblOutcome_->setText(updateOutcomeText(updateOutcome(session_, plan), format_));
     });
 }
 

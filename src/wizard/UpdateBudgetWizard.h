@@ -25,7 +25,8 @@ class UpdateRowsModel;
 
 // The Update Budget wizard on the document's current budget: a welcome page with the update date
 // and the beginning balance, then the incomes and the expenses that occurred up to that date, each
-// in a list whose rows can be changed in place or deleted. Finish rolls the budget forward through
+// in a list whose rows can be changed in place or deleted; the last page says what Finish will do
+// (the new begin and balance, the items it removes). Finish rolls the budget forward through
 // the document, which shows the store as it is after, whether Finish succeeded or not (see
 // finishError()); Cancel changes nothing.
 class UpdateBudgetWizard : public QDialog {
@@ -54,13 +55,16 @@ protected:
 private:
     QWidget* createWelcomePage();
     QWidget* createListPage(const char* name, const QString& heading, const QString& text,
-                            QTableView* grid, QList<QPushButton*> buttons);
+                            QTableView* grid, QList<QPushButton*> buttons,
+                            QWidget* belowGrid = nullptr);
     QTableView* createGrid(const char* name, UpdateRowsModel* model);
     QPushButton* createButton(const char* name, const QString& caption);
     void showPage(QWidget* page, QPushButton* defaultButton);
     void askToDeleteRow(QTableView* grid);
     // The balance box's amount; an emptied box counts as 0.
     Money enteredBalance() const;
+    // Says on the last page what Finish will do with the lists as they stand.
+    void showOutcome();
 
     BudgetDocument& document_;
     Session& session_;
@@ -85,6 +89,7 @@ private:
     QPushButton* btnNextWelcome_ = nullptr;
     QPushButton* btnNextIncome_ = nullptr;
     QPushButton* btnFinishExpense_ = nullptr;
+    QLabel* lblOutcome_ = nullptr;
 };
 
 } // namespace fenmoor

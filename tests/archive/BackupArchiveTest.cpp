@@ -173,10 +173,10 @@ TEST(SuggestedNameDate, IsAskedAfreshForEveryTry) {
         QStringLiteral("data03052024_1.zip"));
 }
 
-TEST(TableFiles, NamesTheEightFilesInBackupOrder) {
-    EXPECT_EQ(tableFileNames(),
-              QStringList({"file.dat", "file.idx", "income.dat", "income.idx", "expense.dat",
-                           "expense.idx", "budget.dat", "budget.idx"}));
+TEST(TableFiles, NamesEveryTableFileInBackupOrder) {
+    EXPECT_EQ(tableFileNames(), QStringList({"file.dat", "file.idx", "income.dat", "income.idx",
+                                             "expense.dat", "expense.idx", "budget.dat",
+                                             "budget.idx", "occurrence.dat", "occurrence.idx"}));
 }
 
 TEST(DataFilesBelow, TakesTableAndBlobFilesOfEveryFolderOwnFilesFirst) {
@@ -253,7 +253,7 @@ TEST_F(WriteArchive, EntryTimesAreTheFilesModificationTimes) {
     writeArchive(archive(), files);
 
     const std::vector<EntryInfo> entries = readDirectory(archive());
-    ASSERT_EQ(entries.size(), 8u);
+    ASSERT_EQ(entries.size(), size_t(tableFileNames().size()));
     EXPECT_EQ(entries[0].modified, first);
     EXPECT_EQ(entries[1].modified, second);
     for (const EntryInfo& entry : entries) {
@@ -275,7 +275,7 @@ TEST_F(WriteArchive, ANameMetTwiceKeepsTheFileMetFirst) {
         names << entry.name;
     EXPECT_EQ(names.count(QStringLiteral("budget.dat")), 1);
     EXPECT_TRUE(names.contains(QStringLiteral("notes.blb")));
-    EXPECT_EQ(names.size(), 9);
+    EXPECT_EQ(names.size(), tableFileNames().size() + 1);
     EXPECT_EQ(
         run(QStringLiteral("unzip"), {QStringLiteral("-p"), archive(), "budget.dat"}).toUtf8(),
         readFile(data.filePath(QStringLiteral("budget.dat"))));
@@ -370,13 +370,19 @@ TEST_F(RestoreArchive, AnOlderStoreIsRestoredAsItWasAndBroughtUpToDateWhenOpened
     QTemporaryDir old;
     test::makeVersionOneStore(old.path());
     const auto before = snapshot(old.path(), false);
-    QStringList files;
-    for (const QString& name : tableFileNames())
+    // The older store's files only: the tables added since are not in its backups.
+    QStringList names, files;
+    for (const QString& name : tableFileNames()) {
+        if (QFileInfo::exists(QDir(old.path()).filePath(name)))
+            names << name;
+    }
+    ASSERT_LT(names.size(), tableFileNames().size());
+    for (const QString& name : names)
         files << QDir(old.path()).filePath(name);
     writeArchive(archive(QStringLiteral("old.zip")), files);
 
-    EXPECT_EQ(restoreArchive(archive(QStringLiteral("old.zip")), store.dir.path()),
-              tableFileNames());
+    // The newer store's files of those tables go with it.
+    EXPECT_EQ(restoreArchive(archive(QStringLiteral("old.zip")), store.dir.path()), names);
     EXPECT_EQ(snapshot(store.dir.path(), false), before);
     EXPECT_EQ(storeContents(store.dir.path()), QStringList{QStringLiteral("House 1 2")});
     sqlite::Database file = sqlite::Database::openReadOnly(store.path(QStringLiteral("file.dat")));
@@ -524,6 +530,43 @@ QByteArray withDeclaredSize(QByteArray bytes, const QByteArray& name, quint32 si
     return bytes;
 }
 
+TEST_F(RestoreArchive, AnOlderTableBesideTheFoldersNewerFirstTableIsRefused) {
+    closeStore();
+    // This store as the version before items had their weekend rule would have backed it up.
+    const auto older = [this](const QString& name, const char* sql) {
+        const QString path = archives.filePath(QStringLiteral("older/") + name);
+        QDir().mkpath(QFileInfo(path).path());
+        writeFile(path, alteredTableFile(store.path(name), sql));
+        return path;
+    };
+    const QString path = archive(QStringLiteral("older.zip"));
+    writeArchive(
+        path,
+        {older(QStringLiteral("file.dat"), "PRAGMA user_version = 1"),
+         older(QStringLiteral("income.dat"), "ALTER TABLE Income DROP COLUMN IncomeWeekend"),
+         older(QStringLiteral("expense.dat"), "ALTER TABLE Expense DROP COLUMN ExpenseWeekend"),
+         store.path(QStringLiteral("budget.dat"))});
+    const auto before = snapshot(store.dir.path());
+
+    // Kept, the folder's first table would make the older income table part of a store that
+    // has the field.
+    try {
+        restoreArchive(path, store.dir.path(),
+                       [](const QString& name) { return name != QStringLiteral("file.dat"); });
+        ADD_FAILURE() << "the archive was restored";
+    } catch (const ArchiveError& error) {
+        EXPECT_TRUE(error.message().contains(
+            QStringLiteral("income.dat: its table Income has no field IncomeWeekend")))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(snapshot(store.dir.path()), before);
+
+    // Whole, it is the older store, brought up to date when opened.
+    restoreArchive(path, store.dir.path());
+    EXPECT_FALSE(QFileInfo::exists(store.path(QStringLiteral("occurrence.dat"))));
+    EXPECT_EQ(storeContents(store.dir.path()), QStringList{QStringLiteral("Home 1 13")});
+}
+
 class RestoreRefusal : public RestoreArchive, public testing::WithParamInterface<Refusal> {
 protected:
     // The store's eight files as the archive's entries, with `name` replaced by `bytes` (or left
@@ -598,6 +641,19 @@ protected:
             writeRawZip(path, entries("budget.dat", {}, {{"BUDGET.DAT", readFile(budget)}}));
         } else if (what == QStringLiteral("a table missing")) {
             writeRawZip(path, entries("expense.dat", std::nullopt));
+        } else if (what == QStringLiteral("no changed occurrences of a store that has them")) {
+            writeRawZip(path, entries("occurrence.dat", std::nullopt));
+        } else if (what == QStringLiteral("an occurrence of no item")) {
+            writeRawZip(path, entries("occurrence.dat",
+                                      alteredTableFile(store.path(QStringLiteral("occurrence.dat")),
+                                                       "INSERT INTO Occurrence (ItemID, FileID, "
+                                                       "OccurrencePlanned) VALUES ('zzzzzzzz', "
+                                                       "'zzzzzzzz', 45300)")));
+        } else if (what == QStringLiteral("table missing a field of its version")) {
+            writeRawZip(path, entries("income.dat",
+                                      alteredTableFile(store.path(QStringLiteral("income.dat")),
+                                                       "ALTER TABLE Income DROP COLUMN "
+                                                       "IncomeWeekend")));
         } else if (what == QStringLiteral("only another store's ledger")) {
             writeRawZip(path, {{"budget.dat", otherStoreFile(QStringLiteral("budget.dat"))}});
         } else if (what == QStringLiteral("another store's ledger")) {
@@ -677,6 +733,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"table name in a folder", "\"old/budget.dat\" is not a file of the store"},
         Refusal{"table name in capitals", "The archive holds no budget.dat"},
         Refusal{"a table missing", "The archive holds no expense.dat"},
+        Refusal{"no changed occurrences of a store that has them",
+                "The archive holds no occurrence.dat"},
+        Refusal{"an occurrence of no item",
+                "a changed occurrence belongs to no item of its budget"},
+        Refusal{"table missing a field of its version",
+                "its table Income has no field IncomeWeekend"},
         Refusal{"only another store's ledger", "The archive holds no file.dat"},
         Refusal{"another store's ledger", "a ledger entry belongs to no budget"},
         Refusal{"another store's incomes", "an income belongs to no budget"},

@@ -11,7 +11,8 @@ from datetime import date, timedelta
 from pathlib import Path
 
 TABLE_FILES = ("file.dat", "file.idx", "income.dat", "income.idx",
-               "expense.dat", "expense.idx", "budget.dat", "budget.idx")
+               "expense.dat", "expense.idx", "budget.dat", "budget.idx",
+               "occurrence.dat", "occurrence.idx")
 
 PASSWORD_INCORRECT = "Password incorrect.  Try again!"
 PASSWORD_VARIABLE = "FENMOOR_PASSWORD"
@@ -120,12 +121,16 @@ class Cli:
 
     def entry_keys(self, budget_key):
         """The keys of a budget's ledger entries, by the key of their item (or of the budget, for
-        the beginning balance) and their date."""
+        the beginning balance), their date and their amount: a list, since a changed occurrence
+        may fall on the day of another of its item."""
         with sqlite3.connect(f"file:{self.data / 'budget.dat'}?mode=ro", uri=True) as db:
-            rows = db.execute("SELECT ID, BudgetDate, BudgetID FROM Budget WHERE FileID = ?",
-                              (budget_key,)).fetchall()
+            rows = db.execute("SELECT ID, BudgetDate, BudgetAmount, BudgetID FROM Budget "
+                              "WHERE FileID = ?", (budget_key,)).fetchall()
         epoch = date(1899, 12, 30)
-        return {(origin, epoch + timedelta(days=days)): key for origin, days, key in rows}
+        keys = {}
+        for origin, days, amount, key in rows:
+            keys.setdefault((origin, epoch + timedelta(days=days), amount), []).append(key)
+        return keys
 
     def set_short_date_format(self, fmt):
         (self.config / "Fenmoor.ini").write_text(f"[Settings]\nShortDateFormat={fmt}\n")
@@ -167,7 +172,9 @@ class Number(str):
 # The fields of each listing's JSON objects, in the order of the tab-separated columns.
 JSON_FIELDS = {
     "budget list": ("key", "name", "begin", "end", "balance", "protected"),
-    "item list": ("kind", "key", "name", "begin", "end", "interval", "amount", "total"),
+    "item list": ("kind", "key", "name", "begin", "end", "interval", "amount", "total",
+                  "weekend"),
+    "occurrence list": ("item", "planned", "date", "amount", "status"),
     "ledger": ("date", "name", "amount", "balance"),
     "update": ("kind", "item", "date", "name", "amount"),
 }
@@ -197,6 +204,8 @@ def assert_json_matches(test, cli, args, context=""):
         where = f"row {number} of {' '.join(args)}{context}"
         test.assertEqual(tuple(item), JSON_FIELDS[command], where)
         for (name, value), text in zip(item.items(), row):
+            if value == "-" == text:
+                continue  # a changed occurrence's date or amount kept as planned
             if name in JSON_NUMBERS:
                 test.assertIsInstance(value, (Number, type(None)), f"{name}, {where}")
                 test.assertEqual("" if value is None else value, text, f"{name}, {where}")

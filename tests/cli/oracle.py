@@ -8,12 +8,16 @@ from datetime import date, timedelta
 from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal
 
 INCOME_INTERVALS = ("Once", "Weekly", "Biweekly", "15 Days", "28 Days", "30 Days", "Monthly",
-                    "Bimonthly", "Quarterly", "Annually", "Disabled")
+                    "Bimonthly", "Quarterly", "Annually", "Month End", "Semimonthly",
+                    "Last Business Day", "Disabled")
 EXPENSE_INTERVALS = tuple(name for name in INCOME_INTERVALS if name != "28 Days")
 INTERVALS = {"income": INCOME_INTERVALS, "expense": EXPENSE_INTERVALS}
 
 _DAY_STEPS = {"Weekly": 7, "Biweekly": 14, "15 Days": 15, "28 Days": 28, "30 Days": 30}
 _MONTH_STEPS = {"Monthly": 1, "Bimonthly": 2, "Quarterly": 3, "Annually": 12}
+
+# What an item does with an occurrence its schedule puts on a Saturday or Sunday.
+WEEKEND_RULES = ("keep", "before", "after")
 
 MAX_NAME = 35
 
@@ -26,8 +30,41 @@ def add_months(day, months):
     return date(year, month0 + 1, min(day.day, calendar.monthrange(year, month0 + 1)[1]))
 
 
+def last_day(year, month):
+    return date(year, month, calendar.monthrange(year, month)[1])
+
+
+def last_business_day(year, month):
+    day = last_day(year, month)
+    while day.weekday() >= 5:  # Saturday, Sunday
+        day -= timedelta(days=1)
+    return day
+
+
+def next_date(day, interval):
+    """The occurrence after `day`; "Once" and "Disabled" give the day itself."""
+    if interval in _DAY_STEPS:
+        return day + timedelta(days=_DAY_STEPS[interval])
+    if interval in _MONTH_STEPS:
+        return add_months(day, _MONTH_STEPS[interval])
+    following = add_months(day.replace(day=1), 1)
+    if interval == "Month End":
+        end = last_day(day.year, day.month)
+        return end if day != end else last_day(following.year, following.month)
+    if interval == "Semimonthly":
+        if day.day < 15:
+            return day.replace(day=15)
+        end = last_day(day.year, day.month)
+        return end if day != end else following.replace(day=15)
+    if interval == "Last Business Day":
+        this_month = last_business_day(day.year, day.month)
+        return this_month if this_month > day else last_business_day(following.year,
+                                                                      following.month)
+    return day
+
+
 def occurrences(begin, end, interval):
-    """Dates on which an item posts: each one stepped from the one before, up to end inclusive."""
+    """Planned dates of an item: each one stepped from the one before, up to end inclusive."""
     if interval == "Disabled":
         return []
     dates, day = [], begin
@@ -35,11 +72,31 @@ def occurrences(begin, end, interval):
         dates.append(day)
         if interval == "Once":
             break
-        if interval in _DAY_STEPS:
-            day += timedelta(days=_DAY_STEPS[interval])
-        else:
-            day = add_months(day, _MONTH_STEPS[interval])
+        day = next_date(day, interval)
     return dates
+
+
+def moved(day, rule, low, high):
+    """The day an occurrence planned for `day` falls on: off a weekend by the rule, unless that
+    leaves the budget's period [low, high]."""
+    if rule == "keep" or day.weekday() < 5:
+        return day
+    if rule == "before":
+        other = day - timedelta(days=day.weekday() - 4)
+    else:
+        other = day + timedelta(days=7 - day.weekday())
+    return other if low <= other <= high else day
+
+
+def dropped_message(dropped):
+    """What an item edit says on stderr about the changed occurrences it dropped."""
+    if dropped == 0:
+        return ""
+    if dropped == 1:
+        return ("1 changed occurrence was dropped: its planned date is no longer on the item's "
+                "schedule.\n")
+    return (f"{dropped} changed occurrences were dropped: their planned dates are no longer on "
+            "the item's schedule.\n")
 
 
 def parse_date(text):
@@ -142,6 +199,15 @@ class Budget:
 
 
 @dataclass
+class Change:
+    """One occurrence changed from its plan: its own date or amount (None: as planned), or
+    skipped."""
+    day: date = None
+    amount: float = None
+    skipped: bool = False
+
+
+@dataclass
 class Item:
     key: str
     kind: str
@@ -152,14 +218,41 @@ class Item:
     interval: str
     amount: float
     made: int  # when the item was made, for ties in the item list
-    entries: list = field(default_factory=list)  # (date, signed amount)
+    weekend: str = "keep"
+    changes: dict = field(default_factory=dict)  # planned date: Change
+    entries: list = field(default_factory=list)  # (date, signed amount), in planned order
+
+    def sign(self):
+        return 1.0 if self.kind == "income" else -1.0
 
     def item_total(self):
-        """The amount as entered, added up once per posted entry."""
+        """What the posted entries hold, as entered, added up in planned order."""
         total = 0.0
-        for _ in self.entries:
-            total += self.amount
+        for _, amount in self.entries:
+            total += self.sign() * amount
         return total
+
+    def planned(self):
+        return occurrences(self.begin, self.end, self.interval)
+
+    def drop_stray_changes(self):
+        """Forgets the changes whose planned dates are no longer occurrences; how many."""
+        planned = set(self.planned())
+        stray = [day for day in self.changes if day not in planned]
+        for day in stray:
+            del self.changes[day]
+        return len(stray)
+
+    def schedule(self, budget):
+        """(planned, day, amount, skipped) of each occurrence, changes applied."""
+        rows = []
+        for planned in self.planned():
+            day = moved(planned, self.weekend, budget.begin, budget.end)
+            change = self.changes.get(planned, Change())
+            rows.append((planned, change.day or day,
+                         self.amount if change.amount is None else change.amount,
+                         change.skipped))
+        return rows
 
 
 class Model:
@@ -178,30 +271,45 @@ class Model:
     def edit_budget(self, key, **changes):
         for name, value in changes.items():
             setattr(self.budgets[key], name, value)
+        # The period bounds the weekend moves of its items.
+        for item in self.items_of(key):
+            self._post(item)
 
     def delete_budget(self, key):
         del self.budgets[key]
         for item_key in [k for k, item in self.items.items() if item.budget == key]:
             del self.items[item_key]
 
-    def add_item(self, key, kind, budget, name, begin, end, interval, amount):
-        item = Item(key, kind, budget, name, begin, end, interval, amount, self._tick())
+    def add_item(self, key, kind, budget, name, begin, end, interval, amount, weekend="keep"):
+        item = Item(key, kind, budget, name, begin, end, interval, amount, self._tick(), weekend)
         self.items[key] = item
         self._post(item)
 
     def edit_item(self, key, **changes):
+        """Returns how many changed occurrences the edit dropped."""
         item = self.items[key]
         for name, value in changes.items():
             setattr(item, name, value)
+        dropped = item.drop_stray_changes()
         self._post(item)
+        return dropped
 
     def delete_item(self, key):
         del self.items[key]
 
+    def change_occurrence(self, key, planned, change):
+        """Stores a change (None: puts the occurrence back to the plan)."""
+        item = self.items[key]
+        if change is None:
+            item.changes.pop(planned, None)
+        else:
+            item.changes[planned] = change
+        self._post(item)
+
     def _post(self, item):
-        sign = 1.0 if item.kind == "income" else -1.0
-        item.entries = [(day, sign * item.amount)
-                        for day in occurrences(item.begin, item.end, item.interval)]
+        budget = self.budgets[item.budget]
+        item.entries = [(day, item.sign() * amount)
+                        for _, day, amount, skipped in item.schedule(budget) if not skipped]
 
     def items_of(self, budget_key):
         return [item for item in self.items.values() if item.budget == budget_key]
@@ -218,18 +326,35 @@ class Model:
             items = [item for item in self.items_of(budget_key) if item.kind == kind]
             items.sort(key=lambda item: (item.begin, -item.amount, item.made))
             rows += [[kind, i.key, i.name, i.begin.isoformat(), i.end.isoformat(), i.interval,
-                      number(i.amount), number(i.item_total())] for i in items]
+                      number(i.amount), number(i.item_total()), i.weekend] for i in items]
+        return rows
+
+    def occurrence_rows(self, budget_key):
+        """What `occurrence list` prints: item by item in key order, each in planned order."""
+        rows = []
+        for item in sorted(self.items_of(budget_key), key=lambda item: item.key):
+            for planned in sorted(item.changes):
+                change = item.changes[planned]
+                rows.append([item.key, planned.isoformat(),
+                             change.day.isoformat() if change.day else "-",
+                             "-" if change.amount is None else number(change.amount),
+                             "skipped" if change.skipped else "changed"])
         return rows
 
     def ledger_rows(self, budget_key, entry_keys):
-        """The ledger; `entry_keys` maps (item or budget key, date) to the entry's own key, which
-        the clock chose and only the store knows. Entries of one date and amount follow their
-        keys as text, the beginning balance's "1..." key first."""
+        """The ledger; `entry_keys` maps (item or budget key, date, amount) to the keys of such
+        entries, which the clock chose and only the store knows. Entries of one date and amount
+        follow their keys as text, the beginning balance's "1..." key first."""
         budget = self.budgets[budget_key]
-        entries = [(budget.begin, budget.balance, entry_keys[(budget_key, budget.begin)],
-                    "Beginning Balance")]
+        keys = {origin: sorted(found) for origin, found in entry_keys.items()}
+
+        def key_of(origin, day, amount):
+            return keys[(origin, day, amount)].pop(0)
+
+        entries = [(budget.begin, budget.balance,
+                    key_of(budget_key, budget.begin, budget.balance), "Beginning Balance")]
         for item in self.items_of(budget_key):
-            entries += [(day, amount, entry_keys[(item.key, day)], item.name)
+            entries += [(day, amount, key_of(item.key, day, amount), item.name)
                         for day, amount in item.entries]
         entries.sort(key=lambda e: (e[0], -e[1], e[2]))
         rows, running = [], 0.0
@@ -245,15 +370,6 @@ class Model:
 UPDATE_NAME = 30  # the lists of the roll-forward show this much of a name
 
 
-def next_date(day, interval):
-    """The occurrence after `day`; "Once" and "Disabled" give the day itself."""
-    if interval in _DAY_STEPS:
-        return day + timedelta(days=_DAY_STEPS[interval])
-    if interval in _MONTH_STEPS:
-        return add_months(day, _MONTH_STEPS[interval])
-    return day
-
-
 def money(value):
     """A stored double as the exact four-decimal amount it stands for."""
     return Decimal(value).quantize(Decimal("0.0001"), rounding=ROUND_HALF_EVEN)
@@ -266,6 +382,7 @@ class UpdateRow:
     day: date
     name: str
     amount: float
+    planned: date
 
     def fields(self):
         """The row as `update --list` prints it."""
@@ -273,28 +390,26 @@ class UpdateRow:
 
 
 def update_rows(model, budget_key, until):
-    """Every occurrence up to `until` of the budget's items, incomes first, item after item in
-    the order of the item list."""
+    """Every occurrence the ledger holds up to `until` of the budget's items, incomes first,
+    item after item in the order of the item list, each item's in planned order."""
     rows = []
+    budget = model.budgets[budget_key]
     for kind in ("income", "expense"):
         items = [item for item in model.items_of(budget_key) if item.kind == kind]
         items.sort(key=lambda item: (item.begin, -item.amount, item.made))
         for item in items:
-            if item.interval == "Disabled":
-                continue
-            day = item.begin
-            while day <= until and day <= item.end:
-                rows.append(UpdateRow(kind, item.key, day, item.name[:UPDATE_NAME], item.amount))
-                if item.interval == "Once":
-                    break
-                day = next_date(day, item.interval)
+            for planned, day, amount, skipped in item.schedule(budget):
+                if not skipped and day <= until:
+                    rows.append(UpdateRow(kind, item.key, day, item.name[:UPDATE_NAME], amount,
+                                          planned))
     return rows
 
 
 def finish_update(model, budget_key, until, balance, kept):
     """The roll-forward with the rows `kept`: the budget starts at `until` with the balance plus
-    the kept incomes minus the kept expenses; each item moves past its last kept row and is
-    removed when it was due once or its next occurrence is not before its end."""
+    the kept incomes minus the kept expenses; each item moves past the planned date of its last
+    kept row, dropping the changes of the occurrences it moved past, and is removed when it was
+    due once or its next occurrence is not before its end."""
     budget = model.budgets[budget_key]
     total = money(balance)
     for row in kept:
@@ -307,26 +422,66 @@ def finish_update(model, budget_key, until, balance, kept):
             item = model.items.get(row.key)
             if item is None or item.budget != budget_key:
                 continue
-            item.begin = next_date(row.day, item.interval)
+            item.begin = next_date(row.planned, item.interval)
             moved.pop(item.key, None)
             if item.interval == "Once" or item.begin >= item.end:
                 del model.items[item.key]
             else:
                 moved[item.key] = item
     for item in moved.values():
+        item.drop_stray_changes()
+    # The new begin bounds the weekend moves of every item of the budget.
+    for item in model.items_of(budget_key):
         model._post(item)
 
 
-def save_as(model, source_key, new_key, name, begin, end, balance):
-    """A new budget without a password holding a copy of every item of the source, posted over
-    the same dates. The copies' keys are the store's: each copy gets a stand-in key, and
-    `copies_keyed` later puts the real ones in."""
+def continued(item, source, begin, end):
+    """(begin, end) of an item carried on into the period [begin, end]: from its first planned
+    occurrence on or after `begin`, to `end` when it ran to the source budget's end, else to its
+    own end; None when no occurrence is left in the period."""
+    if item.interval == "Disabled" or item.begin > item.end:
+        return None
+    last = end if item.end >= source.end else item.end
+    first = item.begin
+    if item.interval != "Once":
+        while first < begin:
+            first = next_date(first, item.interval)
+    if first < begin or first > last or first > end:
+        return None
+    return first, last
+
+
+def save_as(model, source_key, new_key, name, begin, end, balance, carry_on=False):
+    """A new budget without a password holding a copy of every item of the source with its
+    changes, posted over the same dates, or with `carry_on` continued into the new period. The
+    copies' keys are the store's: each copy gets a stand-in key, and `copies_keyed` later puts
+    the real ones in. Returns (copied, left out)."""
+    source = model.budgets[source_key]
     model.add_budget(new_key, name, begin, end, balance)
-    sources = sorted(model.items_of(source_key), key=lambda item: item.made)
+    sources = sorted(model.items_of(source_key), key=lambda item: item.key)
+    copied = left_out = 0
     for kind in ("income", "expense"):
         for item in (i for i in sources if i.kind == kind):
-            model.add_item(f"copy of {item.key}", kind, new_key, item.name, item.begin,
-                           item.end, item.interval, item.amount)
+            dates = continued(item, source, begin, end) if carry_on else (item.begin, item.end)
+            if dates is None:
+                left_out += 1
+                continue
+            copied += 1
+            copy = Item(f"copy of {item.key}", kind, new_key, item.name, dates[0], dates[1],
+                        item.interval, item.amount, model._tick(), item.weekend,
+                        dict(item.changes))
+            copy.drop_stray_changes()
+            model.items[copy.key] = copy
+            model._post(copy)
+    return copied, left_out
+
+
+def continued_message(copied, left_out):
+    """What a copy that continues the items says on stderr."""
+    def items(count):
+        return "1 item" if count == 1 else f"{count} items"
+    return (f"{items(copied)} continued into the new period; {items(left_out)} left out, with "
+            "no occurrence left in it.\n")
 
 
 def copies_keyed(model, budget_key, listed_rows):

@@ -9,7 +9,8 @@ from pathlib import Path
 from harness import cli_path, new_cli
 
 INTERVALS = ["Once", "Weekly", "Biweekly", "15\\ Days", "28\\ Days", "30\\ Days", "Monthly",
-             "Bimonthly", "Quarterly", "Annually", "Disabled"]
+             "Bimonthly", "Quarterly", "Annually", "Month\\ End", "Semimonthly",
+             "Last\\ Business\\ Day", "Disabled"]
 COMMON = ["--data", "--help", "--version"]
 
 
@@ -49,7 +50,7 @@ class CompletionTest(unittest.TestCase):
         data = str(self.cli.data)
         cases = [
             (["bu"], ["budget"]),
-            ([""], ["init", "budget", "item", "ledger", "update", "save-as", "backup",
+            ([""], ["init", "budget", "item", "occurrence", "ledger", "update", "save-as", "backup",
                     "restore", "export", "report", "completion"]),
             (["budget", ""], ["add", "list", "edit", "delete", "password"]),
             (["budget", "l"], ["list"]),

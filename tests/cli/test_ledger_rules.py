@@ -92,14 +92,14 @@ class LedgerOrderTest(CliTestCase):
                               "5") for i in range(40)]
         day = date(2024, 3, 1)
         keys = self.cli.entry_keys(budget)
-        by_key = sorted(range(40), key=lambda i: keys[(made[i], day)])
+        by_key = sorted(range(40), key=lambda i: keys[(made[i], day, 5.0)])
         expected = ["Beginning Balance"] + [f"n{i:02}" for i in by_key]
         self.assertEqual(self.names(budget), expected)
-        self.assertTrue(keys[(budget, day)].startswith("1"))
+        self.assertTrue(keys[(budget, day, 5.0)][0].startswith("1"))
         # Posting an item again gives its entry a new key, and it takes that key's place.
         self.cli.ok("item", "edit", made[0])
         keys = self.cli.entry_keys(budget)
-        by_key = sorted(range(40), key=lambda i: keys[(made[i], day)])
+        by_key = sorted(range(40), key=lambda i: keys[(made[i], day, 5.0)])
         self.assertEqual(self.names(budget), ["Beginning Balance"] + [f"n{i:02}" for i in by_key])
 
     def test_budget_edit_moves_the_beginning_balance(self):

@@ -88,13 +88,16 @@ class History:
         if self.rng.random() < 0.1:
             end = self.day_between(budget.begin, begin)  # may fall before the begin
         interval = self.rng.choice(oracle.INTERVALS[kind])
-        return kind, {"name": self.name(), "begin": begin.isoformat(), "end": end.isoformat(),
-                      "interval": interval, "amount": self.amount()}
+        fields = {"name": self.name(), "begin": begin.isoformat(), "end": end.isoformat(),
+                  "interval": interval, "amount": self.amount()}
+        if self.rng.random() < 0.6:
+            fields["weekend"] = self.rng.choice(oracle.WEEKEND_RULES)
+        return kind, fields
 
     def spoil(self, fields, budget=None, kind=None):
         """Replaces one or two fields with entries the checks must refuse."""
         for _ in range(self.rng.choice((1, 1, 2))):
-            name = self.rng.choice(list(fields))
+            name = self.rng.choice([name for name in fields if name != "weekend"])
             if name in ("name", "amount", "balance"):
                 fields[name] = self.rng.choice(("", "   "))
             elif name in ("begin", "end") and budget and self.rng.random() < 0.5:
@@ -157,7 +160,7 @@ class History:
             self.model.delete_budget(budget.key)
 
     def add_item(self, budget, kind, fields):
-        refusal = oracle.item_refusal(kind, budget, **fields, fmt=self.date_format)
+        refusal = oracle.item_refusal(kind, budget, **checked(fields), fmt=self.date_format)
         result = self.run(["item", "add", kind, "--budget", budget.key] + options(fields), refusal)
         if result:
             self.model.add_item(self.new_key(result), kind, budget.key, **parsed(fields))
@@ -173,7 +176,7 @@ class History:
         self.add_item(self.model.budgets[item.budget], item.kind,
                       {"name": self.name(), "begin": item.begin.isoformat(),
                        "end": item.end.isoformat(), "interval": item.interval,
-                       "amount": oracle.number(item.amount)})
+                       "amount": oracle.number(item.amount), "weekend": item.weekend})
 
     def edit_item(self, item):
         budget = self.model.budgets[item.budget]
@@ -182,11 +185,54 @@ class History:
         if fields and self.rng.random() < 0.2:
             self.spoil(fields, budget, item.kind)
         stored = {"name": item.name, "begin": item.begin.isoformat(), "end": item.end.isoformat(),
-                  "interval": item.interval, "amount": oracle.number(item.amount)}
-        refusal = oracle.item_refusal(item.kind, budget, **{**stored, **fields},
+                  "interval": item.interval, "amount": oracle.number(item.amount),
+                  "weekend": item.weekend}
+        refusal = oracle.item_refusal(item.kind, budget, **checked({**stored, **fields}),
                                       fmt=self.date_format)
-        if self.run(["item", "edit", item.key] + options(fields), refusal):
-            self.model.edit_item(item.key, **parsed({**stored, **fields}))
+        result = self.run(["item", "edit", item.key] + options(fields), refusal)
+        if result:
+            dropped = self.model.edit_item(item.key, **parsed({**stored, **fields}))
+            # The edit stands; the changed occurrences it dropped are only counted on stderr.
+            self.test.assertEqual(result.err, oracle.dropped_message(dropped),
+                                  self.failure(repr(result)))
+
+    def change_occurrence(self, item):
+        """Changes, skips or restores one occurrence of an item; now and then names a day that
+        is no occurrence of it, or moves one out of the budget's period."""
+        budget = self.model.budgets[item.budget]
+        planned = item.planned()
+        if planned and self.rng.random() < 0.9:
+            changed = list(item.changes)
+            day = self.rng.choice(changed if changed and self.rng.random() < 0.4 else planned)
+        else:
+            day = self.day_between(budget.begin, budget.end)
+        refusal = None
+        if day not in planned:
+            refusal = (f"{oracle.short_date(day, self.date_format)} is not a planned occurrence "
+                       f"of {item.name}.")
+        what = self.rng.choice(("change", "change", "skip", "restore"))
+        args = ["occurrence", what, item.key, "--date", day.isoformat()]
+        change = None
+        if what == "change":
+            change = oracle.Change()
+            if self.rng.random() < 0.6:
+                amount = self.amount()
+                args += ["--amount", amount]
+                change.amount = oracle.parse_amount(amount)
+            if change.amount is None or self.rng.random() < 0.5:
+                to = self.day_between(budget.begin, budget.end)
+                if self.rng.random() < 0.1:
+                    to = budget.end + timedelta(days=self.rng.randint(1, 400))
+                if refusal is None and not budget.begin <= to <= budget.end:
+                    refusal = ("The new date must lie within the budget's period, from "
+                               f"{oracle.short_date(budget.begin, self.date_format)} to "
+                               f"{oracle.short_date(budget.end, self.date_format)}.")
+                args += ["--to", to.isoformat()]
+                change.day = to
+        elif what == "skip":
+            change = oracle.Change(skipped=True)
+        if self.run(args, refusal):
+            self.model.change_occurrence(item.key, day, change)
 
     def delete_item(self, item):
         if self.run(["item", "delete", item.key], None):
@@ -210,7 +256,8 @@ class History:
                 self.touched = item.budget
                 return item
             choices += [(lambda: self.edit_item(choose()), 3), (lambda: self.add_twin(choose()), 1),
-                        (lambda: self.delete_item(choose()), 1)]
+                        (lambda: self.delete_item(choose()), 1),
+                        (lambda: self.change_occurrence(choose()), 4)]
         action = self.rng.choices([c for c, _ in choices], [w for _, w in choices])[0]
         action()
 
@@ -238,11 +285,18 @@ class History:
                 continue
             listings += [(["ledger", "--budget", key],
                           self.model.ledger_rows(key, self.cli.entry_keys(key))),
-                         (["item", "list", "--budget", key], self.model.item_rows(key))]
+                         (["item", "list", "--budget", key], self.model.item_rows(key)),
+                         (["occurrence", "list", "--budget", key],
+                          self.model.occurrence_rows(key))]
         for args, expected in listings:
             self.expect(args, expected)
             if json:
                 assert_json_matches(self.test, self.cli, args, self.failure(""))
+
+
+def checked(fields):
+    """The entries the item dialog's checks read (the weekend rule is a choice, never refused)."""
+    return {name: value for name, value in fields.items() if name != "weekend"}
 
 
 def parsed(fields):

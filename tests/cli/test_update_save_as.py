@@ -64,11 +64,38 @@ class RandomBudget:
         end = self.day(begin, self.end) if self.rng.random() < 0.9 else self.day(self.begin, begin)
         fields = {"name": self.rng.choice(NAMES), "begin": begin.isoformat(),
                   "end": end.isoformat(), "interval": interval,
-                  "amount": self.rng.choice(AMOUNTS)}
+                  "amount": self.rng.choice(AMOUNTS),
+                  "weekend": self.rng.choice(oracle.WEEKEND_RULES)}
         key = self.cli.new_key("item", "add", kind, "--budget", self.key, *options(fields),
                                *self.password_option())
         self.model.add_item(key, kind, self.key, fields["name"], begin, end, interval,
-                            oracle.parse_amount(fields["amount"]))
+                            oracle.parse_amount(fields["amount"]), fields["weekend"])
+        self.change_occurrences(self.model.items[key])
+
+    def change_occurrences(self, item):
+        """Changes or skips a few of the item's occurrences, as real life differs from the
+        plan: another amount, another day (now and then one where another occurrence falls),
+        or none at all."""
+        planned = item.planned()
+        for day in self.rng.sample(planned, min(len(planned), self.rng.choice((0, 0, 1, 3)))):
+            what = self.rng.random()
+            if what < 0.3:
+                self.cli.ok("occurrence", "skip", item.key, "--date", day.isoformat(),
+                            *self.password_option())
+                change = oracle.Change(skipped=True)
+            else:
+                change = oracle.Change()
+                args = ["occurrence", "change", item.key, "--date", day.isoformat()]
+                if what < 0.7:
+                    change.amount = oracle.parse_amount(self.rng.choice(AMOUNTS))
+                    args += ["--amount", oracle.number(change.amount)]
+                if what > 0.5:
+                    b = self.model.budgets[self.key]
+                    change.day = (self.rng.choice(planned) if self.rng.random() < 0.3
+                                  else self.day(b.begin, b.end))
+                    args += ["--to", change.day.isoformat()]
+                self.cli.ok(*args, *self.password_option())
+            self.model.change_occurrence(item.key, day, change)
 
     def password_option(self):
         return ["--password", self.password] if self.password else []
@@ -90,6 +117,8 @@ class UpdateAndSaveAsTest(CliTestCase):
                              self.model.item_rows(key), context)
             self.assertEqual(self.cli.ok("ledger", "--budget", key, *extra),
                              self.model.ledger_rows(key, self.cli.entry_keys(key)), context)
+            self.assertEqual(self.cli.ok("occurrence", "list", "--budget", key, *extra),
+                             self.model.occurrence_rows(key), context)
 
     def roll_forward(self, rng, budget, context):
         """Lists the rows for a random date, skips some, runs Finish and checks the outcome."""
@@ -104,7 +133,11 @@ class UpdateAndSaveAsTest(CliTestCase):
                                              *budget.password_option()], context)
 
         skipped = [row for row in rows if rng.random() < 0.3]
-        kept = [row for row in rows if row not in skipped]
+        # Each --skip takes the first listed row of its item on its day, as the program does.
+        kept = list(rows)
+        for row in skipped:
+            kept.remove(next(r for r in kept if (r.kind, r.key, r.day) ==
+                             (row.kind, row.key, row.day)))
         balance_option, balance = [], b.balance
         if rng.random() < 0.5:
             text = rng.choice(AMOUNTS)
@@ -123,11 +156,17 @@ class UpdateAndSaveAsTest(CliTestCase):
         end = begin + timedelta(days=rng.randint(0, 400))
         balance = rng.choice(AMOUNTS)
         name = f"Copy {rng.randint(1, 99)}"
-        key = self.cli.new_key("save-as", "--budget", budget.key, *options(
+        carry_on = rng.random() < 0.5
+        result = self.cli.run("save-as", "--budget", budget.key, *options(
             {"name": name, "begin": begin.isoformat(), "end": end.isoformat(),
-             "balance": balance}), *budget.password_option())
-        oracle.save_as(self.model, budget.key, key, name, begin, end,
-                       oracle.parse_amount(balance))
+             "balance": balance}), *budget.password_option(), *(["--continue"] * carry_on))
+        self.assertEqual(result.code, 0, f"{result!r} {context}")
+        key = result.out.strip()
+        counts = oracle.save_as(self.model, budget.key, key, name, begin, end,
+                                oracle.parse_amount(balance), carry_on)
+        said = "".join(line for line in result.err.splitlines(keepends=True)
+                       if not line.startswith("fenmoor-cli: warning:"))  # of --password
+        self.assertEqual(said, oracle.continued_message(*counts) if carry_on else "", context)
         oracle.copies_keyed(self.model, key, self.cli.ok("item", "list", "--budget", key))
         return key
 

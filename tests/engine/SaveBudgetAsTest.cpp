@@ -1,5 +1,6 @@
 #include "engine/SaveBudgetAs.h"
 
+#include "engine/OccurrenceCommands.h"
 #include "engine/Password.h"
 #include "engine/Posting.h"
 #include "engine/Schedule.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace fenmoor {
 namespace {
@@ -141,6 +143,94 @@ TEST_P(SaveAs, CopiesEveryItemUnderNewKeys) {
 INSTANTIATE_TEST_SUITE_P(ProtectedOrNot, SaveAs, ::testing::Bool(), [](const auto& info) {
     return std::string(info.param ? "protected" : "unprotected");
 });
+
+using SaveAsContinuing = SaveAs;
+
+TEST_F(SaveAsContinuing, ItemsBeginAtTheirFirstOccurrenceInTheNewPeriod) {
+    const DateFormat format(DateFormat::kMonthDayYear);
+    const QString loan = item(ItemKind::Expense, "Car loan", ymd(2024, 3, 10), ymd(2024, 9, 10),
+                              interval::kMonthly, 300);
+    // Pay steps 31 Jan, 29 Feb, 29 Mar, ... 29 Dec: its clamped day carries on.
+    changeOccurrence(*session, incomes[0], ymd(2024, 2, 29), {std::nullopt, Money::fromCents(1)},
+                     format);
+    changeOccurrence(*session, incomes[0], ymd(2024, 8, 29),
+                     {ymd(2024, 8, 30), Money::fromCents(300000)}, format);
+    skipOccurrence(*session, incomes[0], ymd(2024, 9, 29), format);
+    skipOccurrence(*session, loan, ymd(2024, 8, 10), format);
+    const QStringList sourceBefore = contents(source);
+
+    struct Case {
+        const char* what;
+        Date begin, end;
+        const char* items; // "name begin end" of each copy, incomes first, in list order
+        int continued, leftOut;
+        const char* changes; // the copies' changes, "name planned"
+    };
+    const Case cases[] = {
+        {"next year", ymd(2025, 1, 1), ymd(2025, 12, 31),
+         "Rent 2025-01-01 2025-12-31|Pay 2025-01-29 2025-12-31", 2, 4, ""},
+        {"from the middle of the year", ymd(2024, 7, 1), ymd(2025, 6, 30),
+         "Rent 2024-07-01 2025-06-30|Car loan 2024-07-10 2024-09-10|"
+         "Pay 2024-07-29 2025-06-30|Bonus 2024-12-15 2024-12-15",
+         4, 2, "Pay 2024-08-29|Pay 2024-09-29|Car loan 2024-08-10"},
+        {"a shorter period that ends before the old end", ymd(2024, 9, 1), ymd(2024, 10, 31),
+         "Car loan 2024-09-10 2024-09-10|Rent 2024-09-01 2024-10-31|"
+         "Pay 2024-09-29 2024-10-31",
+         3, 3, "Pay 2024-09-29"},
+    };
+    for (const Case& c : cases) {
+        session->setCurrentBudget(source);
+        const ContinuedCopy copy =
+            continueBudgetAs(*session, {"Next", c.begin, c.end, Money::fromCents(100)});
+        EXPECT_EQ(session->currentBudgetId(), copy.budgetId) << c.what;
+        EXPECT_EQ(copy.continued, c.continued) << c.what;
+        EXPECT_EQ(copy.leftOut, c.leftOut) << c.what;
+        QStringList items;
+        std::map<QString, QString> names;
+        for (ItemKind kind : {ItemKind::Income, ItemKind::Expense}) {
+            for (const ItemRow& i : ItemTable(store->db(), kind).list(copy.budgetId)) {
+                items << QStringLiteral("%1 %2 %3").arg(i.name, i.begin.toIso(), i.end.toIso());
+                names[i.id] = i.name;
+            }
+        }
+        // Incomes are listed first; in this table the order within a kind is the list's.
+        QStringList expected = QString::fromLatin1(c.items).split('|');
+        std::ranges::sort(items);
+        std::ranges::sort(expected);
+        EXPECT_EQ(items, expected) << c.what;
+        QStringList changes;
+        for (const OccurrenceChange& change : budgetChanges(*session, copy.budgetId))
+            changes << names[change.itemId] + ' ' + change.planned.toIso();
+        QStringList expectedChanges = QString::fromLatin1(c.changes).split('|', Qt::SkipEmptyParts);
+        std::ranges::sort(changes);
+        std::ranges::sort(expectedChanges);
+        EXPECT_EQ(changes, expectedChanges) << c.what;
+        // The beginning balance is the first entry of the new ledger, nothing lies before it.
+        const std::vector<LedgerEntry> entries = ledger();
+        ASSERT_FALSE(entries.empty()) << c.what;
+        EXPECT_EQ(entries.front().name, QStringLiteral("Beginning Balance")) << c.what;
+        EXPECT_EQ(entries.front().date, c.begin) << c.what;
+    }
+    EXPECT_EQ(contents(source), sourceBefore);
+    EXPECT_EQ(continuedCopyMessage({QString(), 4, 1}),
+              QStringLiteral("4 items continued into the new period; 1 item left out, with no "
+                             "occurrence left in it."));
+}
+
+TEST_F(SaveAsContinuing, ACopyAsItIsBringsEveryChange) {
+    const DateFormat format(DateFormat::kMonthDayYear);
+    skipOccurrence(*session, expenses[0], ymd(2024, 3, 1), format);
+    changeOccurrence(*session, expenses[0], ymd(2024, 11, 1), {ymd(2024, 11, 4), std::nullopt},
+                     format);
+    const QString copy =
+        saveBudgetAs(*session, {"Copy", ymd(2025, 1, 1), ymd(2025, 12, 31), Money()});
+    const std::vector<OccurrenceChange> changes = budgetChanges(*session, copy);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[0].skipped);
+    EXPECT_EQ(changes[1].date, ymd(2024, 11, 4));
+    EXPECT_EQ(stored(ItemKind::Expense, changes[0].itemId).total, 900 * 11);
+    EXPECT_EQ(budgetChanges(*session, source).size(), 2u);
+}
 
 using SaveAsFailure = SaveAs;
 

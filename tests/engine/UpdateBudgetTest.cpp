@@ -1,5 +1,6 @@
 #include "engine/UpdateBudget.h"
 
+#include "engine/OccurrenceCommands.h"
 #include "engine/Posting.h"
 #include "engine/Schedule.h"
 #include "store/BudgetTable.h"
@@ -39,8 +40,8 @@ struct UpdateBudget : ::testing::Test, test::BudgetFixture {
     }
     QString fileBytes() {
         QByteArray all;
-        for (const char* name : {"file.dat", "income.dat", "expense.dat", "budget.dat"})
-            all += test::fileBytes(path(QLatin1String(name)));
+        for (const QString& name : tableFileNames())
+            all += test::fileBytes(path(name));
         return QString::fromLatin1(all.toBase64());
     }
 };
@@ -271,6 +272,73 @@ TEST_F(UpdateBudget, FinishRollsTheBudgetForward) {
                            "2024-05-01 Rent -40 825", "2024-05-15 Pay 100 925"}));
     EXPECT_EQ(sumItemTotals(*session, ItemKind::Income), Money::fromCents(90000));
     EXPECT_EQ(sumItemTotals(*session, ItemKind::Expense), Money::fromCents(38000));
+}
+
+TEST_F(UpdateBudget, ListsWhatTheLedgerHoldsAndConsumesTheChanges) {
+    const DateFormat format(DateFormat::kMonthDayYear);
+    const QString power = item(ItemKind::Expense, "Power", ymd(2024, 1, 15), ymd(2024, 12, 15),
+                               interval::kMonthly, 90);
+    const auto change = [&](Date planned, std::optional<Date> date, std::optional<int> cents) {
+        changeOccurrence(*session, power, planned,
+                         {date, cents ? std::optional(Money::fromCents(*cents)) : std::nullopt},
+                         format);
+    };
+    change(ymd(2024, 1, 15), ymd(2024, 4, 2), std::nullopt); // moved past the update date
+    change(ymd(2024, 2, 15), std::nullopt, 14000);           // the bill really was 140
+    skipOccurrence(*session, power, ymd(2024, 3, 15), format);
+    change(ymd(2024, 4, 15), ymd(2024, 3, 20), std::nullopt); // paid early
+    change(ymd(2024, 6, 15), std::nullopt, 9500);             // ahead, untouched by Finish
+    const Date date = ymd(2024, 3, 31);
+    EXPECT_EQ(listed(ItemKind::Expense, date),
+              (QStringList{"2024-02-15 Power 140", "2024-03-20 Power 90"}));
+    const UpdatePlan plan{
+        date, Money::fromCents(100000), {}, listUpdateRows(*session, ItemKind::Expense, date)};
+    EXPECT_EQ(plan.expenses[1].planned, ymd(2024, 4, 15));
+
+    EXPECT_EQ(finishUpdate(*session, plan), Money::fromCents(77000));
+    // It resumes after April's occurrence, the last one listed, and keeps only June's change.
+    EXPECT_EQ(stored(ItemKind::Expense, power).begin, ymd(2024, 5, 15));
+    const std::vector<OccurrenceChange> left = itemChanges(*session, power);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].planned, ymd(2024, 6, 15));
+    EXPECT_EQ(datesOf(power).left(21), QStringLiteral("2024-05-15 2024-06-15"));
+}
+
+TEST_F(UpdateBudget, AWeekendMovedRowResumesFromItsPlannedDay) {
+    // 31 August 2024 is a Saturday; the pay of that month comes on Friday the 30th.
+    const QString pay = addItem(*session, ItemKind::Income,
+                                {"Pay", ymd(2024, 8, 31), ymd(2024, 12, 31), interval::kMonthEnd,
+                                 Money::fromCents(10000), WeekendRule::FridayBefore});
+    const Date date = ymd(2024, 8, 30);
+    EXPECT_EQ(listed(ItemKind::Income, date), QStringList{"2024-08-30 Pay 100"});
+    finishUpdate(*session, {date, Money(), listUpdateRows(*session, ItemKind::Income, date), {}});
+    // Not 31 August, which stepping from the day it fell on would give.
+    EXPECT_EQ(stored(ItemKind::Income, pay).begin, ymd(2024, 9, 30));
+    EXPECT_EQ(datesOf(pay), QStringLiteral("2024-09-30 2024-10-31 2024-11-29 2024-12-31"));
+}
+
+TEST_F(UpdateBudget, SaysWhatFinishWillDo) {
+    item(ItemKind::Income, "Pay", ymd(2024, 1, 15), ymd(2024, 12, 31), interval::kMonthly, 100);
+    item(ItemKind::Income, "Gift", ymd(2024, 2, 1), ymd(2024, 12, 31), interval::kOnce, 25);
+    item(ItemKind::Expense, "Rent", ymd(2024, 1, 1), ymd(2024, 4, 1), interval::kMonthly, 40);
+    const Date date = ymd(2024, 3, 20);
+    UpdatePlan plan{date, Money::fromCents(90000), listUpdateRows(*session, ItemKind::Income, date),
+                    listUpdateRows(*session, ItemKind::Expense, date)};
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const DateFormat format(DateFormat::kMonthDayYear);
+    const auto said = [&] {
+        return updateOutcomeText(updateOutcome(*session, plan), format, english);
+    };
+    EXPECT_EQ(said(), QStringLiteral("Finish will begin the budget on 03/20/2024 with a beginning "
+                                     "balance of $1,105.00.\nThese items have no occurrence left "
+                                     "and will be removed: Gift (income), Rent (expense)."));
+    // Rent's March row deleted: it resumes on 1 March, before its end, and stays.
+    plan.expenses.pop_back();
+    plan.incomes.erase(plan.incomes.begin() + 3); // Gift
+    EXPECT_EQ(said(), QStringLiteral("Finish will begin the budget on 03/20/2024 with a beginning "
+                                     "balance of $1,120.00.\nNo item will be removed."));
+    // Saying it changes nothing.
+    EXPECT_EQ(current().begin, ymd(2024, 1, 1));
 }
 
 TEST_F(UpdateBudget, FinishWithEmptyListsOnlyMovesTheBeginningBalance) {

@@ -48,8 +48,13 @@ class InstallTree(unittest.TestCase):
             self.assertTrue(os.access(self.path("bin", program), os.X_OK), program)
         for page in ("index.html", "help.css", "entries.html", "budgets.html"):
             self.assertTrue(os.path.isfile(self.path("share/fenmoor/help", page)), page)
-        manual = self.path("share/man/man1/fenmoor-cli.1.gz")
-        run("gzip", "-t", manual)
+        for program in ("fenmoor", "tidewell", "fenmoor-cli"):
+            manual = self.path("share/man/man1/%s.1.gz" % program)
+            run("gzip", "-t", manual)
+            # man's own formatter finds no mistake in the page.
+            checked = run("man", "--warnings", "-l", "-Tutf8", manual,
+                          env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+            self.assertEqual(checked.stderr, "", program)
         for doc in ("copyright", "changelog.gz"):
             self.assertTrue(os.path.isfile(self.path("share/doc/fenmoor", doc)), doc)
         # Nothing that belongs to the build tree, and no data folder beside the programs.
@@ -78,9 +83,22 @@ class InstallTree(unittest.TestCase):
         listed = run(cli, "budget", "list", env=env).stdout
         self.assertIn(key, listed)
         self.assertIn("Home", listed)
+        # The report commands live in a module the installed program finds beside its libraries.
+        report = os.path.join(self.temp.name, "report.csv")
+        run(cli, "report", "--budget", key, "--format", "csv", report, env=env)
+        with open(report, encoding="utf-8", errors="replace") as f:
+            self.assertIn("Beginning Balance", f.read())
         data = os.path.join(home, "share", "fenmoor", "data")
         self.assertTrue(os.path.isfile(os.path.join(data, "file.dat")), os.listdir(home))
         self.assertFalse(os.path.exists(self.path("bin", "data")))
+        # The commands that paint find their module where it was installed.
+        exported = os.path.join(home, "home.html")
+        run(cli, "export", "--budget", "Home", "--format", "html", exported, env=env)
+        with open(exported, encoding="utf-8") as page:
+            self.assertIn("Beginning Balance", page.read())
+        # bash-completion finds the script by the program's name.
+        with open(self.path("share/bash-completion/completions/fenmoor-cli")) as script:
+            self.assertEqual(script.read(), run(cli, "completion", env=env).stdout)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 #include "tidewell/Copy.h"
 
 #include "common/StagedFiles.h"
+#include "store/Store.h"
 #include "support/Files.h"
 #include "support/Sql.h"
+#include "support/VersionOneStore.h"
 #include "tidewell/Failure.h"
 
 #include <QDir>
@@ -22,10 +24,12 @@ using test::fileBytes;
 using test::folderFiles;
 using test::writeFile;
 
-const QStringList kTableFiles = {QStringLiteral("file.dat"),    QStringLiteral("file.idx"),
-                                 QStringLiteral("income.dat"),  QStringLiteral("income.idx"),
-                                 QStringLiteral("expense.dat"), QStringLiteral("expense.idx"),
-                                 QStringLiteral("budget.dat"),  QStringLiteral("budget.idx")};
+const QStringList kTableFiles = {
+    QStringLiteral("file.dat"),       QStringLiteral("file.idx"),
+    QStringLiteral("income.dat"),     QStringLiteral("income.idx"),
+    QStringLiteral("expense.dat"),    QStringLiteral("expense.idx"),
+    QStringLiteral("budget.dat"),     QStringLiteral("budget.idx"),
+    QStringLiteral("occurrence.dat"), QStringLiteral("occurrence.idx")};
 
 QByteArray randomBytes(qsizetype size) {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -93,7 +97,7 @@ struct Folders {
     }
 };
 
-TEST(CopyData, BringsInTheEightFilesOverTheOldOnes) {
+TEST(CopyData, BringsInEveryTableFileOverTheOldOnes) {
     Folders folders;
     writeFile(folders.source.filePath(QStringLiteral("notes.txt")), "not a table file");
     copyDataFiles(folders.source.path(), folders.data.path());
@@ -128,6 +132,32 @@ TEST(CopyData, AMissingOrUnreadableSourceFileStopsItBeforeAnythingIsReplaced) {
             QStringLiteral("Cannot open file ") + folders.source.filePath(absent));
         EXPECT_EQ(folderFiles(folders.data.path()), before);
     }
+}
+
+TEST(CopyData, AnOlderStoreComesWithoutTheTablesAddedSinceAndIsBroughtUpToDateWhenOpened) {
+    Folders folders;
+    QTemporaryDir older;
+    test::makeVersionOneStore(older.path());
+    copyDataFiles(older.path(), folders.data.path());
+    EXPECT_EQ(folderFiles(folders.data.path()), folderFiles(older.path()))
+        << "the data folder's files of the newer tables go";
+
+    {
+        const auto store = Store::open(folders.data.path());
+        EXPECT_EQ(test::scalar(store->db(), "SELECT count(*) FROM Occurrence"), 0);
+        EXPECT_EQ(test::scalar(store->db(), "SELECT count(*) FROM Budget"), 2);
+    }
+
+    // A store of this version has every table: one without its file is not copied.
+    QTemporaryDir lacking;
+    for (const QString& name : kTableFiles)
+        QFile::copy(folders.data.filePath(name), lacking.filePath(name));
+    QFile::remove(lacking.filePath(QStringLiteral("occurrence.dat")));
+    const auto before = folderFiles(folders.data.path());
+    EXPECT_EQ(failureOf([&] { copyDataFiles(lacking.path(), folders.data.path()); }).message(),
+              QStringLiteral("Cannot open file ") +
+                  lacking.filePath(QStringLiteral("occurrence.dat")));
+    EXPECT_EQ(folderFiles(folders.data.path()), before);
 }
 
 TEST(CopyData, ATargetThatIsAFolderIsNamedAndNothingIsReplaced) {

@@ -1,5 +1,6 @@
 #include "tidewell/Repair.h"
 
+#include "common/StoreTables.h"
 #include "sqlite/Sqlite.h"
 #include "store/Store.h"
 #include "support/Files.h"
@@ -93,9 +94,9 @@ TEST(Repair, TheBarMovesByTheRoundedRunningSumOfEachTable) {
         QList<int> progress;
     };
     const Case cases[] = {
-        {{}, {25, 50, 75, 100}},
-        {{QStringLiteral("income.dat")}, {33, 67, 100}},
-        {{QStringLiteral("income.dat"), QStringLiteral("file.dat")}, {50, 100}},
+        {{}, {20, 40, 60, 80, 100}},
+        {{QStringLiteral("income.dat")}, {25, 50, 75, 100}},
+        {{QStringLiteral("income.dat"), QStringLiteral("file.dat")}, {33, 67, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.removed.join(QLatin1Char(',')).toStdString());
@@ -122,7 +123,7 @@ TEST(Repair, ATableInUseIsReportedAndTheOthersAreStillRepaired) {
     EXPECT_TRUE(run.failures[0].contains(QStringLiteral("locked")))
         << run.failures[0].toStdString();
     // The failed table does not move the bar.
-    EXPECT_EQ(run.progress, (QList<int>{25, 50, 75}));
+    EXPECT_EQ(run.progress, (QList<int>{20, 40, 60, 80}));
     other.exec("ROLLBACK");
     EXPECT_EQ(ledgerRows(data.path(QStringLiteral("budget.dat"))).size(), 10u);
 }
@@ -234,7 +235,7 @@ TEST(Repair, AFileThatIsNoDatabaseIsMadeAnewFromItsDefinition) {
     writeFile(income, QByteArray("this is not a database file at all").repeated(200));
     const RepairRun run = repairAll(data.folder());
     EXPECT_EQ(run.failures, QStringList());
-    EXPECT_EQ(run.progress, (QList<int>{25, 50, 75, 100}));
+    EXPECT_EQ(run.progress, (QList<int>{20, 40, 60, 80, 100}));
     EXPECT_EQ(integrity(income), QStringLiteral("ok"));
     EXPECT_EQ(indexNames(income), QStringList{QStringLiteral("IncomeFileID")});
     EXPECT_NO_THROW(Store::open(data.folder()));
@@ -291,8 +292,9 @@ TEST(Repair, ADamagedTableWithoutAUsableDefinitionIsReportedAndLeftAsItWas) {
         }
         EXPECT_EQ(fileBytes(expense), garbage);
         EXPECT_FALSE(QFile::exists(QStringLiteral("x.db")));
+        const qsizetype tableFiles = tableFileNames().size();
         EXPECT_EQ(QDir(data.dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
-                  c.definition ? 8 : 7);
+                  c.definition ? tableFiles : tableFiles - 1);
     }
 }
 

@@ -314,14 +314,17 @@ private slots:
     void intervalLists_data() {
         QTest::addColumn<ItemKind>("kind");
         QTest::addColumn<QStringList>("offered");
-        QTest::newRow("income") << ItemKind::Income
-                                << QStringList{"Once",      "Weekly",   "Biweekly", "15 Days",
-                                               "28 Days",   "30 Days",  "Monthly",  "Bimonthly",
-                                               "Quarterly", "Annually", "Disabled"};
+        QTest::newRow("income")
+            << ItemKind::Income
+            << QStringList{"Once",      "Weekly",      "Biweekly",          "15 Days",   "28 Days",
+                           "30 Days",   "Monthly",     "Bimonthly",         "Quarterly", "Annually",
+                           "Month End", "Semimonthly", "Last Business Day", "Disabled"};
         QTest::newRow("expense") << ItemKind::Expense
-                                 << QStringList{"Once",     "Weekly",  "Biweekly",  "15 Days",
-                                                "30 Days",  "Monthly", "Bimonthly", "Quarterly",
-                                                "Annually", "Disabled"};
+                                 << QStringList{"Once",      "Weekly",      "Biweekly",
+                                                "15 Days",   "30 Days",     "Monthly",
+                                                "Bimonthly", "Quarterly",   "Annually",
+                                                "Month End", "Semimonthly", "Last Business Day",
+                                                "Disabled"};
     }
 
     void intervalLists() {
@@ -333,7 +336,7 @@ private slots:
         for (int i = 0; i < box->count(); ++i)
             names << box->itemText(i);
         QCOMPARE(names, offered);
-        QCOMPARE(box->maxVisibleItems(), 11);
+        QCOMPARE(box->maxVisibleItems(), 14);
         QVERIFY(!box->isEditable());
         // A new item has no interval yet.
         QCOMPARE(box->currentIndex(), -1);

@@ -117,7 +117,7 @@ private slots:
 
     void repairMovesTheBarTableByTable();
 
-    void copyBringsInTheEightFiles();
+    void copyBringsInEveryTableFile();
     void copyWithAMissingFileReplacesNothing();
     void copyStopsUnlessOk();
 
@@ -284,8 +284,9 @@ void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
     // Nothing remembered: the user's documents, never the program folder.
     QCOMPARE(prompts.asked().first().startPath, fenmoor::dialogStartFolder(QString()));
 
-    const QStringList entries{"budget.dat", "budget.idx", "expense.dat", "expense.idx", "file.dat",
-                              "file.idx",   "income.dat", "income.idx",  "notes.blb"};
+    const QStringList entries{"budget.dat", "budget.idx",     "expense.dat",   "expense.idx",
+                              "file.dat",   "file.idx",       "income.dat",    "income.idx",
+                              "notes.blb",  "occurrence.dat", "occurrence.idx"};
     QCOMPARE(tidewell.listed(), entries);
     QStringList stored;
     for (const auto& entry : fenmoor::archive::readDirectory(archive)) {
@@ -381,7 +382,7 @@ void TidewellWindowTest::backupOrRepairWithoutDataSaysSoAndEndsTheProgram() {
 
 void TidewellWindowTest::restoreAsksForEachExistingFile_data() {
     QTest::addColumn<QList<int>>("answers");   // ReplaceAnswer values, in the order asked
-    QTest::addColumn<QList<bool>>("replaced"); // for each of the eight files, in archive order
+    QTest::addColumn<QList<bool>>("replaced"); // for each table file, in archive order
     using A = ReplaceAnswer;
     const auto answers = [](std::initializer_list<A> list) {
         QList<int> values;
@@ -389,20 +390,22 @@ void TidewellWindowTest::restoreAsksForEachExistingFile_data() {
             values << int(answer);
         return values;
     };
-    QTest::newRow("yes to all at once")
-        << answers({A::YesToAll}) << QList<bool>{true, true, true, true, true, true, true, true};
-    QTest::newRow("no to all at once")
-        << answers({A::NoToAll})
-        << QList<bool>{false, false, false, false, false, false, false, false};
+    // The files after the first few answers all go as the last answer says.
+    const auto rest = [](QList<bool> first, bool last) {
+        while (first.size() < fenmoor::tableFileNames().size())
+            first << last;
+        return first;
+    };
+    QTest::newRow("yes to all at once") << answers({A::YesToAll}) << rest({}, true);
+    QTest::newRow("no to all at once") << answers({A::NoToAll}) << rest({}, false);
     QTest::newRow("one by one, then no to all")
-        << answers({A::Yes, A::No, A::Yes, A::NoToAll})
-        << QList<bool>{true, false, true, false, false, false, false, false};
+        << answers({A::Yes, A::No, A::Yes, A::NoToAll}) << rest({true, false, true}, false);
     QTest::newRow("one by one, then yes to all")
-        << answers({A::No, A::No, A::YesToAll})
-        << QList<bool>{false, false, true, true, true, true, true, true};
-    QTest::newRow("no to every file")
-        << answers({A::No, A::No, A::No, A::No, A::No, A::No, A::No, A::No})
-        << QList<bool>{false, false, false, false, false, false, false, false};
+        << answers({A::No, A::No, A::YesToAll}) << rest({false, false}, true);
+    QList<int> noToEach;
+    for (qsizetype i = 0; i < fenmoor::tableFileNames().size(); ++i)
+        noToEach << int(A::No);
+    QTest::newRow("no to every file") << noToEach << rest({}, false);
 }
 
 void TidewellWindowTest::restoreAsksForEachExistingFile() {
@@ -437,7 +440,7 @@ void TidewellWindowTest::restoreAsksForEachExistingFile() {
     QCOMPARE(prompts.asked()[1].startPath, fenmoor::restoreStartFolder(QString()));
 
     const auto after = folderFiles(tidewell.data.path());
-    QCOMPARE(after.size(), size_t(8)); // no staging left behind
+    QCOMPARE(after.size(), size_t(fenmoor::tableFileNames().size())); // no staging left behind
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QByteArray expected =
             replaced[i] ? fileBytes(other.filePath(names[i])) : before.at(names[i]);
@@ -561,7 +564,7 @@ void TidewellWindowTest::repairMovesTheBarTableByTable() {
     QList<int> positions;
     for (const QList<QVariant>& signal : moved)
         positions << signal.first().toInt();
-    QCOMPARE(positions, (QList<int>{25, 50, 75, 100, 0}));
+    QCOMPARE(positions, (QList<int>{20, 40, 60, 80, 100, 0}));
     QCOMPARE(fenmoor::tidewell::kFinishedRepairing,
              QStringLiteral("Finished Repairing Data Files."));
 
@@ -578,10 +581,10 @@ void TidewellWindowTest::repairMovesTheBarTableByTable() {
     positions.clear();
     for (const QList<QVariant>& signal : moved)
         positions << signal.first().toInt();
-    QCOMPARE(positions, (QList<int>{25, 50, 75, 100, 0}));
+    QCOMPARE(positions, (QList<int>{20, 40, 60, 80, 100, 0}));
 }
 
-void TidewellWindowTest::copyBringsInTheEightFiles() {
+void TidewellWindowTest::copyBringsInEveryTableFile() {
     QTemporaryDir source;
     fenmoor::Store::create(source.path());
     Tidewell tidewell(false);

@@ -84,13 +84,13 @@ private slots:
             };
         };
         QTest::newRow("income") << Maker(item(ItemKind::Income))
-                                << QStringList{"edtIncomeName", "edtBegin",  "edtEnd",
-                                               "cboInterval",   "edtAmount", "btnOk",
-                                               "btnCancel"};
+                                << QStringList{"edtIncomeName", "edtBegin",   "edtEnd",
+                                               "cboInterval",   "cboWeekend", "edtAmount",
+                                               "btnOk",         "btnCancel"};
         QTest::newRow("expense") << Maker(item(ItemKind::Expense))
-                                 << QStringList{"edtExpenseName", "edtBegin",  "edtEnd",
-                                                "cboInterval",    "edtAmount", "btnOk",
-                                                "btnCancel"};
+                                 << QStringList{"edtExpenseName", "edtBegin",   "edtEnd",
+                                                "cboInterval",    "cboWeekend", "edtAmount",
+                                                "btnOk",          "btnCancel"};
         QTest::newRow("budget properties") << Maker([](KeyboardData&) -> std::unique_ptr<QDialog> {
             return std::make_unique<BudgetPropertiesDialog>(
                 BudgetFields{QString(), ymd(2023, 3, 20), ymd(2029, 3, 20), Money()}, DateFormat());

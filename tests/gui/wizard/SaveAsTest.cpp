@@ -14,6 +14,7 @@
 #include "ui/MoneyBox.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -130,6 +131,44 @@ private slots:
         QCOMPARE(
             child<QTableView>(w.window.get(), QStringLiteral("BudgetGrid"))->model()->rowCount(),
             1 + 12 + 1 + 1 + 12 + 1);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void continuingTheItemsIsRememberedAndReported() {
+        ScriptedPrompts prompts;
+        // Pay and Rent run on into 2025; Bonus, Gift and Car lie before its begin.
+        prompts.expect(ScriptedPrompts::Kind::Information,
+                       QStringLiteral("2 items continued into the new period; 3 items left out, "
+                                      "with no occurrence left in it."));
+        SaveAsWindow w(false);
+        const auto saveAs = [&](bool checkedBefore, bool check) {
+            whenModal(QStringLiteral("TfrmFile"), [=](QWidget* dialog) {
+                auto* box = child<QCheckBox>(dialog, QStringLiteral("chkContinue"));
+                QCOMPARE(box->text(), QStringLiteral("&Continue the items into the new period"));
+                QCOMPARE(box->isChecked(), checkedBefore);
+                box->setChecked(check);
+                child<QLineEdit>(dialog, QStringLiteral("edtFileDescription"))
+                    ->setText(QStringLiteral("Next year"));
+                child<ui::DateBox>(dialog, QStringLiteral("edtBegin"))
+                    ->lineEdit()
+                    ->setText(QStringLiteral("01/01/2025"));
+                clickChild(dialog, QStringLiteral("btnOk"));
+            });
+            child<QAction>(w.window.get(), QStringLiteral("miSave"))->trigger();
+        };
+        saveAs(false, true);
+        QCOMPARE(settings::text(settings::kContinueItems), QStringLiteral("1"));
+        auto* ledger = child<QTableView>(w.window.get(), QStringLiteral("BudgetGrid"));
+        // The beginning balance comes first: no copy lies in the old year.
+        QCOMPARE(ledger->model()->index(0, 1).data().toString(),
+                 QStringLiteral("Beginning Balance"));
+        QCOMPARE(ledger->model()->index(0, 0).data().toString(), QStringLiteral("01/01/2025"));
+        QCOMPARE(ledger->model()->index(1, 0).data().toString(), QStringLiteral("01/01/2025"));
+        QCOMPARE(ledger->model()->rowCount(), 1 + 12 + 12);
+        // The next copy offers the last choice, and a copy as it is says nothing.
+        saveAs(true, false);
+        QCOMPARE(settings::text(settings::kContinueItems), QStringLiteral("0"));
+        QCOMPARE(w.budgets().size(), size_t(3));
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
 

@@ -9,6 +9,7 @@
 #include "archive/BackupArchive.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
+#include "engine/OccurrenceCommands.h"
 #include "engine/Schedule.h"
 #include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
@@ -19,6 +20,7 @@
 #include "wizard/UpdateBudgetWizard.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -45,8 +47,8 @@ struct WizardData : BudgetFixture {
     }
     QByteArray files() {
         QByteArray all;
-        for (const char* name : {"file.dat", "income.dat", "expense.dat", "budget.dat"})
-            all += test::fileBytes(path(QLatin1String(name)));
+        for (const QString& name : tableFileNames())
+            all += test::fileBytes(path(name));
         return all;
     }
 };
@@ -225,9 +227,17 @@ private slots:
         QVERIFY(editCell(child<QTableView>(&wizard, QStringLiteral("grdIncome")), 2, 2,
                          QStringLiteral("120.5")));
         click(&wizard, QStringLiteral("btnNext_Income"));
+        // The last page says what Finish will do, and follows the rows as they change.
+        auto* summary = child<QLabel>(&wizard, QStringLiteral("lblFinishSummary"));
+        QCOMPARE(summary->text(),
+                 QStringLiteral("Finish will begin the budget on 03/20/2024 with a beginning "
+                                "balance of $725.50.\nThese items have no occurrence left and "
+                                "will be removed: Gift (income)."));
         auto* grid = child<QTableView>(&wizard, QStringLiteral("grdExpense"));
         grid->selectRow(2);
         QTest::keyClick(grid, Qt::Key_Delete);
+        QVERIFY(summary->text().contains(QStringLiteral("balance of $765.50.")));
+        QVERIFY(saveShot(wizard, QStringLiteral("update-finish-summary")));
         click(&wizard, QStringLiteral("btnFinish_Expense"));
 
         QCOMPARE(wizard.result(), int(QDialog::Accepted));
@@ -241,6 +251,29 @@ private slots:
         // The March rent was not paid: it stays in the budget.
         QCOMPARE(data.stored(ItemKind::Expense, data.rent).begin, ymd(2024, 3, 1));
         FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void listsTheLedgerAsChanged() {
+        WizardData data;
+        const DateFormat format(DateFormat::kMonthDayYear);
+        changeOccurrence(*data.session, data.pay, ymd(2024, 2, 15),
+                         {ymd(2024, 2, 16), Money::fromCents(15000)}, format);
+        skipOccurrence(*data.session, data.pay, ymd(2024, 3, 15), format);
+        const auto document = openDocument(data);
+        UpdateBudgetWizard wizard(*document, {}, {});
+        wizard.show();
+        click(&wizard, QStringLiteral("btnNext_Welcome"));
+        QCOMPARE(rowsOf(&wizard, QStringLiteral("grdIncome")),
+                 (QStringList{"01/15/2024|Pay|$100.00", "02/16/2024|Pay|$150.00",
+                              "02/01/2024|Gift|$25.00"}));
+        click(&wizard, QStringLiteral("btnNext_Income"));
+        click(&wizard, QStringLiteral("btnFinish_Expense"));
+        // Pay resumes after February's occurrence, the last listed, and still skips March's.
+        QCOMPARE(data.stored(ItemKind::Income, data.pay).begin, ymd(2024, 3, 15));
+        QCOMPARE(itemChanges(*data.session, data.pay).size(), size_t(1));
+        QCOMPARE(data.ledger()[1].date, ymd(2024, 4, 1));   // Rent
+        QCOMPARE(data.ledger()[2].date, ymd(2024, 4, 15));  // Pay
+        QCOMPARE(data.session->currentBudget()->balance, 1000.0 + 100 + 150 + 25 - 120);
     }
 
     void cancelOnAnyPageChangesNothing_data() {
@@ -348,8 +381,8 @@ private slots:
             QTemporaryDir restored;
             archive::restoreArchive(QDir(backups).filePath(written[0]), restored.path());
             QByteArray all;
-            for (const char* name : {"file.dat", "income.dat", "expense.dat", "budget.dat"})
-                all += test::fileBytes(QDir(restored.path()).filePath(QLatin1String(name)));
+            for (const QString& name : tableFileNames())
+                all += test::fileBytes(QDir(restored.path()).filePath(name));
             QCOMPARE(all, before);
         }
         QFile::remove(backups.chopped(1));

@@ -53,8 +53,13 @@ int main(int argc, char* argv[]) {
         QStringDecoder decode(QStringDecoder::System, QStringDecoder::Flag::Stateless);
         arguments << decode(argv[i]);
         if (decode.hasError()) {
+#ifdef Q_OS_WIN
+            const QString encoding = QStringLiteral("in the system's code page");
+#else
+            const QString encoding = QStringLiteral("UTF-8"); // Qt's locale encoding here
+#endif
             printError(QStringLiteral("The command line holds text that is not valid %1: %2")
-                           .arg(QLatin1String(decode.name()), arguments.last()));
+                           .arg(encoding, arguments.last()));
             return 1;
         }
     }

@@ -39,9 +39,10 @@ class TwoWritersTest(CliTestCase):
             self.assertEqual(db.execute("SELECT count(*) FROM Income").fetchone()[0], ADDS)
         with sqlite3.connect(f"file:{self.cli.data / 'expense.dat'}?mode=ro", uri=True) as db:
             self.assertEqual(db.execute("SELECT count(*) FROM Expense").fetchone()[0], ADDS)
-        # Three monthly entries per item and the beginning balance.
+        # Three monthly entries per item and the beginning balance, then the ending balance.
         ledger = self.cli.ok("ledger", "--budget", budget)
-        self.assertEqual(len(ledger), 1 + 3 * 2 * ADDS)
+        self.assertEqual(ledger[-1][0], "Ending Balance")
+        self.assertEqual(len(ledger) - 1, 1 + 3 * 2 * ADDS)
 
 
 class FenmoorHoldsTheFolderTest(CliTestCase):

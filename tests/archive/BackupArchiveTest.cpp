@@ -72,10 +72,12 @@ void writeRawZip(const QString& path,
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_NE(zip, nullptr);
     for (const auto& [name, bytes] : entries) {
-        void* copy = malloc(static_cast<size_t>(bytes.size()));
-        memcpy(copy, bytes.constData(), static_cast<size_t>(bytes.size()));
-        zip_source_t* source =
-            zip_source_buffer(zip, copy, static_cast<zip_uint64_t>(bytes.size()), 1);
+        // The archive frees the copy; an empty one it never takes, so none is made.
+        const auto size = static_cast<size_t>(bytes.size());
+        void* copy = size ? malloc(size) : nullptr;
+        if (size)
+            memcpy(copy, bytes.constData(), size);
+        zip_source_t* source = zip_source_buffer(zip, copy, size, size ? 1 : 0);
         ASSERT_GE(zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_RAW), 0)
             << name.toStdString();
     }
@@ -609,6 +611,11 @@ protected:
         const QString path = archive(QStringLiteral("bad.zip"));
         const QByteArray sound = readFile(store.path(QStringLiteral("file.dat")));
         const QString budget = store.path(QStringLiteral("budget.dat"));
+        // The archive of the store with `sql` run on its table file `name`.
+        const auto altered = [&](const char* name, const char* sql) {
+            writeRawZip(path,
+                        entries(name, alteredTableFile(store.path(QLatin1String(name)), sql)));
+        };
         if (what == QStringLiteral("truncated")) {
             writeFile(path, goodBytes.left(goodBytes.size() * 2 / 3));
         } else if (what == QStringLiteral("damaged entry")) {
@@ -644,16 +651,10 @@ protected:
         } else if (what == QStringLiteral("no changed occurrences of a store that has them")) {
             writeRawZip(path, entries("occurrence.dat", std::nullopt));
         } else if (what == QStringLiteral("an occurrence of no item")) {
-            writeRawZip(path, entries("occurrence.dat",
-                                      alteredTableFile(store.path(QStringLiteral("occurrence.dat")),
-                                                       "INSERT INTO Occurrence (ItemID, FileID, "
-                                                       "OccurrencePlanned) VALUES ('zzzzzzzz', "
-                                                       "'zzzzzzzz', 45300)")));
+            altered("occurrence.dat", "INSERT INTO Occurrence (ItemID, FileID, OccurrencePlanned) "
+                                      "VALUES ('zzzzzzzz', 'zzzzzzzz', 45300)");
         } else if (what == QStringLiteral("table missing a field of its version")) {
-            writeRawZip(path, entries("income.dat",
-                                      alteredTableFile(store.path(QStringLiteral("income.dat")),
-                                                       "ALTER TABLE Income DROP COLUMN "
-                                                       "IncomeWeekend")));
+            altered("income.dat", "ALTER TABLE Income DROP COLUMN IncomeWeekend");
         } else if (what == QStringLiteral("only another store's ledger")) {
             writeRawZip(path, {{"budget.dat", otherStoreFile(QStringLiteral("budget.dat"))}});
         } else if (what == QStringLiteral("another store's ledger")) {
@@ -675,15 +676,9 @@ protected:
                                                                "Budget SET BudgetAmount = "
                                                                "BudgetAmount * 100; END")));
         } else if (what == QStringLiteral("table with a view")) {
-            writeRawZip(path,
-                        entries("file.dat", alteredTableFile(store.path(QStringLiteral("file.dat")),
-                                                             "CREATE VIEW Everything AS SELECT * "
-                                                             "FROM File")));
+            altered("file.dat", "CREATE VIEW Everything AS SELECT * FROM File");
         } else if (what == QStringLiteral("table missing a field")) {
-            writeRawZip(path, entries("income.dat",
-                                      alteredTableFile(store.path(QStringLiteral("income.dat")),
-                                                       "ALTER TABLE Income DROP COLUMN "
-                                                       "IncomeTotal")));
+            altered("income.dat", "ALTER TABLE Income DROP COLUMN IncomeTotal");
         } else if (what == QStringLiteral("more than declared")) {
             // The entry holds its whole file but declares 4 KB of it.
             writeRawZip(path, entries());

@@ -28,3 +28,11 @@ bool initializeBenchmarks(int argc, char** argv) {
 void installQuietMessages() {
     qInstallMessageHandler(quietMessages);
 }
+
+void timedOncePerRepetition(benchmark::internal::Benchmark* benchmark, int repetitions) {
+    benchmark->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}

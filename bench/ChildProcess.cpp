@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "RawLedger.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +28,23 @@ pid_t waitFor(pid_t pid, int& status, rusage& usage) {
 }
 
 } // namespace
+
+std::vector<std::string> childEnvironmentIn(const std::string& folder) {
+    const std::string home = folder + "/home";
+    std::filesystem::create_directories(home);
+    return {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+            "XDG_DATA_HOME=" + home + "/data"};
+}
+
+std::optional<int> runChildMode(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], kPeakRssHelperOption) == 0)
+        return runPeakRssHelper(argv + 2);
+    if (argc == 4 && std::strcmp(argv[1], kPrintLedgerWithSqlite) == 0)
+        return printLedgerWithSqlite(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], kReadLedgerWithSqlite) == 0)
+        return readLedgerWithSqlite(argv[2], argv[3]);
+    return std::nullopt;
+}
 
 int runPeakRssHelper(char** argv) {
     const auto started = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,24 @@ struct ChildRun {
 ChildRun runChild(const std::vector<std::string>& arguments,
                   const std::vector<std::string>& environment);
 
+// The environment of a child whose home, settings and user folders are `folder`/home and below it,
+// never the user's (made when missing); for runChild.
+std::vector<std::string> childEnvironmentIn(const std::string& folder);
+
 // The helper's own mode: argv holds the program and its arguments. Writes "exit rss seconds" to
 // stdout; returns the process exit code.
 inline constexpr const char* kPeakRssHelperOption = "--run-for-peak-rss";
 int runPeakRssHelper(char** argv);
+
+// The plain-SQLite twins of fenmoor-cli commands, as modes of a benchmark program:
+// "--print-ledger-with-sqlite FOLDER BUDGET" prints a budget's ledger (printLedgerWithSqlite),
+// "--read-ledger-with-sqlite FOLDER BUDGET" only reads it (readLedgerWithSqlite).
+inline constexpr const char* kPrintLedgerWithSqlite = "--print-ledger-with-sqlite";
+inline constexpr const char* kReadLedgerWithSqlite = "--read-ledger-with-sqlite";
+
+// Runs the mode that argv names, if any of the above: its exit code; null for none. A benchmark
+// program calls it first, before anything else takes memory.
+std::optional<int> runChildMode(int argc, char** argv);
 
 // The running executable's path, and its folder with a trailing slash.
 std::string executablePath();

@@ -51,11 +51,7 @@ void buildSmallStore() {
 // The children's settings, user folders and home are the benchmark's own, never the user's (the
 // sqlite3 shell reads ~/.sqliterc).
 std::vector<std::string> childEnvironment() {
-    const QString home = smallStore->path() + QStringLiteral("/home");
-    QDir().mkpath(home);
-    return {"HOME=" + home.toStdString(),
-            "XDG_CONFIG_HOME=" + (home + QStringLiteral("/config")).toStdString(),
-            "XDG_DATA_HOME=" + (home + QStringLiteral("/data")).toStdString()};
+    return childEnvironmentIn(smallStore->path().toStdString());
 }
 
 // Each iteration is one run of the program, its standard output thrown away, timed from its
@@ -128,8 +124,8 @@ std::vector<SummaryLine> summaryLines() {
 
 int main(int argc, char** argv) {
     // The helper that starts each child comes first, before anything else takes memory.
-    if (argc >= 3 && std::strcmp(argv[1], kPeakRssHelperOption) == 0)
-        return runPeakRssHelper(argv + 2);
+    if (const std::optional<int> exitCode = runChildMode(argc, argv))
+        return *exitCode;
     if (!initializeBenchmarks(argc, argv))
         return 1;
 

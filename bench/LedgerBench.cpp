@@ -55,25 +55,6 @@ int occurrenceCount(const ItemFields& fields) {
     return static_cast<int>(plannedDates(fields.begin, fields.end, fields.interval).size());
 }
 
-// The rows the engine writes for an item, worked out ahead, with keys from the session's own
-// generator, for the baseline to write.
-RawItem rawItemFor(const ItemFields& fields) {
-    Session& session = fixture->session();
-    RawItem item;
-    item.id = session.newRecordId().toStdString();
-    item.fileId = fixture->budgetId().toStdString();
-    item.name = fields.name.toStdString();
-    item.interval = fields.interval.toStdString();
-    item.begin = fields.begin.days();
-    item.end = fields.end.days();
-    item.amount = fields.amount.toDouble();
-    for (const Date date : plannedDates(fields.begin, fields.end, fields.interval)) {
-        item.entryIds.push_back(session.newRecordId().toStdString());
-        item.entryDates.push_back(date.days());
-    }
-    return item;
-}
-
 void expectEntries(int expected, const char* when) {
     const int count = fixture->countEntries();
     if (count != expected)
@@ -105,7 +86,7 @@ void engineAdd(benchmark::State& state, ItemFields (*fieldsOf)(), const char* na
 
 void sqliteAdd(benchmark::State& state, ItemFields (*fieldsOf)(), const char* name) {
     guarded(state, [&] {
-        const RawItem item = rawItemFor(fieldsOf());
+        const RawItem item = fixture->rawItemFor(fieldsOf());
         for (auto _ : state)
             raw->addItem(item);
         checkFirstAdd(name, static_cast<int>(item.entryIds.size()));
@@ -195,13 +176,8 @@ void postWeekly(benchmark::State& state, int changes) {
 // (d) Each program prints the whole ledger to /dev/null as a child process of its own.
 void peakRss(benchmark::State& state, const std::vector<std::string>& arguments) {
     guarded(state, [&] {
-        const QString home = fixture->folder() + QStringLiteral("/home");
-        QDir().mkpath(home);
-        // The settings and user folders of the child are the benchmark's own, never the user's.
-        const std::vector<std::string> environment{
-            "XDG_CONFIG_HOME=" + (home + QStringLiteral("/config")).toStdString(),
-            "XDG_DATA_HOME=" + (home + QStringLiteral("/data")).toStdString(),
-        };
+        const std::vector<std::string> environment =
+            childEnvironmentIn(fixture->folder().toStdString());
         ChildRun run;
         for (auto _ : state)
             run = runChild(arguments, environment);
@@ -292,11 +268,9 @@ std::vector<SummaryLine> summaryLines() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The two child modes come first, before anything else takes memory.
-    if (argc >= 3 && std::strcmp(argv[1], kPeakRssHelperOption) == 0)
-        return runPeakRssHelper(argv + 2);
-    if (argc == 4 && std::strcmp(argv[1], "--print-ledger-with-sqlite") == 0)
-        return printLedgerWithSqlite(argv[2], argv[3]);
+    // The child modes come first, before anything else takes memory.
+    if (const std::optional<int> exitCode = runChildMode(argc, argv))
+        return *exitCode;
 
     if (!initializeBenchmarks(argc, argv))
         return 1;

@@ -142,4 +142,20 @@ void LedgerFixture::checkRunningBalances() {
     });
 }
 
+RawItem LedgerFixture::rawItemFor(const ItemFields& fields) {
+    RawItem item;
+    item.id = session_->newRecordId().toStdString();
+    item.fileId = budgetId_.toStdString();
+    item.name = fields.name.toStdString();
+    item.interval = fields.interval.toStdString();
+    item.begin = fields.begin.days();
+    item.end = fields.end.days();
+    item.amount = fields.amount.toDouble();
+    for (const Date date : plannedDates(fields.begin, fields.end, fields.interval)) {
+        item.entryIds.push_back(session_->newRecordId().toStdString());
+        item.entryDates.push_back(date.days());
+    }
+    return item;
+}
+
 } // namespace fenmoor::bench

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "RawLedger.h"
 #include "engine/Clock.h"
+#include "engine/ItemCommands.h"
 #include "engine/Session.h"
 #include "store/Store.h"
 
@@ -35,6 +37,10 @@ public:
     // to it in ledger order (exactly, as a full rebuild computes it). Throws on the first entry
     // that is off.
     void checkRunningBalances();
+
+    // The rows the engine writes when it adds this expense to the budget, worked out ahead with
+    // keys from the session's own generator, for a baseline to write with the SQLite C API.
+    RawItem rawItemFor(const ItemFields& fields);
 
 private:
     void build();

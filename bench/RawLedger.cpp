@@ -1,6 +1,9 @@
 #include "RawLedger.h"
 
+#include "Guarded.h"
+
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 #include <string_view>
 
@@ -198,24 +201,44 @@ std::vector<RawEntry> RawLedger::readLedger(const std::string& fileId) {
     return entries;
 }
 
-int printLedgerWithSqlite(const char* folder, const char* fileId) {
-    const std::string dir(folder);
+namespace {
+
+// The store of `folder` opened with the C API alone, each table of `attached` attached under its
+// file's stem as the program attaches it; null, said on stderr, when that fails.
+sqlite3* openStoreWithSqlite(const std::string& folder,
+                             std::initializer_list<const char*> attached) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2((dir + "/file.dat").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+    if (sqlite3_open_v2((folder + "/file.dat").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK) {
-        std::fprintf(stderr, "cannot open %s/file.dat: %s\n", folder, sqlite3_errmsg(db));
+        std::fprintf(stderr, "cannot open %s/file.dat: %s\n", folder.c_str(), sqlite3_errmsg(db));
         sqlite3_close(db);
-        return 1;
+        return nullptr;
     }
-    sqlite3_stmt* attach = nullptr;
-    sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS budget", -1, &attach, nullptr);
-    const std::string budgetFile = dir + "/budget.dat";
-    sqlite3_bind_text(attach, 1, budgetFile.c_str(), -1, SQLITE_STATIC);
-    const int attached = sqlite3_step(attach);
-    sqlite3_finalize(attach);
+    for (const char* stem : attached) {
+        sqlite3_stmt* attach = nullptr;
+        sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS ?2", -1, &attach, nullptr);
+        const std::string file = folder + "/" + stem + ".dat";
+        sqlite3_bind_text(attach, 1, file.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(attach, 2, stem, -1, SQLITE_STATIC);
+        const int rc = sqlite3_step(attach);
+        sqlite3_finalize(attach);
+        if (rc != SQLITE_DONE) {
+            std::fprintf(stderr, "cannot attach %s: %s\n", file.c_str(), sqlite3_errmsg(db));
+            sqlite3_close(db);
+            return nullptr;
+        }
+    }
+    return db;
+}
+
+} // namespace
+
+int printLedgerWithSqlite(const char* folder, const char* fileId) {
+    sqlite3* db = openStoreWithSqlite(folder, {"budget"});
+    if (!db)
+        return 1;
     sqlite3_stmt* q = nullptr;
-    if (attached != SQLITE_DONE ||
-        sqlite3_prepare_v2(db, kReadLedger, -1, &q, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, kReadLedger, -1, &q, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "cannot read the ledger: %s\n", sqlite3_errmsg(db));
         sqlite3_close(db);
         return 1;
@@ -239,6 +262,38 @@ int printLedgerWithSqlite(const char* folder, const char* fileId) {
     sqlite3_finalize(q);
     sqlite3_close(db);
     return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int readLedgerWithSqlite(const char* folder, const char* fileId) {
+    sqlite3* db = openStoreWithSqlite(folder, {"income", "expense", "budget"});
+    if (!db)
+        return 1;
+    int exitCode = 1;
+    try {
+        const std::vector<RawEntry> entries = RawLedger(db).readLedger(fileId);
+        std::printf("%zu\n", entries.size());
+        exitCode = entries.empty() ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    sqlite3_close(db);
+    return exitCode;
+}
+
+void timeRawLedgerRead(benchmark::State& state, RawLedger& ledger, const std::string& fileId,
+                       size_t entries) {
+    guarded(state, [&] {
+        size_t rows = 0;
+        for (auto _ : state) {
+            const auto started = std::chrono::steady_clock::now();
+            std::vector<RawEntry> read = ledger.readLedger(fileId);
+            state.SetIterationTime(seconds(std::chrono::steady_clock::now() - started));
+            rows = read.size();
+            benchmark::DoNotOptimize(read.data());
+        }
+        if (rows != entries)
+            throw std::runtime_error("the ledger read back " + std::to_string(rows) + " entries");
+    });
 }
 
 } // namespace fenmoor::bench

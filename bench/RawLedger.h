@@ -1,5 +1,6 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -75,5 +76,12 @@ private:
 // the C API alone and prints one budget's whole ledger, tab-separated, to stdout. Returns the
 // process exit code.
 int printLedgerWithSqlite(const char* folder, const char* fileId);
+// The same with RawLedger, reading the whole ledger without printing it: the twin of a command
+// that reads it all and prints little ("fenmoor-cli summary").
+int readLedgerWithSqlite(const char* folder, const char* fileId);
+
+// Times RawLedger::readLedger of one budget, which must read back `entries` entries.
+void timeRawLedgerRead(benchmark::State& state, RawLedger& ledger, const std::string& fileId,
+                       size_t entries);
 
 } // namespace fenmoor::bench

@@ -155,15 +155,10 @@ std::vector<SummaryLine> summaryLines() {
 } // namespace
 
 int main(int argc, char** argv) {
-    installQuietMessages();
     // The preview keeps its size in the settings: a temporary folder's, never the user's.
-    const std::unique_ptr<QTemporaryDir> home = useTemporaryHome("fenmoor-rb-home");
-    if (!home)
-        return 1;
-    QApplication app(argc, argv);
-    setUpFenmoorApplication(app);
-
-    if (!initializeBenchmarks(argc, argv))
+    const std::unique_ptr<WindowBenchProgram> program =
+        startWindowBenchProgram(argc, argv, "fenmoor-rb-home");
+    if (!program)
         return 1;
 
     std::printf("Building a budget of %d ledger entries (%d report pages) ...\n", kLedgerEntries,

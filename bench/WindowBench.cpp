@@ -207,19 +207,7 @@ void openLargeBudgetIntoGrids(benchmark::State& state) {
 }
 
 void sqliteReadLedger(benchmark::State& state) {
-    guarded(state, [&] {
-        const std::string fileId = data->largeId().toStdString();
-        size_t rows = 0;
-        for (auto _ : state) {
-            const SteadyClock::time_point started = SteadyClock::now();
-            std::vector<RawEntry> entries = rawLedger->readLedger(fileId);
-            state.SetIterationTime(seconds(SteadyClock::now() - started));
-            rows = entries.size();
-            benchmark::DoNotOptimize(entries.data());
-        }
-        if (rows != kLedgerEntries)
-            throw std::runtime_error("the ledger read back " + std::to_string(rows) + " entries");
-    });
+    timeRawLedgerRead(state, *rawLedger, data->largeId().toStdString(), kLedgerEntries);
 }
 
 // (g), (h) The ledger grid from its top to its bottom, each screen painted before the next.
@@ -342,22 +330,19 @@ void sqliteReadLedgerPages(benchmark::State& state) {
 }
 
 void registerBenchmarks() {
-    auto timed = [](benchmark::internal::Benchmark* b, int repetitions) {
-        b->Iterations(1)
-            ->Repetitions(repetitions)
-            ->ReportAggregatesOnly(true)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    };
-    timed(benchmark::RegisterBenchmark("e/fenmoor_start_to_budget_list", startToBudgetList), 11);
-    timed(benchmark::RegisterBenchmark("e/sqlite_open_store_read_budgets",
-                                       sqliteOpenStoreReadBudgets),
-          11);
-    timed(benchmark::RegisterBenchmark("f/fenmoor_open_large_budget", openLargeBudgetIntoGrids),
-          11);
-    timed(benchmark::RegisterBenchmark("f/sqlite_read_ledger", sqliteReadLedger), 11);
-    timed(benchmark::RegisterBenchmark("g/fenmoor_scroll_ledger_screen", scrollLedgerGrid), 7);
-    timed(benchmark::RegisterBenchmark("g/sqlite_read_ledger_page", sqliteReadLedgerPages), 7);
+    timedOncePerRepetition(
+        benchmark::RegisterBenchmark("e/fenmoor_start_to_budget_list", startToBudgetList), 11);
+    timedOncePerRepetition(benchmark::RegisterBenchmark("e/sqlite_open_store_read_budgets",
+                                                        sqliteOpenStoreReadBudgets),
+                           11);
+    timedOncePerRepetition(
+        benchmark::RegisterBenchmark("f/fenmoor_open_large_budget", openLargeBudgetIntoGrids), 11);
+    timedOncePerRepetition(benchmark::RegisterBenchmark("f/sqlite_read_ledger", sqliteReadLedger),
+                           11);
+    timedOncePerRepetition(
+        benchmark::RegisterBenchmark("g/fenmoor_scroll_ledger_screen", scrollLedgerGrid), 7);
+    timedOncePerRepetition(
+        benchmark::RegisterBenchmark("g/sqlite_read_ledger_page", sqliteReadLedgerPages), 7);
 }
 
 std::vector<SummaryLine> summaryLines() {
@@ -393,16 +378,11 @@ void openScrollWindow() {
 
 int main(int argc, char** argv) {
     traceEveryConnection();
-    installQuietMessages();
     // The user's settings, data and single-instance lock stay untouched: every folder the
     // window reads or writes besides its data folder is a temporary one.
-    const std::unique_ptr<QTemporaryDir> home = useTemporaryHome("fenmoor-wb-home");
-    if (!home)
-        return 1;
-    QApplication app(argc, argv);
-    setUpFenmoorApplication(app);
-
-    if (!initializeBenchmarks(argc, argv))
+    const std::unique_ptr<WindowBenchProgram> program =
+        startWindowBenchProgram(argc, argv, "fenmoor-wb-home");
+    if (!program)
         return 1;
 
     std::printf("Building a data folder whose first budget holds %d ledger entries ...\n",

@@ -1,5 +1,6 @@
 #include "WindowBenchStart.h"
 
+#include "BenchStart.h"
 #include "ui/Style.h"
 
 #include <QApplication>
@@ -26,4 +27,18 @@ void setUpFenmoorApplication(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     app.setApplicationName(QStringLiteral("Fenmoor"));
     fenmoor::ui::applyStyle(app, fenmoor::ui::Look::Fenmoor);
+}
+
+std::unique_ptr<WindowBenchProgram> startWindowBenchProgram(int& argc, char** argv,
+                                                            const char* homePrefix) {
+    installQuietMessages();
+    auto program = std::make_unique<WindowBenchProgram>();
+    program->home = useTemporaryHome(homePrefix);
+    if (!program->home)
+        return nullptr;
+    program->app = std::make_unique<QApplication>(argc, argv);
+    setUpFenmoorApplication(*program->app);
+    if (!initializeBenchmarks(argc, argv))
+        return nullptr;
+    return program;
 }

@@ -246,9 +246,7 @@ void BudgetListDialog::editChosen() {
         const BudgetRow budget = storedBudget(session(), current->id);
         if (!PasswordDialog::passes(session(), budget, this))
             return;
-        const BudgetFields values{budget.description, budget.begin, budget.end,
-                                  Money::fromDouble(budget.balance)};
-        BudgetPropertiesDialog properties(values, document_.dateFormat(), this);
+        BudgetPropertiesDialog properties(budgetFieldsOf(budget), document_.dateFormat(), this);
         if (properties.exec() != QDialog::Accepted)
             return;
         {

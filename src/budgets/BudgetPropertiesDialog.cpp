@@ -25,8 +25,9 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
                                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       edtFileDescription_(new QLineEdit), edtBegin_(new ui::DateBox), edtEnd_(new ui::DateBox),
-      edtBalance_(new ui::MoneyBox), btnOk_(new QPushButton(tr("&OK"))),
-      btnCancel_(new QPushButton(tr("&Cancel"))), grid_(new QGridLayout) {
+      edtBalance_(new ui::MoneyBox), edtKeepAtLeast_(new ui::MoneyBox),
+      btnOk_(new QPushButton(tr("&OK"))), btnCancel_(new QPushButton(tr("&Cancel"))),
+      grid_(new QGridLayout) {
     setObjectName(QStringLiteral("TfrmFile"));
     setWindowTitle(tr("Budget"));
 
@@ -37,8 +38,13 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     edtBegin_->setObjectName(QStringLiteral("edtBegin"));
     edtEnd_->setObjectName(QStringLiteral("edtEnd"));
     edtBalance_->setObjectName(QStringLiteral("edtBalance"));
-    for (QWidget* box : {static_cast<QWidget*>(edtBegin_), static_cast<QWidget*>(edtEnd_),
-                         static_cast<QWidget*>(edtBalance_)})
+    edtKeepAtLeast_->setObjectName(QStringLiteral("edtKeepAtLeast"));
+    edtKeepAtLeast_->setToolTip(
+        tr("The balance you want to keep at least; the chart draws it, and days below it are "
+           "counted. Leave it empty for none."));
+    for (QWidget* box :
+         {static_cast<QWidget*>(edtBegin_), static_cast<QWidget*>(edtEnd_),
+          static_cast<QWidget*>(edtBalance_), static_cast<QWidget*>(edtKeepAtLeast_)})
         box->setMinimumWidth(metrics.averageCharWidth() * 16);
 
     edtFileDescription_->setText(values.description);
@@ -47,6 +53,8 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     edtEnd_->setDateFormat(format);
     edtEnd_->setDate(values.end);
     edtBalance_->setAmount(values.balance);
+    if (values.keepAtLeast)
+        edtKeepAtLeast_->setAmount(*values.keepAtLeast);
 
     QGridLayout* grid = grid_;
     grid->setColumnStretch(1, 1);
@@ -54,6 +62,7 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     ui::addFormRow(*grid, 1, tr("&Begin Date"), edtBegin_);
     ui::addFormRow(*grid, 2, tr("&End Date"), edtEnd_);
     ui::addFormRow(*grid, 3, tr("Beginning Ba&lance"), edtBalance_);
+    ui::addFormRow(*grid, 4, tr("&Keep at Least"), edtKeepAtLeast_);
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
@@ -62,7 +71,8 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
     setTabOrder(edtFileDescription_, edtBegin_);
     setTabOrder(edtBegin_, edtEnd_);
     setTabOrder(edtEnd_, edtBalance_);
-    setTabOrder(edtBalance_, btnOk_);
+    setTabOrder(edtBalance_, edtKeepAtLeast_);
+    setTabOrder(edtKeepAtLeast_, btnOk_);
     setTabOrder(btnOk_, btnCancel_);
 
     connect(btnOk_, &QPushButton::clicked, this, &BudgetPropertiesDialog::accept);
@@ -73,7 +83,8 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
 BudgetFields BudgetPropertiesDialog::fields() const {
     // Read once every check passed: the balance box then holds an amount.
     return {edtFileDescription_->text(), edtBegin_->entry().date.value_or(Date()),
-            edtEnd_->entry().date.value_or(Date()), edtBalance_->amount().value_or(Money())};
+            edtEnd_->entry().date.value_or(Date()), edtBalance_->amount().value_or(Money()),
+            edtKeepAtLeast_->amount()};
 }
 
 void BudgetPropertiesDialog::offerToContinueItems(bool checked) {
@@ -83,7 +94,7 @@ void BudgetPropertiesDialog::offerToContinueItems(bool checked) {
         chkContinue_->setToolTip(tr("Each item begins at its first occurrence in the new period "
                                     "instead of keeping its dates"));
         grid_->addWidget(chkContinue_, grid_->rowCount(), 1);
-        setTabOrder(edtBalance_, chkContinue_);
+        setTabOrder(edtKeepAtLeast_, chkContinue_);
         setTabOrder(chkContinue_, btnOk_);
     }
     chkContinue_->setChecked(checked);
@@ -107,6 +118,12 @@ void BudgetPropertiesDialog::accept() {
     }
     if (const std::optional<QString> refusal = edtBalance_->refusal()) {
         ui::prompts::plain(this, *refusal);
+        return;
+    }
+    // An empty box means no amount to keep; a typo must not mean that too.
+    if (const std::optional<QString> refusal = edtKeepAtLeast_->refusal()) {
+        ui::prompts::plain(this, *refusal);
+        edtKeepAtLeast_->setFocus();
         return;
     }
     QDialog::accept();

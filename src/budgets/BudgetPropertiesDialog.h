@@ -17,8 +17,9 @@ class DateBox;
 class MoneyBox;
 } // namespace ui
 
-// Edits the four values of one budget a user can see: name, begin and end dates and beginning
-// balance. It checks the entries on OK and stores nothing: the caller stores `fields()` or not.
+// Edits the values of one budget a user can see: name, begin and end dates, beginning balance,
+// and the balance to keep at least (an empty box: none). It checks the entries on OK and stores
+// nothing: the caller stores `fields()` or not.
 class BudgetPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +43,7 @@ private:
     ui::DateBox* edtBegin_;
     ui::DateBox* edtEnd_;
     ui::MoneyBox* edtBalance_;
+    ui::MoneyBox* edtKeepAtLeast_;
     QPushButton* btnOk_;
     QPushButton* btnCancel_;
     QGridLayout* grid_;

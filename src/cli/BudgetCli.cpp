@@ -12,11 +12,23 @@ namespace {
 
 // Checks the budget properties dialog's entries and turns them into the stored values.
 BudgetFields checkedFields(const QString& name, const QString& begin, const QString& end,
-                           const QString& balance) {
+                           const QString& balance, std::optional<Money> keepAtLeast) {
     const BudgetEntries entries{name, dateEntry(begin), dateEntry(end), balance};
     refuse(checkBudgetEntries(entries));
     checkNameLength(name);
-    return {name, *entries.begin.date, *entries.end.date, amountOf(balance)};
+    return {name, *entries.begin.date, *entries.end.date, amountOf(balance), keepAtLeast};
+}
+
+// The amount --keep-at-least gives: `otherwise` when it is not given; none when `allowsNone` and
+// it is the word "none".
+std::optional<Money> keepAtLeastOption(const Arguments& args, std::optional<Money> otherwise,
+                                       bool allowsNone) {
+    const std::optional<QString> given = args.option(QStringLiteral("keep-at-least"));
+    if (!given)
+        return otherwise;
+    if (allowsNone && *given == QLatin1String("none"))
+        return std::nullopt;
+    return amountOf(*given);
 }
 
 } // namespace
@@ -32,7 +44,8 @@ int runInit(CliContext& cli, const Arguments& /*args*/) {
 int runBudgetAdd(CliContext& cli, const Arguments& args) {
     const BudgetFields fields = checkedFields(
         args.required(QStringLiteral("name")), args.required(QStringLiteral("begin")),
-        args.required(QStringLiteral("end")), args.required(QStringLiteral("balance")));
+        args.required(QStringLiteral("end")), args.required(QStringLiteral("balance")),
+        keepAtLeastOption(args, std::nullopt, false));
     CliContext::printLine({createBudget(cli.session(), fields)});
     return 0;
 }
@@ -43,7 +56,8 @@ int runBudgetList(CliContext& cli, const Arguments& args) {
         listing.row({Field::text("key", budget.id), Field::text("name", budget.description),
                      Field::date("begin", budget.begin), Field::date("end", budget.end),
                      Field::amount("balance", budget.balance),
-                     Field::yesNo("protected", isProtected(budget.password))});
+                     Field::yesNo("protected", isProtected(budget.password)),
+                     Field::amount("keep", budget.keepAtLeast, u"-")});
     }
     listing.finish();
     return 0;
@@ -56,7 +70,8 @@ int runBudgetEdit(CliContext& cli, const Arguments& args) {
                       args.option(QStringLiteral("begin")).value_or(plainDate(budget.begin)),
                       args.option(QStringLiteral("end")).value_or(plainDate(budget.end)),
                       args.option(QStringLiteral("balance"))
-                          .value_or(Money::fromDouble(budget.balance).toString()));
+                          .value_or(Money::fromDouble(budget.balance).toString()),
+                      keepAtLeastOption(args, keepAtLeastOf(budget), true));
     editBudget(cli.session(), budget.id, fields);
     return 0;
 }

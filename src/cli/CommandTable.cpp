@@ -31,6 +31,8 @@ const Option kName{"name", "NAME", "the name"};
 const Option kBegin{"begin", "DATE", "the first day (YYYY-MM-DD)"};
 const Option kEnd{"end", "DATE", "the last day (YYYY-MM-DD)"};
 const Option kBalance{"balance", "AMOUNT", "the beginning balance"};
+const Option kKeepAtLeast{"keep-at-least", "AMOUNT",
+                          "the balance to keep at least: the summary counts the days below it"};
 const Option kWeekend{"weekend", "keep|before|after",
                       "what an occurrence on a Saturday or Sunday does: keeps the day (the "
                       "default), moves to the Friday before or to the Monday after",
@@ -80,7 +82,7 @@ const std::vector<Command>& commands() {
          runInit},
         {{"budget", "add"},
          {},
-         {required(kName), required(kBegin), required(kEnd), required(kBalance)},
+         {required(kName), required(kBegin), required(kEnd), required(kBalance), kKeepAtLeast},
          "adds a budget and prints its key",
          "Adds a budget with the checks of the budget properties dialog and prints its key.",
          runBudgetAdd},
@@ -88,17 +90,21 @@ const std::vector<Command>& commands() {
          {},
          {kJson},
          "lists the budgets",
-         "Prints one line per budget: key, name, first day, last day, beginning balance and "
-         "whether a password protects it (yes or no). JSON names them key, name, begin, end, "
-         "balance and protected (true or false).",
+         "Prints one line per budget: key, name, first day, last day, beginning balance, "
+         "whether a password protects it (yes or no) and the balance to keep at least (- for "
+         "none). JSON names them key, name, begin, end, balance, protected (true or false) and "
+         "keep (null for none).",
          runBudgetList},
         {{"budget", "edit"},
          {{"BUDGET", Values::Budget}},
-         Options{describedAs(kName, "the new name"), describedAs(kBegin, "the new first day"),
+         Options{describedAs(kName, "the new name"),
+                 describedAs(kBegin, "the new first day"),
                  describedAs(kEnd, "the new last day"),
-                 describedAs(kBalance, "the new beginning balance")} +
+                 describedAs(kBalance, "the new beginning balance"),
+                 {"keep-at-least", "AMOUNT|none",
+                  "the new balance to keep at least; none: no such amount"}} +
              kPassword,
-         "changes a budget's name, days or beginning balance",
+         "changes a budget's name, days, beginning balance or balance to keep at least",
          "Changes what is given and keeps the rest, with the checks of the budget properties "
          "dialog.",
          runBudgetEdit},
@@ -211,6 +217,31 @@ const std::vector<Command>& commands() {
          "where none was worked out), and leaves out the ending balance, which is the last "
          "entry's balance.",
          runLedger},
+        {{"summary"},
+         {},
+         Options{kBudget, kJson} + kPassword,
+         "prints where a budget's balance is lowest and how long it stays below zero",
+         "Prints four lines: \"lowest DATE AMOUNT\", the smallest running balance and the first "
+         "entry that reaches it; \"below-zero DATE DAYS\", the first entry below zero (- for "
+         "none) and the number of days that end below zero, from the first entry to the later "
+         "of the last entry and the budget's last day; \"below-keep DATE DAYS\", the same "
+         "against the balance to keep at least (- and 0 without one); \"ending AMOUNT\", the "
+         "last entry's running balance. Fields are separated by tabs. JSON names each object's "
+         "line (lowest, below-zero, below-keep or ending) and its fields date, amount and days; "
+         "a date of - is null.",
+         runSummary},
+        {{"chart"},
+         {{"FILE.png|FILE.pdf", Values::File}},
+         Options{kBudget,
+                 {"size", "WIDTHxHEIGHT",
+                  "the picture's or the page's size in pixels (default: "
+                  "800x600)"}} +
+             kPassword,
+         "draws a budget's balance chart into a PNG picture or a PDF page",
+         "Draws the balance chart the window's Chart tab shows: the running balance per day, "
+         "the zero line with the area below it, and the balance to keep at least.",
+         nullptr,
+         "fenmoorCliChart"},
         {{"update"},
          {},
          Options{kBudget,

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliContext.h"
+#include "engine/BalanceSummary.h"
 
 namespace fenmoor::cli {
 
@@ -22,6 +23,10 @@ int runOccurrenceSkip(CliContext& cli, const Arguments& args);
 int runOccurrenceRestore(CliContext& cli, const Arguments& args);
 int runOccurrenceList(CliContext& cli, const Arguments& args);
 int runLedger(CliContext& cli, const Arguments& args);
+int runSummary(CliContext& cli, const Arguments& args);
+
+// The balance of the budget --budget names, for the summary and the chart.
+BudgetBalance balanceOf(CliContext& cli, const Arguments& args);
 int runUpdate(CliContext& cli, const Arguments& args);
 int runSaveAs(CliContext& cli, const Arguments& args);
 int runBackup(CliContext& cli, const Arguments& args);

@@ -54,6 +54,18 @@ Field Field::date(const char* name, Date value) {
     return field;
 }
 
+Field Field::date(const char* name, std::optional<Date> value, QStringView none) {
+    if (value)
+        return date(name, *value);
+    Field field(name, Kind::None);
+    field.text_ = none;
+    return field;
+}
+
+Field Field::count(const char* name, int value) {
+    return amount(name, double(value));
+}
+
 Field Field::amount(const char* name, double value) {
     Field field(name, Kind::Amount);
     field.number_ = value;
@@ -62,6 +74,12 @@ Field Field::amount(const char* name, double value) {
 
 Field Field::amount(const char* name, std::optional<double> value) {
     return value ? amount(name, *value) : Field(name, Kind::None);
+}
+
+Field Field::amount(const char* name, std::optional<double> value, QStringView none) {
+    Field field = amount(name, value);
+    field.text_ = none;
+    return field;
 }
 
 Field Field::yesNo(const char* name, bool value) {
@@ -108,6 +126,8 @@ void Listing::appendValue(const Field& field, bool json) {
     case Field::Kind::None:
         if (json)
             line_ += "null";
+        else
+            line_ += field.text_.toUtf8();
         break;
     case Field::Kind::YesNo:
         if (json)

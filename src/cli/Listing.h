@@ -20,10 +20,16 @@ public:
     static Field utf8(const char* name, std::string_view value);
     // "YYYY-MM-DD"; a string in JSON.
     static Field date(const char* name, Date value);
+    // As above, with `none` (text that outlives the field) where there is none; null in JSON.
+    static Field date(const char* name, std::optional<Date> value, QStringView none);
+    // A whole number; a number in JSON.
+    static Field count(const char* name, int value);
     // A plain number (1234.5, -850); a number in JSON, with the same digits.
     static Field amount(const char* name, double value);
     // As above; none is an empty field, and null in JSON.
     static Field amount(const char* name, std::optional<double> value);
+    // As above, with `none` (text that outlives the field) where there is none; null in JSON.
+    static Field amount(const char* name, std::optional<double> value, QStringView none);
     // "yes" or "no"; true or false in JSON.
     static Field yesNo(const char* name, bool value);
 

@@ -8,17 +8,17 @@
 #include "reports/BudgetReport.h"
 #include "reports/ReportExport.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 using namespace fenmoor;
 using namespace fenmoor::cli;
 
 extern "C" Q_DECL_EXPORT QCoreApplication* fenmoorCliApplication(int& argc, char** argv) {
-    // Painting needs the fonts of a GUI application; the command line shows no window, so it asks
-    // for no display either.
+    // Painting needs the fonts of a GUI application, and the balance chart the widgets under Qt's
+    // chart library; the command line shows no window, so it asks for no display either.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QGuiApplication(argc, argv);
+    return new QApplication(argc, argv);
 }
 
 extern "C" Q_DECL_EXPORT int fenmoorCliExport(CliContext& cli, const Arguments& args) {

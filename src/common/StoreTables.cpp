@@ -56,7 +56,9 @@ const std::vector<StoreTable>& storeTables() {
           {QStringLiteral("FileBegin"), QStringLiteral("INTEGER")},
           {QStringLiteral("FileEnd"), QStringLiteral("INTEGER")},
           {QStringLiteral("FilePW"), QStringLiteral("TEXT")},
-          {QStringLiteral("FileBalance"), QStringLiteral("REAL")}},
+          {QStringLiteral("FileBalance"), QStringLiteral("REAL")},
+          // The balance the user wants to keep at least; NULL for none.
+          {QStringLiteral("FileKeepAtLeast"), QStringLiteral("REAL"), 4}},
          {}},
         {QStringLiteral("Income"),
          QStringLiteral("income"),

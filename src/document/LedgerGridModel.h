@@ -3,9 +3,9 @@
 #include "common/GridColumns.h"
 #include "common/Settings.h"
 #include "engine/OccurrenceCommands.h"
+#include "sqlite/Sqlite.h"
 #include "store/Date.h"
 #include "store/DateFormat.h"
-#include "sqlite/Sqlite.h"
 
 #include <QAbstractTableModel>
 #include <optional>
@@ -21,6 +21,16 @@ class LedgerGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { DateColumn, Name, Amount, Total, ColumnCount };
+
+    // One entry as the grid holds it.
+    struct Row {
+        Date date;
+        QString name;
+        double amount;
+        std::optional<double> total;
+        QString originId;
+        int changed = -1; // index into changed_, or none
+    };
 
     explicit LedgerGridModel(const DateFormat& format, QObject* parent = nullptr);
 
@@ -47,21 +57,15 @@ public:
 
     void dateFormatChanged();
 
+    // The entry of a row, for views drawn from the ledger; `row` must be in range.
+    const Row& entry(int row) const { return rows_[static_cast<size_t>(row)]; }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    struct Row {
-        Date date;
-        QString name;
-        double amount;
-        std::optional<double> total;
-        QString originId;
-        int changed = -1; // index into changed_, or none
-    };
-
     const DateFormat& format_;
     std::vector<Row> rows_;
     std::vector<ChangedEntry> changed_;

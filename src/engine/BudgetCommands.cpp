@@ -10,6 +10,22 @@
 #include "store/OccurrenceTable.h"
 
 namespace fenmoor {
+namespace {
+
+std::optional<double> storedKeepAtLeast(const BudgetFields& fields) {
+    return fields.keepAtLeast ? std::optional(fields.keepAtLeast->toDouble()) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<Money> keepAtLeastOf(const BudgetRow& row) {
+    return row.keepAtLeast ? std::optional(Money::fromDouble(*row.keepAtLeast)) : std::nullopt;
+}
+
+BudgetFields budgetFieldsOf(const BudgetRow& row) {
+    return {row.description, row.begin, row.end, Money::fromDouble(row.balance),
+            keepAtLeastOf(row)};
+}
 
 BudgetRow storedBudget(Session& session, const QString& fileId) {
     std::optional<BudgetRow> row = BudgetTable(session.db()).find(fileId);
@@ -31,6 +47,7 @@ QString storeNewBudget(Session& session, const BudgetFields& fields) {
     row.begin = fields.begin;
     row.end = fields.end;
     row.balance = fields.balance.toDouble();
+    row.keepAtLeast = storedKeepAtLeast(fields);
     BudgetTable(session.db()).insert(row);
     command.commit();
     return row.id;
@@ -60,6 +77,7 @@ void editBudget(Session& session, const QString& fileId, const BudgetFields& fie
     row.begin = fields.begin;
     row.end = fields.end;
     row.balance = fields.balance.toDouble();
+    row.keepAtLeast = storedKeepAtLeast(fields);
     BudgetTable(session.db()).update(row);
     if (newPeriod) {
         // The period bounds where weekend moves may take the budget's occurrences; its items

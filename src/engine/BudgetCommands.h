@@ -5,13 +5,20 @@
 
 namespace fenmoor {
 
-// The four values of a budget that its properties dialog edits, already checked.
+// The values of a budget that its properties dialog edits, already checked.
 struct BudgetFields {
     QString description;
     Date begin;
     Date end;
     Money balance;
+    // The balance to keep at least; null for none.
+    std::optional<Money> keepAtLeast = std::nullopt;
 };
+
+// The values a budget's properties dialog shows for a stored budget.
+BudgetFields budgetFieldsOf(const BudgetRow& row);
+// A stored budget's keep-at-least amount; null when it has none.
+std::optional<Money> keepAtLeastOf(const BudgetRow& row);
 
 // A new budget's presets: today moved back 12 calendar months, today moved on 60 calendar months,
 // a balance of 0, no name.

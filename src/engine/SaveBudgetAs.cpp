@@ -21,6 +21,12 @@ BudgetFields saveAsPresets(const Clock& clock) {
     return {QString(), today, today.addDays(daysLeftInYear(today)), Money()};
 }
 
+BudgetFields saveAsPresets(const Clock& clock, const BudgetRow& source) {
+    BudgetFields presets = saveAsPresets(clock);
+    presets.keepAtLeast = keepAtLeastOf(source);
+    return presets;
+}
+
 namespace {
 
 // Where a copy of an item begins and ends in the new period; null when it has no occurrence left

@@ -11,6 +11,8 @@ int daysLeftInYear(Date date);
 // What the properties dialog shows for the copy: no name, from today to the end of this year,
 // a balance of 0.
 BudgetFields saveAsPresets(const Clock& clock);
+// The same for a copy of `source`, which keeps the source's keep-at-least amount.
+BudgetFields saveAsPresets(const Clock& clock, const BudgetRow& source);
 
 // Makes a new budget of `fields`, without a password, holding a copy of every income and expense
 // item of the current budget under new keys (dates, amounts, intervals and names unchanged) with

@@ -92,6 +92,12 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     text->addSpacing(6);
     text->addWidget(lblData_);
     text->addWidget(lblURL_);
+    // The balance chart is drawn with Qt Charts, which is GPL-3.0; so is the program.
+    auto* licence = new QLabel(
+        tr("Free software under the GNU General Public License, version 3 or later."), this);
+    licence->setObjectName(QStringLiteral("lblLicence"));
+    licence->setWordWrap(true);
+    text->addWidget(licence);
     text->addStretch();
 
     auto* top = new QHBoxLayout;

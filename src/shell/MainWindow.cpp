@@ -74,6 +74,7 @@ MainWindow::MainWindow(const QString& dataFolder, const Clock& clock, QWidget* p
     createTabs();
     createStatusBar();
     followDocument();
+    createChartTab();
 
     // Not holding it (a folder that cannot be written) only lets others write beside us, which
     // the store's transactions still keep apart.
@@ -154,6 +155,8 @@ void MainWindow::createActions() {
         made->setStatusTip(hint);
         made->setShortcut(shortcut);
         addAction(made);
+        // Before the command runs, so that a notice the command leaves stays.
+        connect(made, &QAction::triggered, this, &MainWindow::clearNotice);
         return made;
     };
     newAction_ = action("miNew", tr("&New..."), tr("New Budget"), Qt::CTRL | Qt::Key_N);

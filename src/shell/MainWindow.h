@@ -19,11 +19,14 @@ class QTimer;
 
 namespace fenmoor {
 
+class BalanceChartView;
+class BalanceOutlook;
 class ItemGridModel;
 class LedgerGridModel;
 
 // The main window: the current budget's incomes, expenses and ledger on three tabs with their
-// totals lines, the menus, toolbar and status bar, and the commands of the shell.
+// totals lines, the balance chart on a fourth, the menus, toolbar and status bar, and the
+// commands of the shell.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -80,6 +83,13 @@ private:
     void createTabs();
     void createStatusBar();
     void followDocument();
+    // The Chart tab, the summary lines under the ledger and the chart, and the notice a budget
+    // whose balance falls too low gets in the status bar when it is opened.
+    void createChartTab();
+    // Shows a day's first entry (or the entry whose balance holds on it) in the ledger grid.
+    void showDayInLedger(Date day);
+    // The notice stays until the next command.
+    void clearNotice();
     QTableView* createGrid(const QString& name, QAbstractItemModel* model);
     QMenu* createGridMenu(const QString& name, QList<QAction*> itemActions);
 
@@ -125,6 +135,11 @@ private:
     QLabel* lblExpenseTotal_ = nullptr;
     QLabel* lblBudgetTotal_ = nullptr;
     QLabel* hintPanel_ = nullptr;
+    QLabel* noticePanel_ = nullptr;
+    BalanceOutlook* outlook_ = nullptr;
+    BalanceChartView* chartView_ = nullptr;
+    QLabel* lblBudgetSummary_ = nullptr;
+    QLabel* lblChartSummary_ = nullptr;
     QLabel* clockPanel_ = nullptr;
     QTimer* timer_ = nullptr;
 

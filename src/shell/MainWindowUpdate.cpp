@@ -41,12 +41,13 @@ void MainWindow::saveBudgetAs() {
     if (!document_->session())
         return;
     ui::showingError(this, [this] {
-        if (!document_->currentBudget())
+        const std::optional<BudgetRow> source = document_->currentBudget();
+        if (!source)
             return;
         pages_->setCurrentIndex(0);
-        BudgetPropertiesDialog dialog(saveAsPresets(clock_), document_->dateFormat(), this);
-        dialog.offerToContinueItems(settings::text(settings::kContinueItems) ==
-                                    QLatin1String("1"));
+        BudgetPropertiesDialog dialog(saveAsPresets(clock_, *source), document_->dateFormat(),
+                                      this);
+        dialog.offerToContinueItems(settings::text(settings::kContinueItems) == QLatin1String("1"));
         if (dialog.exec() != QDialog::Accepted)
             return;
         const bool continueItems = dialog.continueItems();

@@ -57,6 +57,10 @@ public:
     // A column value of another statement, as it is (any type).
     Statement& bind(int index, const sqlite3_value* value);
     Statement& bindNull(int index);
+    // A value that may be missing: NULL when it is.
+    template <typename Value> Statement& bind(int index, const std::optional<Value>& value) {
+        return value ? bind(index, *value) : bindNull(index);
+    }
 
     template <typename... Values> Statement& bindAll(const Values&... values) {
         int index = 0;

@@ -11,6 +11,7 @@ BudgetRow readRow(const sqlite::Statement& q) {
     row.end = Date::fromDays(static_cast<int>(q.integer(3)));
     row.password = q.text(4);
     row.balance = q.real(5);
+    row.keepAtLeast = q.optionalReal(6);
     return row;
 }
 
@@ -18,32 +19,32 @@ BudgetRow readRow(const sqlite::Statement& q) {
 
 std::vector<BudgetRow> BudgetTable::all() {
     return db_
-        .cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance "
-                "FROM File ORDER BY rowid")
+        .cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance, "
+                "FileKeepAtLeast FROM File ORDER BY rowid")
         .allRows(readRow);
 }
 
 std::optional<BudgetRow> BudgetTable::find(QStringView id) {
     return db_
-        .cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance "
-                "FROM File WHERE FileID = ?1")
+        .cached("SELECT FileID, FileDescription, FileBegin, FileEnd, FilePW, FileBalance, "
+                "FileKeepAtLeast FROM File WHERE FileID = ?1")
         .bind(1, id)
         .firstRow(readRow);
 }
 
 void BudgetTable::insert(const BudgetRow& row) {
     db_.cached("INSERT INTO File (FileID, FileDescription, FileBegin, FileEnd, FilePW, "
-               "FileBalance) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+               "FileBalance, FileKeepAtLeast) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
         .bindAll(row.id, row.description, row.begin.days(), row.end.days(), row.password,
-                 row.balance)
+                 row.balance, row.keepAtLeast)
         .run();
 }
 
 void BudgetTable::update(const BudgetRow& row) {
     db_.cached("UPDATE File SET FileDescription = ?2, FileBegin = ?3, FileEnd = ?4, FilePW = ?5, "
-               "FileBalance = ?6 WHERE FileID = ?1")
+               "FileBalance = ?6, FileKeepAtLeast = ?7 WHERE FileID = ?1")
         .bindAll(row.id, row.description, row.begin.days(), row.end.days(), row.password,
-                 row.balance)
+                 row.balance, row.keepAtLeast)
         .run();
 }
 

@@ -120,6 +120,13 @@ void LedgerTable::forEachShown(QStringView fileId, const std::function<void(cons
     });
 }
 
+void LedgerTable::forEachBalance(
+    QStringView fileId, const std::function<void(Date, double, std::optional<double>)>& visit) {
+    stepInLedgerOrder(fileId, [&](sqlite::Statement& q) {
+        visit(Date::fromDays(static_cast<int>(q.integer(3))), q.real(5), q.optionalReal(6));
+    });
+}
+
 std::vector<LedgerEntry> LedgerTable::all(QStringView fileId) {
     std::vector<LedgerEntry> entries;
     forEach(fileId, [&](const LedgerEntry& entry) { entries.push_back(entry); });

@@ -54,6 +54,10 @@ public:
     // Every entry of one budget in ledger order, as the ledger grid reads them.
     void forEach(QStringView fileId, const std::function<void(const LedgerEntry&)>& visit);
     std::vector<LedgerEntry> all(QStringView fileId);
+    // The date, amount and running balance of every entry of one budget in ledger order, without
+    // the texts, for what is worked out from the balance alone.
+    void forEachBalance(QStringView fileId,
+                        const std::function<void(Date, double, std::optional<double>)>& visit);
 
     // An entry as a listing prints it: no keys, and the name as the store's UTF-8 text, valid
     // only during the visit. For a long ledger this is several times faster than LedgerEntry.

@@ -19,6 +19,8 @@ struct BudgetRow {
     Date end;
     QString password; // a password hash, an old plain-text password, or empty
     double balance = 0;
+    // The balance the user wants to keep at least; null when none is set.
+    std::optional<double> keepAtLeast = std::nullopt;
 };
 
 // Where an item's occurrence goes when its schedule puts it on a Saturday or Sunday. Stored as

@@ -35,6 +35,8 @@ const StoreLayout& StoreLayout::current() {
              }},
             // Occurrences can be changed or skipped one at a time.
             {3, [](StoreUpgrade& store) { store.addTable(u"Occurrence"); }},
+            // The amount a budget's balance should stay at or above.
+            {4, [](StoreUpgrade& store) { store.addColumn(u"File", u"FileKeepAtLeast"); }},
             // Ledger entries found by their keys.
             {5, [](StoreUpgrade& store) { store.addIndex(u"Budget", u"BudgetKey"); }},
         },

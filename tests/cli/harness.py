@@ -171,22 +171,25 @@ class Number(str):
 
 # The fields of each listing's JSON objects, in the order of the tab-separated columns.
 JSON_FIELDS = {
-    "budget list": ("key", "name", "begin", "end", "balance", "protected"),
+    "budget list": ("key", "name", "begin", "end", "balance", "protected", "keep"),
     "item list": ("kind", "key", "name", "begin", "end", "interval", "amount", "total",
                   "weekend"),
     "occurrence list": ("item", "planned", "date", "amount", "status"),
     "ledger": ("date", "name", "amount", "balance"),
     "update": ("kind", "item", "date", "name", "amount"),
+    # Each line of the summary has fields of its own, named by its first.
+    "summary": {"lowest": ("line", "date", "amount"), "below-zero": ("line", "date", "days"),
+                "below-keep": ("line", "date", "days"), "ending": ("line", "amount")},
 }
-JSON_NUMBERS = {"balance", "amount", "total"}
+JSON_NUMBERS = {"balance", "amount", "total", "keep", "days"}
 JSON_DATES = {"begin", "end", "date"}
 
 
 def assert_json_matches(test, cli, args, context=""):
     """Runs a listing plain and with --json and holds the JSON document against the lines field
     by field: one object per line with the listing's field names; dates as "YYYY-MM-DD" strings,
-    amounts as numbers with the very digits of the line, yes/no as true/false and an empty
-    amount as null. The ledger's last line, the ending balance, has no object. Returns the
+    amounts as numbers with the very digits of the line, yes/no as true/false, an empty
+    amount and a date of "-" as null. The ledger's last line, the ending balance, has no object. Returns the
     document."""
     plain = cli.run(*args)
     result = cli.run(*args, "--json")
@@ -202,13 +205,19 @@ def assert_json_matches(test, cli, args, context=""):
     test.assertEqual(len(document), len(rows), note)
     for number, (item, row) in enumerate(zip(document, rows)):
         where = f"row {number} of {' '.join(args)}{context}"
-        test.assertEqual(tuple(item), JSON_FIELDS[command], where)
+        fields = JSON_FIELDS[command]
+        if isinstance(fields, dict):
+            fields = fields[row[0]]
+        test.assertEqual(tuple(item), fields, where)
         for (name, value), text in zip(item.items(), row):
             if value == "-" == text:
                 continue  # a changed occurrence's date or amount kept as planned
             if name in JSON_NUMBERS:
                 test.assertIsInstance(value, (Number, type(None)), f"{name}, {where}")
-                test.assertEqual("" if value is None else value, text, f"{name}, {where}")
+                none = "-" if name == "keep" else ""
+                test.assertEqual(none if value is None else value, text, f"{name}, {where}")
+            elif value is None and name in JSON_DATES:
+                test.assertEqual(text, "-", f"{name}, {where}")  # no such date
             elif name == "protected":
                 test.assertEqual({True: "yes", False: "no"}[value], text, where)
             else:

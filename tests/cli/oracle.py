@@ -196,6 +196,7 @@ class Budget:
     end: date
     balance: float
     password: str = ""  # as it must be typed; empty: not protected
+    keep: float = None  # the balance to keep at least; None: none
 
 
 @dataclass
@@ -318,7 +319,8 @@ class Model:
 
     def budget_rows(self):
         return [[b.key, b.name, b.begin.isoformat(), b.end.isoformat(), number(b.balance),
-                 "yes" if b.password else "no"] for b in self.budgets.values()]
+                 "yes" if b.password else "no", "-" if b.keep is None else number(b.keep)]
+                for b in self.budgets.values()]
 
     def item_rows(self, budget_key):
         rows = []
@@ -341,10 +343,11 @@ class Model:
                              "skipped" if change.skipped else "changed"])
         return rows
 
-    def ledger_rows(self, budget_key, entry_keys):
-        """The ledger; `entry_keys` maps (item or budget key, date, amount) to the keys of such
-        entries, which the clock chose and only the store knows. Entries of one date and amount
-        follow their keys as text, the beginning balance's "1..." key first."""
+    def ledger(self, budget_key, entry_keys):
+        """The ledger's entries in order as (date, name, amount, running total); `entry_keys`
+        maps (item or budget key, date, amount) to the keys of such entries, which the clock
+        chose and only the store knows. Entries of one date and amount follow their keys as
+        text, the beginning balance's "1..." key first."""
         budget = self.budgets[budget_key]
         keys = {origin: sorted(found) for origin, found in entry_keys.items()}
 
@@ -357,12 +360,42 @@ class Model:
             entries += [(day, amount, key_of(item.key, day, amount), item.name)
                         for day, amount in item.entries]
         entries.sort(key=lambda e: (e[0], -e[1], e[2]))
-        rows, running = [], 0.0
+        ledger, running = [], 0.0
         for day, amount, _, name in entries:
             running += amount
-            rows.append([day.isoformat(), name, number(amount), number(running)])
-        rows.append(["Ending Balance", number(round4(running))])
+            ledger.append((day, name, amount, running))
+        return ledger
+
+    def ledger_rows(self, budget_key, entry_keys):
+        ledger = self.ledger(budget_key, entry_keys)
+        rows = [[day.isoformat(), name, number(amount), number(running)]
+                for day, name, amount, running in ledger]
+        rows.append(["Ending Balance", number(round4(ledger[-1][3]))])
         return rows
+
+    def summary_rows(self, budget_key, entry_keys):
+        """What `summary` prints, worked out from the ledger day by day."""
+        budget = self.budgets[budget_key]
+        ledger = [(day, round4(running)) for day, _, _, running in
+                  self.ledger(budget_key, entry_keys)]
+        lowest = min(running for _, running in ledger)
+        lowest_day = next(day for day, running in ledger if running == lowest)
+        closing = {day: running for day, running in ledger}  # the day's last entry wins
+        first, last = ledger[0][0], max(ledger[-1][0], budget.end)
+
+        def below(line):
+            falls = [day for day, running in ledger if running < line]
+            days, held, day = 0, None, first
+            while day <= last:
+                held = closing.get(day, held)
+                days += held < line
+                day += timedelta(days=1)
+            return [falls[0].isoformat() if falls else "-", str(days)]
+
+        keep = ["-", "0"] if budget.keep is None else below(round4(budget.keep))
+        return [["lowest", lowest_day.isoformat(), number(lowest)],
+                ["below-zero", *below(0)], ["below-keep", *keep],
+                ["ending", number(ledger[-1][1])]]
 
 
 # --- rolling a budget forward, and copying it -----------------------------------------------

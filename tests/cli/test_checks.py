@@ -106,7 +106,7 @@ class BudgetChecksTest(CliTestCase):
         for begin, end, balance in [("2024-12-31", "2024-01-01", "0"),
                                     ("2024-02-29", "2024-02-29", "-1234.56")]:
             key = self.add_budget("x" * 35, begin, end, balance)
-            self.assertIn([key, "x" * 35, begin, end, balance, "no"],
+            self.assertIn([key, "x" * 35, begin, end, balance, "no", "-"],
                           self.cli.ok("budget", "list"))
 
 

@@ -9,7 +9,8 @@ from harness import new_cli
 COMMANDS = ["init", "budget add", "budget list", "budget edit", "budget delete",
             "budget password", "item add", "item edit", "item delete", "item list",
             "occurrence change", "occurrence skip", "occurrence restore", "occurrence list",
-            "ledger", "update", "save-as", "backup", "restore", "export", "report", "completion"]
+            "ledger", "summary", "chart", "update", "save-as", "backup", "restore", "export",
+            "report", "completion"]
 
 USAGE = "usage: fenmoor-cli [--data DIR] "
 

@@ -50,8 +50,8 @@ class CompletionTest(unittest.TestCase):
         data = str(self.cli.data)
         cases = [
             (["bu"], ["budget"]),
-            ([""], ["init", "budget", "item", "occurrence", "ledger", "update", "save-as", "backup",
-                    "restore", "export", "report", "completion"]),
+            ([""], ["init", "budget", "item", "occurrence", "ledger", "summary", "chart", "update",
+                    "save-as", "backup", "restore", "export", "report", "completion"]),
             (["budget", ""], ["add", "list", "edit", "delete", "password"]),
             (["budget", "l"], ["list"]),
             (["--data", data, "it"], ["item"]),

@@ -30,7 +30,7 @@ class JsonTest(CliTestCase):
         document = json.loads(self.cli.run("budget", "list", "--json").out)
         self.assertEqual(document, [{"key": budget, "name": "Home", "begin": "2024-01-31",
                                      "end": "2024-12-31", "balance": -1234.5,
-                                     "protected": True}])
+                                     "protected": True, "keep": None}])
         ledger = json.loads(self.cli.run("ledger", "--budget", budget, "--password", "pw",
                                          "--json").out)
         # The pay comes first on the budget's first day: the larger amount does.

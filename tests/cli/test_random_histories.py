@@ -152,8 +152,15 @@ class History:
         stored = {"name": budget.name, "begin": budget.begin.isoformat(),
                   "end": budget.end.isoformat(), "balance": oracle.number(budget.balance)}
         refusal = oracle.budget_refusal(**{**stored, **fields})
-        if self.run(["budget", "edit", budget.key] + options(fields), refusal):
+        keep = {}
+        if self.rng.random() < 0.4:
+            keep = {"keep-at-least": "none" if self.rng.random() < 0.3 else self.amount()}
+        if self.run(["budget", "edit", budget.key] + options({**fields, **keep}), refusal):
             self.model.edit_budget(budget.key, **parsed(fields))
+            if keep:
+                amount = keep["keep-at-least"]
+                self.model.edit_budget(budget.key, keep=None if amount == "none"
+                                       else oracle.parse_amount(amount))
 
     def delete_budget(self, budget):
         if self.run(["budget", "delete", budget.key], None):
@@ -287,7 +294,9 @@ class History:
                           self.model.ledger_rows(key, self.cli.entry_keys(key))),
                          (["item", "list", "--budget", key], self.model.item_rows(key)),
                          (["occurrence", "list", "--budget", key],
-                          self.model.occurrence_rows(key))]
+                          self.model.occurrence_rows(key)),
+                         (["summary", "--budget", key],
+                          self.model.summary_rows(key, self.cli.entry_keys(key)))]
         for args, expected in listings:
             self.expect(args, expected)
             if json:

@@ -1,5 +1,6 @@
 #include "store/StoreUpgrade.h"
 
+#include "store/BudgetTable.h"
 #include "store/Store.h"
 #include "support/Files.h"
 #include "support/Sql.h"
@@ -211,6 +212,48 @@ TEST(StoreUpgrade, TheNewFieldIsFilledByItsStepForTheRowsAlreadyThere) {
     sqlite::Statement note(store->db().handle(), "SELECT IncomeNote FROM Income");
     ASSERT_TRUE(note.step());
     EXPECT_EQ(note.text(0), QStringLiteral("was Pay"));
+}
+
+TEST(StoreUpgrade, ABudgetOfAStoreWithoutTheKeepAtLeastFieldHasNoneAndCanBeGivenOne) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        int version;
+    };
+    const Case cases[] = {
+        {"a store of version one", makeVersionOneStore, 0},
+        {"a store of the version before",
+         [](const QString& folder) {
+             makeVersionOneStore(folder);
+             Store::open(folder, layoutAsOf(3)); // the last version before the field
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir old;
+        c.make(old.path());
+        ASSERT_EQ(recordedVersion(old.path()), c.version);
+        ASSERT_FALSE(fileBytes(old.filePath("file.idx")).contains("FileKeepAtLeast"));
+        {
+            const auto store = Store::open(old.path());
+            BudgetTable budgets(store->db());
+            std::optional<BudgetRow> house = budgets.find(u"zaOVc222");
+            ASSERT_TRUE(house);
+            EXPECT_EQ(house->keepAtLeast, std::nullopt);
+            EXPECT_EQ(house->balance, 100.0);
+            house->keepAtLeast = 500.0;
+            budgets.update(*house);
+        }
+        EXPECT_EQ(recordedVersion(old.path()), StoreLayout::current().version());
+        // Tidewell's repair rebuilds the table from its definition file: the field is in it.
+        EXPECT_TRUE(fileBytes(old.filePath("file.idx")).contains("FileKeepAtLeast REAL"));
+        QTemporaryDir fresh;
+        Store::create(fresh.path());
+        EXPECT_EQ(layoutOf(old.path()), layoutOf(fresh.path()));
+        const auto store = Store::open(old.path());
+        EXPECT_EQ(BudgetTable(store->db()).find(u"zaOVc222")->keepAtLeast, 500.0);
+    }
 }
 
 TEST(StoreUpgrade, OpeningAStoreThatIsUpToDateChangesNoByte) {

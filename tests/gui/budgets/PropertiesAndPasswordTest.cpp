@@ -22,6 +22,7 @@
 #include <QTimer>
 
 Q_DECLARE_METATYPE(fenmoor::BudgetFields)
+Q_DECLARE_METATYPE(std::optional<fenmoor::Money>)
 
 using namespace fenmoor;
 using namespace fenmoor::test;
@@ -426,6 +427,58 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
         FENMOOR_VERIFY_PROMPTS(prompts);
+    }
+
+    void propertiesKeepAtLeastMayStayEmpty_data() {
+        QTest::addColumn<std::optional<Money>>("shown");
+        QTest::addColumn<QString>("typed"); // null: left as shown
+        QTest::addColumn<QString>("text");  // what the box shows when the dialog opens
+        QTest::addColumn<std::optional<Money>>("stored");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        const std::optional<Money> none;
+        const std::optional<Money> fiveHundred = Money::fromCents(50000);
+        QTest::newRow("none, left empty") << none << QString() << "" << none << "";
+        QTest::newRow("an amount, kept")
+            << fiveHundred << QString() << "500.00" << fiveHundred << "";
+        QTest::newRow("an amount, emptied") << fiveHundred << ""
+                                            << "500.00" << none << "";
+        QTest::newRow("none, one typed") << none << "-75.5"
+                                         << "" << std::optional(Money::fromCents(-7550)) << "";
+        QTest::newRow("a typo is no amount, not none")
+            << fiveHundred << "5OO"
+            << "500.00" << fiveHundred << "'5OO' is not a valid amount, try again!";
+    }
+
+    void propertiesKeepAtLeastMayStayEmpty() {
+        QFETCH(std::optional<Money>, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(std::optional<Money>, stored);
+        QFETCH(QString, refusal);
+        ScriptedPrompts prompts;
+        if (!refusal.isEmpty())
+            prompts.expect(ScriptedPrompts::Kind::Plain, refusal);
+        BudgetFields values = kHome;
+        values.keepAtLeast = shown;
+        BudgetPropertiesDialog dialog(values, DateFormat(DateFormat::kDayMonthYear));
+        QVERIFY(showActive(dialog));
+        QLineEdit* box = child<ui::MoneyBox>(dialog, QStringLiteral("edtKeepAtLeast"))->lineEdit();
+        QCOMPARE(box->text(), text);
+        const QLabel* label = buddyLabel(&dialog, box->parentWidget());
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("&Keep at Least"));
+        if (!typed.isNull())
+            retype(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        FENMOOR_VERIFY_PROMPTS(prompts);
+        if (!refusal.isEmpty()) {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QApplication::focusWidget(), box);
+            return;
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.fields().keepAtLeast, stored);
+        QCOMPARE(dialog.fields().balance, kHome.balance);
     }
 
     // --- password prompt

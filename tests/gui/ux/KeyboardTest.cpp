@@ -94,8 +94,16 @@ private slots:
         QTest::newRow("budget properties") << Maker([](KeyboardData&) -> std::unique_ptr<QDialog> {
             return std::make_unique<BudgetPropertiesDialog>(
                 BudgetFields{QString(), ymd(2023, 3, 20), ymd(2029, 3, 20), Money()}, DateFormat());
-        }) << QStringList{"edtFileDescription", "edtBegin", "edtEnd",
-                          "edtBalance",         "btnOk",    "btnCancel"};
+        }) << QStringList{"edtFileDescription", "edtBegin", "edtEnd",   "edtBalance",
+                          "edtKeepAtLeast",     "btnOk",    "btnCancel"};
+        QTest::newRow("save as properties") << Maker([](KeyboardData&) -> std::unique_ptr<QDialog> {
+            auto dialog = std::make_unique<BudgetPropertiesDialog>(
+                BudgetFields{QString(), ymd(2023, 3, 20), ymd(2023, 12, 31), Money()},
+                DateFormat());
+            dialog->offerToContinueItems(false);
+            return dialog;
+        }) << QStringList{"edtFileDescription", "edtBegin",    "edtEnd", "edtBalance",
+                          "edtKeepAtLeast",     "chkContinue", "btnOk",  "btnCancel"};
         QTest::newRow("update wizard") << Maker([](KeyboardData& data) -> std::unique_ptr<QDialog> {
             data.document = openDocument(data);
             return std::make_unique<UpdateBudgetWizard>(*data.document, ItemSort(), ItemSort());

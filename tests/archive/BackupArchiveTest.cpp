@@ -338,6 +338,18 @@ QStringList storeContents(const QString& folder) {
     return lines;
 }
 
+// Gives `store` a budget for 2024 with a monthly income from `begin`, the budget made current.
+void addBudgetWithIncome(test::TempStore& store, const QString& budget, double balance,
+                         const QString& income, Date begin, double amount) {
+    const QString id =
+        createBudget(*store.session, {budget, Date::fromYmd(2024, 1, 1),
+                                      Date::fromYmd(2024, 12, 31), Money::fromDouble(balance)});
+    store.session->setCurrentBudget(id);
+    addItem(*store.session, ItemKind::Income,
+            {income, begin, Date::fromYmd(2024, 12, 31), QStringLiteral("Monthly"),
+             Money::fromDouble(amount)});
+}
+
 } // namespace
 
 class RestoreArchive : public testing::Test {
@@ -346,13 +358,8 @@ protected:
     QTemporaryDir archives;
 
     void SetUp() override {
-        const QString id =
-            createBudget(*store.session, {QStringLiteral("Home"), Date::fromYmd(2024, 1, 1),
-                                          Date::fromYmd(2024, 12, 31), Money::fromDouble(100)});
-        store.session->setCurrentBudget(id);
-        addItem(*store.session, ItemKind::Income,
-                {QStringLiteral("Pay"), Date::fromYmd(2024, 1, 15), Date::fromYmd(2024, 12, 31),
-                 QStringLiteral("Monthly"), Money::fromDouble(1500)});
+        addBudgetWithIncome(store, QStringLiteral("Home"), 100, QStringLiteral("Pay"),
+                            Date::fromYmd(2024, 1, 15), 1500);
     }
     void closeStore() {
         store.session.reset();
@@ -591,13 +598,8 @@ protected:
     QByteArray otherStoreFile(const QString& name) {
         test::TempStore other;
         other.clock.setDate(2025, 6, 1); // keys of its own
-        const QString id =
-            createBudget(*other.session, {QStringLiteral("Away"), Date::fromYmd(2024, 1, 1),
-                                          Date::fromYmd(2024, 12, 31), Money::fromDouble(7)});
-        other.session->setCurrentBudget(id);
-        addItem(*other.session, ItemKind::Income,
-                {QStringLiteral("Gift"), Date::fromYmd(2024, 2, 1), Date::fromYmd(2024, 12, 31),
-                 QStringLiteral("Monthly"), Money::fromDouble(9)});
+        addBudgetWithIncome(other, QStringLiteral("Away"), 7, QStringLiteral("Gift"),
+                            Date::fromYmd(2024, 2, 1), 9);
         other.session.reset();
         other.store.reset();
         return readFile(other.path(name));

@@ -40,16 +40,8 @@
         <translation>Das Archiv %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <source>the quick check gave no answer</source>
-        <translation>die Schnellprüfung gab keine Antwort</translation>
-    </message>
-    <message>
         <source>it holds no table %1</source>
         <translation>sie enthält keine Tabelle %1</translation>
-    </message>
-    <message>
-        <source>Cannot put %1 in place: %2.</source>
-        <translation>%1 kann nicht an seinen Platz gebracht werden: %2.</translation>
     </message>
     <message>
         <source>The archive %1 does not exist.</source>
@@ -64,14 +56,6 @@
         <translation>Der Datenordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>Cannot create a staging folder in %1: %2.</source>
-        <translation>In %1 kann kein Zwischenordner angelegt werden: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot create a staging folder in %1.</source>
-        <translation>In %1 kann kein Zwischenordner angelegt werden.</translation>
-    </message>
-    <message>
         <source>Cannot read %1 from the archive: %2.</source>
         <translation>%1 kann nicht aus dem Archiv gelesen werden: %2.</translation>
     </message>
@@ -84,12 +68,76 @@
         <translation>%1 kann nicht aus dem Archiv gelesen werden: die Datei ist unvollständig.</translation>
     </message>
     <message>
-        <source>%1 in the archive is not a sound database: %2.</source>
-        <translation>%1 im Archiv ist keine intakte Datenbank: %2.</translation>
-    </message>
-    <message>
         <source>%1 Nothing was restored.</source>
         <translation>%1 Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>its table %1 has no field %2</source>
+        <translation>ihre Tabelle %1 hat kein Feld %2</translation>
+    </message>
+    <message>
+        <source>its integrity check gave no answer</source>
+        <translation>ihre Integritätsprüfung gab keine Antwort</translation>
+    </message>
+    <message>
+        <source>it holds the %1, which the store never has</source>
+        <translation>sie enthält %1, was der Datenbestand nie hat</translation>
+    </message>
+    <message>
+        <source>an income belongs to no budget</source>
+        <translation>eine Einnahme gehört zu keinem Budget</translation>
+    </message>
+    <message>
+        <source>an expense belongs to no budget</source>
+        <translation>eine Ausgabe gehört zu keinem Budget</translation>
+    </message>
+    <message>
+        <source>a ledger entry belongs to no budget</source>
+        <translation>eine Buchung gehört zu keinem Budget</translation>
+    </message>
+    <message>
+        <source>a ledger entry belongs to no item of its budget</source>
+        <translation>eine Buchung gehört zu keinem Posten ihres Budgets</translation>
+    </message>
+    <message>
+        <source>a changed occurrence belongs to no item of its budget</source>
+        <translation>eine geänderte Fälligkeit gehört zu keinem Posten ihres Budgets</translation>
+    </message>
+    <message>
+        <source>The archive entry &quot;%1&quot; is not a file of the store.</source>
+        <translation>Der Archiveintrag „%1“ ist keine Datei des Datenbestands.</translation>
+    </message>
+    <message>
+        <source>The archive holds &quot;%1&quot; twice.</source>
+        <translation>Das Archiv enthält „%1“ zweimal.</translation>
+    </message>
+    <message>
+        <source>The archive entry &quot;%1&quot; is larger than a table file can be.</source>
+        <translation>Der Archiveintrag „%1“ ist größer, als eine Tabellendatei sein kann.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than a store can.</source>
+        <translation>Das Archiv enthält mehr, als ein Datenbestand enthalten kann.</translation>
+    </message>
+    <message>
+        <source>The archive holds no %1.</source>
+        <translation>Das Archiv enthält keine Datei %1.</translation>
+    </message>
+    <message>
+        <source>%1 in the archive holds more than its entry declares.</source>
+        <translation>%1 im Archiv enthält mehr, als sein Eintrag angibt.</translation>
+    </message>
+    <message>
+        <source>%1 in the archive is not a sound table file: %2.</source>
+        <translation>%1 im Archiv ist keine intakte Tabellendatei: %2.</translation>
+    </message>
+    <message>
+        <source>The tables in the archive do not belong together: %1.</source>
+        <translation>Die Tabellen im Archiv passen nicht zusammen: %1.</translation>
+    </message>
+    <message>
+        <source>The files chosen would not belong together: %1.</source>
+        <translation>Die gewählten Dateien würden nicht zusammenpassen: %1.</translation>
     </message>
 </context>
 <context>
@@ -267,6 +315,25 @@
     <message>
         <source>Expense Amount cannot be blank.</source>
         <translation>Der Betrag der Ausgabe darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Budget Name cannot hold control characters such as line breaks, tabs or escapes.</source>
+        <translation>Der Budgetname darf keine Steuerzeichen wie Zeilenumbrüche, Tabulatoren oder Escape-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Income Name cannot hold control characters such as line breaks, tabs or escapes.</source>
+        <translation>Der Name der Einnahme darf keine Steuerzeichen wie Zeilenumbrüche, Tabulatoren oder Escape-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Expense Name cannot hold control characters such as line breaks, tabs or escapes.</source>
+        <translation>Der Name der Ausgabe darf keine Steuerzeichen wie Zeilenumbrüche, Tabulatoren oder Escape-Zeichen enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>Fenmoor has the data folder &quot;%1&quot; open. Close Fenmoor first, then try again.</source>
+        <translation>Fenmoor hat den Datenordner „%1“ geöffnet. Beenden Sie zuerst Fenmoor und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -493,6 +560,45 @@
     </message>
 </context>
 <context>
+    <name>StagedFiles</name>
+    <message>
+        <source>Cannot move %1 to %2: %3.</source>
+        <translation>%1 kann nicht nach %2 verschoben werden: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to the disk.</source>
+        <translation>%1 kann nicht auf den Datenträger geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1.</source>
+        <translation>%1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create a staging folder in %1: %2.</source>
+        <translation>In %1 kann kein Zwischenordner angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create a staging folder in %1.</source>
+        <translation>In %1 kann kein Zwischenordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 The change is finished when the data folder is next opened.</source>
+        <translation>%1 Die Änderung wird abgeschlossen, wenn der Datenordner das nächste Mal geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>The data folder &quot;%1&quot; holds no budgets yet. Create a new, empty one?</source>
@@ -560,6 +666,18 @@
     <message>
         <source>Cannot write the table definition file &quot;%1&quot;: %2</source>
         <translation>Die Tabellendefinition „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 The file is damaged; Tidewell&apos;s Repair can mend it.</source>
+        <translation>%1 Die Datei ist beschädigt; die Reparatur in Tidewell kann sie wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>The table definition file &quot;%1&quot; is a symbolic link; a definition is only written as a plain file of the data folder. Remove the link, and it is written anew.</source>
+        <translation>Die Tabellendefinition „%1“ ist ein symbolischer Link; eine Definition wird nur als gewöhnliche Datei des Datenordners geschrieben. Entfernen Sie den Link, dann wird sie neu geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "archive/BackupArchive.h"
 
 #include "common/MoveFile.h"
+#include "common/StagedFiles.h"
 #include "common/StoreTables.h"
 #include "sqlite/Sqlite.h"
 
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -221,68 +223,246 @@ bool escapesFolder(const QString& stored) {
     return absolute || name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-// Empty when `path` is an SQLite database that passes a quick check and, when `table` is given,
-// holds that table; otherwise what is wrong with it.
-QString databaseProblem(const QString& path, const StoreTable* table) {
+// A file URI that opens `path` for reading only.
+QString readOnlyUri(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=ro");
+}
+
+// Empty when the table file open on `db` holds `table` with every field a store of `version` has;
+// otherwise what is missing. A field added since is added when the store is next opened.
+QString fieldProblem(sqlite::Database& db, const StoreTable& table, int version) {
+    const QStringList present = sqlite::columnsOf(db.handle(), table.name);
+    if (present.isEmpty())
+        return QCoreApplication::translate("Archive", "it holds no table %1").arg(table.name);
+    for (const TableColumn& field : table.columnsIn(std::max(version, table.addedIn))) {
+        if (!present.contains(field.name, Qt::CaseInsensitive))
+            return QCoreApplication::translate("Archive", "its table %1 has no field %2")
+                .arg(table.name, field.name);
+    }
+    return {};
+}
+
+// Empty when `path` is a sound table file of `table` in a store of `version`: an SQLite database
+// that passes its full integrity check, holds the table with every field a store of that version
+// has, and holds no trigger or view (which would run their own SQL when the store is used);
+// otherwise what is wrong with it.
+QString tableFileProblem(const QString& path, const StoreTable& table, int version) {
     try {
         sqlite::Database db = sqlite::Database::openReadOnly(path);
-        const std::optional<QString> check =
-            sqlite::Statement(db.handle(), "PRAGMA quick_check").firstRow([](const auto& row) {
-                return row.text(0);
-            });
+        sqlite::Statement integrity(db.handle(), "PRAGMA integrity_check(1)");
+        const QString check = integrity.step() ? integrity.text(0) : QString();
         if (check != QStringLiteral("ok"))
-            return check.value_or(
-                QCoreApplication::translate("Archive", "the quick check gave no answer"));
-        if (table && sqlite::columnsOf(db.handle(), table->name).isEmpty())
-            return QCoreApplication::translate("Archive", "it holds no table %1").arg(table->name);
-        return {};
+            return check.isEmpty() ? QCoreApplication::translate(
+                                         "Archive", "its integrity check gave no answer")
+                                   : check;
+        const std::optional<QString> code =
+            sqlite::Statement(db.handle(), "SELECT type || ' ' || name FROM sqlite_master "
+                                           "WHERE type IN ('trigger', 'view') LIMIT 1")
+                .firstRow([](const auto& row) { return row.text(0); });
+        if (code)
+            return QCoreApplication::translate("Archive",
+                                               "it holds the %1, which the store never has")
+                .arg(*code);
+        return fieldProblem(db, table, version);
     } catch (const sqlite::SqliteError& e) {
         return e.message();
     }
 }
 
-// Files moved into the data folder, and the files they replaced, so that a move that fails half
-// way can be undone.
-class Placement {
-public:
-    explicit Placement(QString asideFolder) : aside_(std::move(asideFolder)) {}
-
-    // Moves `staged` to `target`, putting an existing `target` (and an SQLite journal left beside
-    // it, which belongs to the old file and would spoil the new one) aside first.
-    void place(const QString& staged, const QString& target) {
-        putAside(target);
-        move(staged, target);
-    }
-
-    // Moves an existing `target` (and its journal) aside, leaving no file of that name.
-    void putAside(const QString& target) {
-        for (const QString& existing : {target, target + QStringLiteral("-journal")}) {
-            if (!QFileInfo::exists(existing))
-                continue;
-            const QString aside = QDir(aside_).filePath(QString::number(moves_.size()));
-            move(existing, aside);
+// Empty when each file of `paths` (a table file of each table of a store of `version`) holds
+// every field that version has; otherwise what is missing. A file that cannot be read is no
+// problem here.
+QString fieldsProblem(const std::vector<std::pair<const StoreTable*, QString>>& paths,
+                      int version) {
+    for (const auto& [table, path] : paths) {
+        try {
+            sqlite::Database db = sqlite::Database::openReadOnly(path);
+            const QString problem = fieldProblem(db, *table, version);
+            if (!problem.isEmpty())
+                return QStringLiteral("%1: %2").arg(table->dataFileName(), problem);
+        } catch (const sqlite::SqliteError&) {
         }
     }
+    return {};
+}
 
-    // Puts everything back as it was, newest move first.
-    void undo() noexcept {
-        for (auto it = moves_.rbegin(); it != moves_.rend(); ++it) {
-            moveReplacing(it->second, it->first); // nothing more can be done on failure
+// Empty when the tables in `paths` (a table file of each table of the store) name each other:
+// every item and every ledger entry belongs to a budget, every entry to an item of its budget or to
+// the budget itself (its beginning balance), and every changed occurrence to an item of its budget.
+// A table not in `paths` is one the store does not have yet. Otherwise what is wrong. A file that
+// cannot be read is a problem only when `unreadable` says so: one kept from the data folder is the
+// folder's own (Tidewell's Repair mends it), not the archive's.
+QString crossReferenceProblem(const std::vector<std::pair<const StoreTable*, QString>>& paths,
+                              bool unreadable = true) {
+    try {
+        sqlite::Database db = sqlite::Database::openReadOnly(QStringLiteral(":memory:"));
+        for (const auto& [table, path] : paths) {
+            sqlite::Statement(
+                db.handle(),
+                QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(sqlite::quoted(table->stem)))
+                .bind(1, readOnlyUri(path))
+                .run();
         }
-        moves_.clear();
+        struct Check {
+            const char* rows; // the stem of the table whose rows are checked
+            const char* sql;
+            const char* problem; // as written; translated when it is found
+        };
+        static const Check kChecks[] = {
+            {"income",
+             "SELECT 1 FROM income.Income i WHERE NOT EXISTS "
+             "(SELECT 1 FROM file.File f WHERE f.FileID = i.FileID) LIMIT 1",
+             QT_TRANSLATE_NOOP("Archive", "an income belongs to no budget")},
+            {"expense",
+             "SELECT 1 FROM expense.Expense e WHERE NOT EXISTS "
+             "(SELECT 1 FROM file.File f WHERE f.FileID = e.FileID) LIMIT 1",
+             QT_TRANSLATE_NOOP("Archive", "an expense belongs to no budget")},
+            {"budget",
+             "SELECT 1 FROM budget.Budget b WHERE NOT EXISTS "
+             "(SELECT 1 FROM file.File f WHERE f.FileID = b.FileID) LIMIT 1",
+             QT_TRANSLATE_NOOP("Archive", "a ledger entry belongs to no budget")},
+            {"budget",
+             "SELECT 1 FROM budget.Budget b WHERE b.ID IS NOT NULL AND b.ID <> b.FileID "
+             "AND NOT EXISTS (SELECT 1 FROM income.Income i WHERE i.IncomeID = b.ID "
+             "AND i.FileID = b.FileID) "
+             "AND NOT EXISTS (SELECT 1 FROM expense.Expense e WHERE e.ExpenseID = b.ID "
+             "AND e.FileID = b.FileID) LIMIT 1",
+             QT_TRANSLATE_NOOP("Archive", "a ledger entry belongs to no item of its budget")},
+            {"occurrence",
+             "SELECT 1 FROM occurrence.Occurrence o "
+             "WHERE NOT EXISTS (SELECT 1 FROM income.Income i WHERE i.IncomeID = o.ItemID "
+             "AND i.FileID = o.FileID) "
+             "AND NOT EXISTS (SELECT 1 FROM expense.Expense e WHERE e.ExpenseID = o.ItemID "
+             "AND e.FileID = o.FileID) LIMIT 1",
+             QT_TRANSLATE_NOOP("Archive", "a changed occurrence belongs to no item of its budget")},
+        };
+        for (const Check& check : kChecks) {
+            // A table a store of the archive's version does not have yet holds nothing.
+            const bool present = std::any_of(paths.begin(), paths.end(), [&](const auto& path) {
+                return path.first->stem == QLatin1String(check.rows);
+            });
+            if (present && sqlite::Statement(db.handle(), check.sql).step())
+                return QCoreApplication::translate("Archive", check.problem);
+        }
+        return {};
+    } catch (const sqlite::SqliteError& e) {
+        return unreadable ? e.message() : QString();
     }
+}
 
-private:
-    void move(const QString& from, const QString& to) {
-        if (const std::error_code error = moveReplacing(from, to))
-            fail(QCoreApplication::translate("Archive", "Cannot put %1 in place: %2.")
-                     .arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(error.message())));
-        moves_.emplace_back(from, to);
+// A plain name of the kinds Tidewell's backup takes besides the store's own ("notes.blb").
+bool isOtherDataFile(const QString& stored) {
+    if (stored.contains(QLatin1Char('/')) || stored.contains(QLatin1Char('\\')) ||
+        stored.startsWith(QLatin1Char('.')))
+        return false;
+    for (const QString& suffix : {kDataFileSuffix, kDefinitionFileSuffix, QStringLiteral(".blb")}) {
+        if (stored.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
     }
+    return false;
+}
 
-    QString aside_;
-    std::vector<std::pair<QString, QString>> moves_;
+struct Entry {
+    zip_uint64_t index;
+    QString name;
+    time_t modified;
+    zip_uint64_t size;
 };
+
+// The archive's entries, each one of the store's own files under its exact name, and the file of
+// every table each store has; anything else refuses the archive before a byte is unpacked. (The
+// file of a table added later may be missing from the backup of an older store; that is checked
+// once its version is known.)
+std::vector<Entry> storeEntries(zip_t* archive, const QString& archivePath) {
+    const QStringList allowed = tableFileNames();
+    std::vector<Entry> entries;
+    QSet<QString> names;
+    zip_uint64_t total = 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const zip_stat_t stat = entryStat(archive, i, archivePath);
+        const QString stored = QString::fromUtf8(stat.name);
+        if (escapesFolder(stored))
+            fail(QCoreApplication::translate(
+                     "Archive", "The archive entry \"%1\" points outside the data folder.")
+                     .arg(stored));
+        if (!allowed.contains(stored)) {
+            // Tidewell's backups also carry the folder's other data files; they are never read
+            // by the store, so they are left out. Any other name is refused.
+            if (isOtherDataFile(stored))
+                continue;
+            fail(QCoreApplication::translate("Archive",
+                                             "The archive entry \"%1\" is not a file of the store.")
+                     .arg(stored));
+        }
+        if (names.contains(stored))
+            fail(QCoreApplication::translate("Archive", "The archive holds \"%1\" twice.")
+                     .arg(stored));
+        names.insert(stored);
+        if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxRestoredFileBytes)
+            fail(QCoreApplication::translate(
+                     "Archive", "The archive entry \"%1\" is larger than a table file can be.")
+                     .arg(stored));
+        total += stat.size;
+        if (total > kMaxRestoredBytes)
+            fail(
+                QCoreApplication::translate("Archive", "The archive holds more than a store can."));
+        entries.push_back({static_cast<zip_uint64_t>(i), stored, stat.mtime, stat.size});
+    }
+    for (const StoreTable& table : storeTables()) {
+        if (table.addedIn == 1 && !names.contains(table.dataFileName()))
+            fail(QCoreApplication::translate("Archive", "The archive holds no %1.")
+                     .arg(table.dataFileName()));
+    }
+    return entries;
+}
+
+// Unpacks one entry into `path`, never writing more than the entry's directory record declares.
+void unpack(zip_t* archive, const Entry& entry, const QString& path, QByteArray& buffer,
+            const std::function<void(zip_uint64_t)>& advanced) {
+    zip_file_t* source = zip_fopen_index(archive, entry.index, 0);
+    if (!source)
+        fail(QCoreApplication::translate("Archive", "Cannot read %1 from the archive: %2.")
+                 .arg(entry.name, QString::fromUtf8(zip_strerror(archive))));
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(source, zip_fclose);
+    QFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        fail(QCoreApplication::translate("Archive", "Cannot write %1: %2.")
+                 .arg(QDir::toNativeSeparators(path), target.errorString()));
+    zip_uint64_t written = 0;
+    for (;;) {
+        // One byte more than is left, so that an entry holding more than it declares shows.
+        const zip_uint64_t left = entry.size - written;
+        const auto want = static_cast<zip_uint64_t>(
+            std::min<zip_uint64_t>(static_cast<zip_uint64_t>(buffer.size()), left + 1));
+        const zip_int64_t read = zip_fread(source, buffer.data(), want);
+        if (read < 0)
+            fail(QCoreApplication::translate("Archive", "Cannot read %1 from the archive: %2.")
+                     .arg(entry.name, QString::fromUtf8(zip_file_strerror(source))));
+        if (read == 0)
+            break;
+        if (static_cast<zip_uint64_t>(read) > left)
+            fail(QCoreApplication::translate(
+                     "Archive", "%1 in the archive holds more than its entry declares.")
+                     .arg(entry.name));
+        if (target.write(buffer.constData(), read) != read)
+            fail(QCoreApplication::translate("Archive", "Cannot write %1: %2.")
+                     .arg(QDir::toNativeSeparators(path), target.errorString()));
+        written += static_cast<zip_uint64_t>(read);
+        advanced(static_cast<zip_uint64_t>(read));
+    }
+    if (written != entry.size)
+        fail(QCoreApplication::translate("Archive",
+                                         "Cannot read %1 from the archive: it is cut short.")
+                 .arg(entry.name));
+    if (!target.flush())
+        fail(QCoreApplication::translate("Archive", "Cannot write %1: %2.")
+                 .arg(QDir::toNativeSeparators(path), target.errorString()));
+    target.setFileTime(QDateTime::fromSecsSinceEpoch(entry.modified),
+                       QFileDevice::FileModificationTime);
+    target.close();
+}
 
 QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
                         const std::function<bool(const QString& name)>& replace,
@@ -291,99 +471,88 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
         fail(QCoreApplication::translate("Archive", "The archive %1 does not exist.")
                  .arg(QDir::toNativeSeparators(archivePath)));
     const ArchiveHandle archive = openForReading(archivePath);
-
-    struct Entry {
-        zip_uint64_t index;
-        QString name;
-        time_t modified;
-        zip_uint64_t size;
-    };
-    std::vector<Entry> entries;
-    QSet<QString> names;
+    const std::vector<Entry> entries = storeEntries(archive.get(), archivePath);
     zip_uint64_t totalSize = 0;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const zip_stat_t stat = entryStat(archive.get(), i, archivePath);
-        const QString stored = QString::fromUtf8(stat.name);
-        if (escapesFolder(stored))
-            fail(QCoreApplication::translate(
-                     "Archive", "The archive entry \"%1\" points outside the data folder.")
-                     .arg(stored));
-        const QString name = plainName(stored);
-        if (name.isEmpty() || name == QStringLiteral(".") || names.contains(name.toLower()))
-            continue; // a folder entry, or a second file of a name already taken
-        names.insert(name.toLower());
-        entries.push_back({static_cast<zip_uint64_t>(i), name, stat.mtime, stat.size});
-        totalSize += stat.size;
-    }
+    for (const Entry& entry : entries)
+        totalSize += entry.size;
 
     if (!QDir().mkpath(dataFolder))
         fail(QCoreApplication::translate("Archive", "Cannot create the data folder %1.")
                  .arg(QDir::toNativeSeparators(dataFolder)));
     const QDir data(dataFolder);
-    QTemporaryDir staging(data.filePath(QStringLiteral(".restore-XXXXXX")));
-    if (!staging.isValid())
-        fail(QCoreApplication::translate("Archive", "Cannot create a staging folder in %1: %2.")
-                 .arg(QDir::toNativeSeparators(dataFolder), staging.errorString()));
-    const QDir stage(staging.path());
-    if (!stage.mkdir(QStringLiteral("aside")))
-        fail(QCoreApplication::translate("Archive", "Cannot create a staging folder in %1.")
-                 .arg(QDir::toNativeSeparators(dataFolder)));
+    std::optional<StagedFiles> staged;
+    try {
+        staged.emplace(dataFolder);
+    } catch (const Error& error) {
+        fail(error.message());
+    }
 
     // Unpack everything first.
     zip_uint64_t done = 0;
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     for (const Entry& entry : entries) {
-        zip_file_t* source = zip_fopen_index(archive.get(), entry.index, 0);
-        if (!source)
-            fail(QCoreApplication::translate("Archive", "Cannot read %1 from the archive: %2.")
-                     .arg(entry.name, QString::fromUtf8(zip_strerror(archive.get()))));
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(source, zip_fclose);
-        QFile target(stage.filePath(entry.name));
-        if (!target.open(QIODevice::WriteOnly))
-            fail(QCoreApplication::translate("Archive", "Cannot write %1: %2.")
-                     .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
-        zip_uint64_t written = 0;
-        for (;;) {
-            const zip_int64_t read = zip_fread(source, buffer.data(), buffer.size());
-            if (read < 0)
-                fail(QCoreApplication::translate("Archive", "Cannot read %1 from the archive: %2.")
-                         .arg(entry.name, QString::fromUtf8(zip_file_strerror(source))));
-            if (read == 0)
-                break;
-            if (target.write(buffer.constData(), read) != read)
-                fail(QCoreApplication::translate("Archive", "Cannot write %1: %2.")
-                         .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
-            written += static_cast<zip_uint64_t>(read);
-            done += static_cast<zip_uint64_t>(read);
+        unpack(archive.get(), entry, staged->path(entry.name), buffer, [&](zip_uint64_t read) {
+            done += read;
             if (progress && totalSize > 0)
                 progress(100.0 * static_cast<double>(done) / static_cast<double>(totalSize));
-        }
-        if (written != entry.size)
-            fail(QCoreApplication::translate("Archive",
-                                             "Cannot read %1 from the archive: it is cut short.")
-                     .arg(entry.name));
-        // Written out first: data still buffered would be written at close and take the time
-        // of the restore.
-        if (!target.flush())
-            fail(QCoreApplication::translate("Archive", "Cannot write %1: %2.")
-                     .arg(QDir::toNativeSeparators(target.fileName()), target.errorString()));
-        target.setFileTime(QDateTime::fromSecsSinceEpoch(entry.modified),
-                           QFileDevice::FileModificationTime);
-        target.close();
+        });
     }
 
-    // Then check every table file before anything of the data folder is touched.
-    for (const Entry& entry : entries) {
-        if (!entry.name.endsWith(kDataFileSuffix, Qt::CaseInsensitive))
+    // Then check every table file before anything of the data folder is touched. The first one
+    // records the version of the store the archive holds, which says what the others must hold.
+    const QString mainFile = storeTables().front().dataFileName();
+    int version = 1;
+    try {
+        version = recordedStoreVersion(staged->path(mainFile));
+    } catch (const sqlite::SqliteError& e) {
+        fail(QCoreApplication::translate("Archive",
+                                         "%1 in the archive is not a sound table file: %2.")
+                 .arg(mainFile, e.message()));
+    }
+    std::vector<const StoreTable*> absent; // tables the archive's store does not have yet
+    for (const StoreTable& table : storeTables()) {
+        if (!std::any_of(entries.begin(), entries.end(),
+                         [&](const Entry& e) { return e.name == table.dataFileName(); })) {
+            if (table.addedIn <= version)
+                fail(QCoreApplication::translate("Archive", "The archive holds no %1.")
+                         .arg(table.dataFileName()));
+            absent.push_back(&table);
             continue;
+        }
         const QString problem =
-            databaseProblem(stage.filePath(entry.name), storeTableOfFile(entry.name));
+            tableFileProblem(staged->path(table.dataFileName()), table, version);
         if (!problem.isEmpty())
             fail(QCoreApplication::translate("Archive",
-                                             "%1 in the archive is not a sound database: %2.")
-                     .arg(entry.name, problem));
+                                             "%1 in the archive is not a sound table file: %2.")
+                     .arg(table.dataFileName(), problem));
     }
+    const auto isAbsent = [&absent](const StoreTable& table) {
+        return std::find(absent.begin(), absent.end(), &table) != absent.end();
+    };
+
+    // The archive's store must hang together on its own, before anything is asked. With the
+    // archive's first table file, the tables its store does not have yet go: kept, the folder's
+    // files of them would join the restored store with rows from after the backup. Without them,
+    // opening the store makes them anew.
+    const auto storeOf = [&](const QStringList& fromArchive) {
+        std::vector<std::pair<const StoreTable*, QString>> paths;
+        for (const StoreTable& table : storeTables()) {
+            const QString name = table.dataFileName();
+            if (fromArchive.contains(name))
+                paths.emplace_back(&table, staged->path(name));
+            else if (!(isAbsent(table) && fromArchive.contains(mainFile)))
+                paths.emplace_back(&table, data.filePath(name));
+        }
+        return paths;
+    };
+    QStringList all;
+    for (const Entry& entry : entries)
+        all << entry.name;
+    QString problem = crossReferenceProblem(storeOf(all));
+    if (!problem.isEmpty())
+        fail(QCoreApplication::translate("Archive",
+                                         "The tables in the archive do not belong together: %1.")
+                 .arg(problem));
 
     // Ask about every existing file before moving any.
     QStringList chosen;
@@ -391,31 +560,39 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
         if (!replace || !QFileInfo::exists(data.filePath(entry.name)) || replace(entry.name))
             chosen << entry.name;
     }
-
-    Placement placement(stage.filePath(QStringLiteral("aside")));
-    try {
-        for (const QString& name : chosen)
-            placement.place(stage.filePath(name), data.filePath(name));
-        // A whole store of an older layout lacks the tables added since. The folder's files of
-        // those tables belong to the store being replaced: kept, they would join the restored
-        // one with rows from after the backup. Without them, opening the store makes them anew.
-        const bool wholeStore = std::ranges::any_of(chosen, [](const QString& name) {
-            return name.compare(storeTables().front().dataFileName(), Qt::CaseInsensitive) == 0;
-        });
-        if (wholeStore) {
-            for (const StoreTable& table : storeTables()) {
-                const bool inArchive = std::ranges::any_of(entries, [&](const Entry& entry) {
-                    return entry.name.compare(table.dataFileName(), Qt::CaseInsensitive) == 0;
-                });
-                if (inArchive)
-                    continue;
-                placement.putAside(data.filePath(table.dataFileName()));
-                placement.putAside(data.filePath(table.definitionFileName()));
+    // Nor may the store that results from the answers (some of the folder's files kept) name
+    // what is not there.
+    if (chosen != all) {
+        problem = crossReferenceProblem(storeOf(chosen), false);
+        // Nor may a table file of the archive lack a field the folder's store already has.
+        if (problem.isEmpty() && !chosen.contains(mainFile)) {
+            try {
+                problem =
+                    fieldsProblem(storeOf(chosen), recordedStoreVersion(data.filePath(mainFile)));
+            } catch (const sqlite::SqliteError&) {
             }
         }
-    } catch (...) {
-        placement.undo();
-        throw;
+        if (!problem.isEmpty())
+            fail(QCoreApplication::translate("Archive",
+                                             "The files chosen would not belong together: %1.")
+                     .arg(problem));
+    }
+
+    // A definition the archive lacks is made anew from its table file when the store is next
+    // opened; the folder's old one would describe another file.
+    QStringList stale;
+    for (const StoreTable& table : storeTables()) {
+        if (isAbsent(table) && chosen.contains(mainFile))
+            stale << table.dataFileName() << table.definitionFileName();
+        else if (chosen.contains(table.dataFileName()) &&
+                 !std::any_of(entries.begin(), entries.end(),
+                              [&](const Entry& e) { return e.name == table.definitionFileName(); }))
+            stale << table.definitionFileName();
+    }
+    try {
+        staged->commit(chosen, stale);
+    } catch (const Error& error) {
+        fail(error.message());
     }
     if (progress)
         progress(100.0);
@@ -423,6 +600,11 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
 }
 
 } // namespace
+
+int recordedStoreVersion(const QString& path) {
+    sqlite::Database db = sqlite::Database::openReadOnly(path);
+    return std::max(1, sqlite::userVersion(db));
+}
 
 QStringList restoreArchive(const QString& archivePath, const QString& dataFolder,
                            const std::function<bool(const QString& name)>& replace,

@@ -59,16 +59,34 @@ struct EntryInfo {
 // The entries of the archive at `archivePath`, in their stored order.
 std::vector<EntryInfo> readDirectory(const QString& archivePath);
 
-// Puts the archive's files into `dataFolder` (created when missing), all or nothing. The entries
-// are first extracted into a staging folder inside `dataFolder`; an entry whose name holds ".."
-// or is an absolute path is refused; other names are reduced to their plain file name (the first
-// of two equal names wins); every "*.dat" file must be an SQLite database that passes a quick
-// check, and one named after a store table must hold that table. Only then are the files moved
-// into place. For each file that already exists in `dataFolder`, `replace(name)` decides whether
-// it is replaced (no function: always). When the store's first table file is put in place, the
-// folder's files of store tables the archive lacks (tables an older store did not have yet) are
-// removed with it. Any failure throws ArchiveError and leaves `dataFolder`
-// as it was; the staging folder is always removed. Returns the names put into place.
+// The version of its store that the store's first table file at `path` records (1 for one made
+// before versions were recorded), which says what tables and fields the store has (see addedIn in
+// common/StoreTables.h). Throws sqlite::SqliteError.
+int recordedStoreVersion(const QString& path);
+
+// The largest table file a restore takes, and the most it unpacks in all.
+inline constexpr quint64 kMaxRestoredFileBytes = quint64(2) << 30;
+inline constexpr quint64 kMaxRestoredBytes = quint64(4) << 30;
+
+// Puts the archive's files into `dataFolder` (created when missing), all or nothing, and so that
+// a crash at any moment leaves the folder with all its old files or all the new ones (see
+// common/StagedFiles.h). Only the store's own files, under their exact names ("budget.dat"), are
+// placed; other plain names of the kinds Tidewell's backup takes ("notes.blb", "old.dat") are left
+// out. Refused before anything is unpacked: any other name (a journal, a name in a folder, a
+// hidden file), a name twice, an archive without the file of a table every store has, entries
+// larger than kMaxRestoredFileBytes or together larger than kMaxRestoredBytes. The entries are then
+// unpacked into a staging folder inside `dataFolder`, none past the size its entry declares. The
+// archive may lack only the files of tables added after the version its store records; every table
+// file it holds must pass SQLite's integrity check, hold its table with every field of that
+// version, and hold no trigger or view, and the archive's tables must belong together (every item
+// and ledger entry belongs to a budget, every entry to an item of its budget or to its beginning
+// balance, every changed occurrence to an item of its budget). For each file that already exists
+// in `dataFolder`, `replace(name)` decides whether it is replaced (no function: always); the store
+// that results from the answers must belong together and hold the fields of its version as well.
+// Only then are the files put in place. Removed with them: the definition of a replaced table
+// file that the archive lacks, and, when the store's first table file is replaced, the files of
+// the tables the archive's store does not have yet (the next open makes both anew). Any failure
+// throws ArchiveError and leaves `dataFolder` as it was. Returns the names put into place.
 QStringList restoreArchive(const QString& archivePath, const QString& dataFolder,
                            const std::function<bool(const QString& name)>& replace = {},
                            const Progress& progress = {});

@@ -215,7 +215,7 @@ void BudgetListDialog::openChosen() {
             return;
         }
         const BudgetRow budget = storedBudget(session(), current->id);
-        if (!PasswordDialog::passes(budget, this))
+        if (!PasswordDialog::passes(session(), budget, this))
             return;
         chosenId_ = budget.id;
         chosenDescription_ = budget.description;
@@ -244,7 +244,7 @@ void BudgetListDialog::editChosen() {
         if (!current)
             return;
         const BudgetRow budget = storedBudget(session(), current->id);
-        if (!PasswordDialog::passes(budget, this))
+        if (!PasswordDialog::passes(session(), budget, this))
             return;
         BudgetPropertiesDialog properties(budgetFieldsOf(budget), document_.dateFormat(), this);
         if (properties.exec() != QDialog::Accepted)
@@ -261,7 +261,8 @@ void BudgetListDialog::deleteChosen() {
     ui::showingError(this, [this] {
         // With no budgets there is nothing to ask about.
         const std::optional<BudgetRow> current = currentRow();
-        if (!current || !PasswordDialog::passes(storedBudget(session(), current->id), this))
+        if (!current ||
+            !PasswordDialog::passes(session(), storedBudget(session(), current->id), this))
             return;
         if (!ui::prompts::confirm(this, deleteQuestion(current->description)))
             return;

@@ -1,6 +1,7 @@
 #include "budgets/PasswordDialog.h"
 
 #include "budgets/PasswordButtons.h"
+#include "engine/BudgetCommands.h"
 #include "engine/Password.h"
 #include "ui/Prompts.h"
 
@@ -59,11 +60,14 @@ PasswordDialog::PasswordDialog(const BudgetRow& budget, QWidget* parent)
     edtPassword_->setFocus();
 }
 
-bool PasswordDialog::passes(const BudgetRow& budget, QWidget* parent) {
+bool PasswordDialog::passes(Session& session, const BudgetRow& budget, QWidget* parent) {
     if (!isProtected(budget.password))
         return true;
     PasswordDialog prompt(budget, parent);
-    return prompt.exec() == QDialog::Accepted;
+    if (prompt.exec() != QDialog::Accepted)
+        return false;
+    hashPlainPassword(session, budget.id, prompt.edtPassword_->text());
+    return true;
 }
 
 void PasswordDialog::accept() {

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace fenmoor {
 
+class Session;
+
 // Asks for a budget's password once. It ends with OK only when the password typed is the
 // budget's; a wrong one is reported and the prompt closes without OK, there is no second try.
 class PasswordDialog : public QDialog {
@@ -17,8 +19,9 @@ public:
     explicit PasswordDialog(const BudgetRow& budget, QWidget* parent = nullptr);
 
     // True at once for a budget without a password; otherwise shows the prompt and is true when
-    // it ended with OK.
-    static bool passes(const BudgetRow& budget, QWidget* parent);
+    // it ended with OK. A password an older store keeps as plain text is then replaced by its
+    // hash in `session`'s store.
+    static bool passes(Session& session, const BudgetRow& budget, QWidget* parent);
 
     void accept() override;
 

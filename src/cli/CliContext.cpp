@@ -63,6 +63,7 @@ BudgetRow CliContext::openBudget(const QString& keyOrName, const Arguments& args
         const std::optional<QString> password = budgetPassword(args, budget.description);
         if (!password || !passwordMatches(budget.password, *password))
             throw Error(passwordMessage(kPasswordIncorrect));
+        hashPlainPassword(session(), budget.id, *password);
     }
     session().setCurrentBudget(budget.id);
     return budget;
@@ -102,6 +103,10 @@ ItemRow CliContext::findItem(const QString& keyOrName, const std::optional<Budge
     throw Error(QStringLiteral("Several items of the budget \"%1\" have the name \"%2\"; give "
                                "one of their keys: %3.")
                     .arg(budget->description, keyOrName, keys.join(QStringLiteral(", "))));
+}
+
+Error CliContext::explained(const sqlite::SqliteError& error) {
+    return store_ ? store_->explained(error) : Error(error.message());
 }
 
 void CliContext::printLine(const QStringList& fields) {

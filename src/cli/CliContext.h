@@ -42,6 +42,9 @@ public:
     ItemRow findItem(const QString& keyOrName, const std::optional<BudgetRow>& budget,
                      std::initializer_list<ItemKind> kinds = {ItemKind::Income, ItemKind::Expense});
 
+    // An error of SQLite as the user is shown it: damage names the damaged table file.
+    Error explained(const sqlite::SqliteError& error);
+
     // One line of output: the fields joined by tabs.
     static void printLine(const QStringList& fields);
     // A line on stderr about a command that went through (exit 0) but has more to say.

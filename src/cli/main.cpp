@@ -1,9 +1,11 @@
 #include "cli/CliContext.h"
 #include "cli/CommandLine.h"
 #include "cli/ReportsModule.h"
+#include "common/DataFolderLock.h"
 #include "common/Folders.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -25,6 +27,16 @@ void printError(const QString& text) {
     print(stderr, message + QLatin1Char('\n'));
 }
 
+// Commands that only read the store (or write files elsewhere); every other one changes the data
+// folder and refuses while Fenmoor has it open.
+bool onlyReads(const cli::Command& command) {
+    static const QStringList kReaders{QStringLiteral("budget list"), QStringLiteral("item list"),
+                                      QStringLiteral("ledger"),      QStringLiteral("export"),
+                                      QStringLiteral("report"),      QStringLiteral("backup"),
+                                      QStringLiteral("completion")};
+    return kReaders.contains(command.name());
+}
+
 void printUsage(const QString& usage, const QString& detail) {
     if (!detail.isEmpty())
         print(stderr, QStringLiteral("fenmoor-cli: %1\n").arg(detail));
@@ -35,8 +47,22 @@ void printUsage(const QString& usage, const QString& detail) {
 
 int main(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        // Text that is not valid in the locale's encoding would be stored with its bad bytes
+        // silently replaced: refused instead.
+        QStringDecoder decode(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+        arguments << decode(argv[i]);
+        if (decode.hasError()) {
+#ifdef Q_OS_WIN
+            const QString encoding = QStringLiteral("in the system's code page");
+#else
+            const QString encoding = QStringLiteral("UTF-8"); // Qt's locale encoding here
+#endif
+            printError(QStringLiteral("The command line holds text that is not valid %1: %2")
+                           .arg(encoding, arguments.last()));
+            return 1;
+        }
+    }
     const Invocation invocation = parseCommandLine(arguments);
     switch (invocation.kind) {
     case Invocation::Help:
@@ -65,7 +91,15 @@ int main(int argc, char* argv[]) {
             application = std::make_unique<QCoreApplication>(argc, argv);
         }
         CliContext cli(dataFolder(invocation.dataFolder, programFolder()));
-        const int code = run(cli, invocation.arguments);
+        DataFolderLock folderLock(cli.dataFolder());
+        if (!onlyReads(*invocation.command))
+            folderLock.holdForWriting();
+        int code = 0;
+        try {
+            code = run(cli, invocation.arguments);
+        } catch (const sqlite::SqliteError& e) {
+            throw cli.explained(e);
+        }
         std::fflush(stdout);
         return code;
     } catch (const UsageError& e) {

@@ -16,6 +16,15 @@ QStringList StoreTable::columnNames() const {
     return names;
 }
 
+std::vector<TableColumn> StoreTable::columnsIn(int version) const {
+    std::vector<TableColumn> held;
+    for (const TableColumn& column : columns) {
+        if (column.addedIn <= version)
+            held.push_back(column);
+    }
+    return held;
+}
+
 QString StoreTable::createTableSql(const QString& schema) const {
     QStringList fields;
     for (const TableColumn& column : columns)
@@ -49,7 +58,7 @@ const std::vector<StoreTable>& storeTables() {
           {QStringLiteral("FilePW"), QStringLiteral("TEXT")},
           {QStringLiteral("FileBalance"), QStringLiteral("REAL")},
           // The balance the user wants to keep at least; NULL for none.
-          {QStringLiteral("FileKeepAtLeast"), QStringLiteral("REAL")}},
+          {QStringLiteral("FileKeepAtLeast"), QStringLiteral("REAL"), 4}},
          {}},
         {QStringLiteral("Income"),
          QStringLiteral("income"),
@@ -63,7 +72,7 @@ const std::vector<StoreTable>& storeTables() {
           {QStringLiteral("IncomeTotal"), QStringLiteral("REAL")},
           // What an occurrence on a Saturday or Sunday does (0 keeps the day, 1 moves it to the
           // Friday before, 2 to the Monday after); NULL in the rows of older stores, read as 0.
-          {QStringLiteral("IncomeWeekend"), QStringLiteral("INTEGER")}},
+          {QStringLiteral("IncomeWeekend"), QStringLiteral("INTEGER"), 2}},
          {{QStringLiteral("IncomeFileID"), QStringLiteral("FileID")}}},
         {QStringLiteral("Expense"),
          QStringLiteral("expense"),
@@ -77,7 +86,7 @@ const std::vector<StoreTable>& storeTables() {
           {QStringLiteral("ExpenseTotal"), QStringLiteral("REAL")},
           // What an occurrence on a Saturday or Sunday does (0 keeps the day, 1 moves it to the
           // Friday before, 2 to the Monday after); NULL in the rows of older stores, read as 0.
-          {QStringLiteral("ExpenseWeekend"), QStringLiteral("INTEGER")}},
+          {QStringLiteral("ExpenseWeekend"), QStringLiteral("INTEGER"), 2}},
          {{QStringLiteral("ExpenseFileID"), QStringLiteral("FileID")}}},
         {QStringLiteral("Budget"),
          QStringLiteral("budget"),
@@ -95,8 +104,10 @@ const std::vector<StoreTable>& storeTables() {
           // The entries of one item (or a budget's beginning balance), for re-posting.
           {QStringLiteral("BudgetOrigin"), QStringLiteral("ID")},
           // The ledger order, on which the running balance relies.
-          {QStringLiteral("BudgetIdx"),
-           QStringLiteral("BudgetDate, BudgetAmount DESC, BudgetID")}}},
+          {QStringLiteral("BudgetIdx"), QStringLiteral("BudgetDate, BudgetAmount DESC, BudgetID")},
+          // The entries' own keys, so that a new key is checked against them, and the newest
+          // found, without reading the whole ledger.
+          {QStringLiteral("BudgetKey"), QStringLiteral("BudgetID")}}},
         // The occurrences of items changed from their plan: each named by its item and the date
         // its schedule gives it (before any weekend move), with its own date or amount (NULL: as
         // planned), or skipped. One row an occurrence at most.
@@ -110,7 +121,8 @@ const std::vector<StoreTable>& storeTables() {
           {QStringLiteral("OccurrenceSkipped"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")}},
          // An item's changes in planned order, for posting; a budget's, for deleting it.
          {{QStringLiteral("OccurrenceItem"), QStringLiteral("ItemID, OccurrencePlanned")},
-          {QStringLiteral("OccurrenceFileID"), QStringLiteral("FileID")}}},
+          {QStringLiteral("OccurrenceFileID"), QStringLiteral("FileID")}},
+         3},
     };
     return tables;
 }

@@ -27,6 +27,9 @@ template <typename Items> auto namedIn(const Items& items, QStringView name) {
 struct TableColumn {
     QString name;
     QString declaration;
+    // The version of the store's layout that added the field (1: every store has it). A store
+    // of an older version lacks it until it is brought up to date.
+    int addedIn = 1;
 };
 
 // A named index of a table: its name and what it is built on, as SQL ("FileID, BudgetDate").
@@ -42,6 +45,9 @@ struct StoreTable {
     QString stem; // "budget"
     std::vector<TableColumn> columns;
     std::vector<TableIndex> indexes;
+    // The version of the store's layout that added the table; a store of an older version has no
+    // file of it until it is brought up to date.
+    int addedIn = 1;
 
     QString dataFileName() const { return stem + kDataFileSuffix; }
     QString definitionFileName() const { return stem + kDefinitionFileSuffix; }
@@ -49,6 +55,8 @@ struct StoreTable {
     // Null when the table has no such field or index (names compared without regard to case).
     const TableColumn* column(QStringView name) const { return namedIn(columns, name); }
     const TableIndex* index(QStringView name) const { return namedIn(indexes, name); }
+    // The fields a table file of a store of `version` holds.
+    std::vector<TableColumn> columnsIn(int version) const;
 
     // The SQL that creates the table or one of its indexes; `schema` names the database of the
     // connection it goes into when that is not the main one. SQLite keeps the text without the
@@ -62,7 +70,7 @@ struct StoreTable {
 // The tables of the store as this version of the program lays it out, in the order backup,
 // restore and copy take their files. A later version adds a field to a table's columns, or a
 // table to the end of the list, together with the step that grows older stores to match (see
-// StoreLayout::current() in store/StoreLayout.cpp).
+// StoreLayout::current() in store/StoreLayout.cpp), and says in addedIn which version that is.
 const std::vector<StoreTable>& storeTables();
 
 enum class Table { File, Income, Expense, Budget, Occurrence };

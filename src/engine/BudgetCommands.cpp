@@ -119,4 +119,20 @@ void setBudgetPassword(Session& session, const QString& fileId, const QString& n
     command.commit();
 }
 
+void hashPlainPassword(Session& session, const QString& fileId, const QString& typed) {
+    const auto plainAndMatching = [&](const BudgetRow& row) {
+        return isProtected(row.password) && !isHashed(row.password) &&
+               passwordMatches(row.password, typed);
+    };
+    if (!plainAndMatching(storedBudget(session, fileId)))
+        return; // the common case writes nothing
+    Command command(session);
+    BudgetRow row = storedBudget(session, fileId);
+    if (!plainAndMatching(row))
+        return;
+    row.password = storedPasswordFor(typed);
+    BudgetTable(session.db()).update(row);
+    command.commit();
+}
+
 } // namespace fenmoor

@@ -41,5 +41,8 @@ void editBudget(Session& session, const QString& fileId, const BudgetFields& fie
 void deleteBudget(Session& session, const QString& fileId);
 // Stores a new password (already checked): its hash, or empty to remove protection.
 void setBudgetPassword(Session& session, const QString& fileId, const QString& newPassword);
+// After `typed` has opened a protected budget: a password an older store keeps as plain text is
+// replaced by its hash. Nothing happens for a hash or a password that does not match.
+void hashPlainPassword(Session& session, const QString& fileId, const QString& typed);
 
 } // namespace fenmoor

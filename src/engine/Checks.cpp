@@ -3,6 +3,7 @@
 #include "engine/Schedule.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace fenmoor {
 namespace {
@@ -14,6 +15,16 @@ CheckFailure errorBox(const QString& text, CheckFailure::Field focus = {}) {
 // A date box that holds no valid date: the parser's message and ", try again!".
 CheckFailure dateConversion(const DateEntry& entry) {
     return {CheckFailure::Box::Plain, entry.refusal(), {}};
+}
+
+// Characters that would break the lines and columns a name is shown in, or make its text lie about
+// itself (a line break forging a row of a listing, an escape sequence recolouring a terminal).
+bool holdsControlCharacter(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
 }
 
 } // namespace
@@ -40,6 +51,11 @@ std::optional<CheckFailure> checkBudgetEntries(const BudgetEntries& entries) {
     if (entries.name.trimmed().isEmpty())
         return errorBox(QCoreApplication::translate("Checks", "Budget Name cannot be left blank."),
                         CheckFailure::Field::Name);
+    if (holdsControlCharacter(entries.name))
+        return errorBox(QCoreApplication::translate(
+                            "Checks", "Budget Name cannot hold control characters such as "
+                                      "line breaks, tabs or escapes."),
+                        CheckFailure::Field::Name);
     if (entries.balanceText.trimmed().isEmpty())
         return errorBox(
             QCoreApplication::translate("Checks", "Beginning Balance cannot be blank."));
@@ -53,19 +69,24 @@ std::optional<CheckFailure> checkItemEntries(const ItemEntries& entries, const B
         return errorBox(
             income ? QCoreApplication::translate("Checks", "Income Name cannot be blank.")
                    : QCoreApplication::translate("Checks", "Expense Name cannot be blank."));
+    if (holdsControlCharacter(entries.name))
+        return errorBox(income ? QCoreApplication::translate(
+                                     "Checks", "Income Name cannot hold control characters such "
+                                               "as line breaks, tabs or escapes.")
+                               : QCoreApplication::translate(
+                                     "Checks", "Expense Name cannot hold control characters such "
+                                               "as line breaks, tabs or escapes."));
     if (!entries.begin.date)
         return dateConversion(entries.begin);
     if (*entries.begin.date < budget.begin)
-        return errorBox(QCoreApplication::translate("Checks",
-                                                    "Begin Date is earlier than the Budget Begin "
-                                                    "Date of %1.")
+        return errorBox(QCoreApplication::translate(
+                            "Checks", "Begin Date is earlier than the Budget Begin Date of %1.")
                             .arg(format.format(budget.begin, locale)));
     if (!entries.end.date)
         return dateConversion(entries.end);
     if (*entries.end.date > budget.end)
-        return errorBox(QCoreApplication::translate("Checks",
-                                                    "End Date is later than the Budget End Date "
-                                                    "of %1.")
+        return errorBox(QCoreApplication::translate(
+                            "Checks", "End Date is later than the Budget End Date of %1.")
                             .arg(format.format(budget.end, locale)));
     if (!intervalsFor(entries.kind).contains(entries.interval))
         return errorBox(QCoreApplication::translate("Checks", "Interval must be set."));

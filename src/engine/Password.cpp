@@ -18,6 +18,10 @@ namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kIterations = 600000;
+// A stored count outside this range is no hash this program made: a damaged entry, or one made
+// to keep the check busy for hours.
+constexpr int kMinIterations = 1000;
+constexpr int kMaxIterations = 10'000'000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
@@ -48,17 +52,26 @@ bool isProtected(const QString& storedPassword) {
     return !storedPassword.trimmed().isEmpty();
 }
 
+bool isHashed(const QString& storedPassword) {
+    return storedPassword.startsWith(kScheme + QLatin1Char('$'));
+}
+
 bool passwordMatches(const QString& storedPassword, const QString& typed) {
+    // Blanks around a password are no part of it, when it is set as when it is checked.
+    const QString password = typed.trimmed();
+    if (!isHashed(storedPassword))
+        return storedPassword.trimmed() == password;
     const QStringList parts = storedPassword.split(QLatin1Char('$'));
-    if (parts.size() != 4 || parts[0] != kScheme)
-        return storedPassword == typed;
+    if (parts.size() != 4)
+        return false;
     bool ok = false;
     const int iterations = parts[1].toInt(&ok);
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
-    if (!ok || iterations <= 0 || expected.size() != kHashBytes)
-        return false;
-    const QByteArray actual = derive(typed, salt, iterations);
+    if (!ok || iterations < kMinIterations || iterations > kMaxIterations || salt.isEmpty() ||
+        expected.size() != kHashBytes)
+        return false; // a damaged entry matches nothing
+    const QByteArray actual = derive(password, salt, iterations);
     return CRYPTO_memcmp(actual.constData(), expected.constData(), kHashBytes) == 0;
 }
 

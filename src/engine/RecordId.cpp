@@ -129,4 +129,8 @@ void RecordIdGenerator::seedPast(std::string_view key) {
         last_ = slot;
 }
 
+QString RecordIdGenerator::lastKey() const {
+    return last_ ? keyOf(partsOf(*last_)) : QString();
+}
+
 } // namespace fenmoor

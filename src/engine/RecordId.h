@@ -26,6 +26,8 @@ public:
     QString newRecordId();
     // Keeps every later key past the slot of this one (keys already in the store).
     void seedPast(std::string_view key);
+    // The key of the latest slot returned or seeded ("z" first); empty when there is none yet.
+    QString lastKey() const;
 
 private:
     const Clock& clock_;

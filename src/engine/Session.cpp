@@ -8,10 +8,31 @@ Session::Session(Store& store, const Clock& clock) : store_(store), clock_(clock
 
 QString Session::newRecordId() {
     if (!idsSeeded_) {
-        store_.forEachRecordKey([this](std::string_view key) { ids_.seedPast(key); });
-        idsSeeded_ = true;
+        seedPastNewestKeys();
+        idsSeeded_ = commandDepth_ > 0; // outside a command, another process may write any time
     }
-    return ids_.newRecordId();
+    QString key = ids_.newRecordId();
+    // A beginning-balance entry's key is the same key with "1" in front.
+    while (store_.holdsRecordKey(key) || store_.holdsRecordKey(QLatin1Char('1') + key.mid(1)))
+        key = ids_.newRecordId();
+    return key;
+}
+
+void Session::commandBegun() {
+    if (commandDepth_++ == 0)
+        idsSeeded_ = false;
+}
+
+void Session::seedPastNewestKeys() {
+    // Another process may have stored keys since this one last looked. Past the newest key known
+    // here, keys differ from it in their last letter (whose alphabet is not in byte order) or
+    // earlier: every newer key starts with the same first seven letters or greater ones.
+    const QString last = ids_.lastKey();
+    const QString since = last.mid(1, 6);
+    const auto seed = [this](std::string_view key) { ids_.seedPast(key); };
+    for (const char mark : {'1', 'z'}) {
+        store_.forEachRecordKeyBetween(QLatin1Char(mark) + since, QChar(char16_t(mark + 1)), seed);
+    }
 }
 
 std::optional<BudgetRow> Session::currentBudget() {

@@ -21,8 +21,10 @@ public:
     Store& store() { return store_; }
     sqlite::Database& db() { return store_.db(); }
     const Clock& clock() const { return clock_; }
-    // A new record key. The first one seeds the generator past every key in the store: reading
-    // them all costs a large ledger's time, which commands that make no keys do not pay.
+    // A key no record of the store has. Made inside a command, whose transaction holds the
+    // store's write lock: the command's first key moves the generator past the newest key any
+    // process has stored (commands that make no keys do not pay for the look), and every key is
+    // checked against every table before it is handed out.
     QString newRecordId();
 
     // The key of the current budget; empty when no budget is current.
@@ -48,15 +50,17 @@ public:
     void ledgerRebuilt(const QString& fileId);
 
     // Called by Command as commands begin and end; a command inside another is part of it.
-    void commandBegun() { ++commandDepth_; }
+    void commandBegun();
     void commandCommitted();
     void commandRolledBack();
 
 private:
+    void seedPastNewestKeys();
+
     Store& store_;
     const Clock& clock_;
     RecordIdGenerator ids_;
-    bool idsSeeded_ = false;
+    bool idsSeeded_ = false; // since the outermost command began
     QString currentBudgetId_;
     std::set<QString> consistent_;       // as of the last commit
     std::set<QString> rebuiltInCommand_; // by the command under way

@@ -44,12 +44,10 @@ QColor GridFont::textColor() const {
 
 QString GridFont::toValue() const {
     const int points = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    // In one pass: a family name holding "%1" must not take the numbers' places.
     return QStringLiteral("%1,%2,%3,%4,%5")
-        .arg(font.family())
-        .arg(charset)
-        .arg(color)
-        .arg(points)
-        .arg(styleOf(font));
+        .arg(font.family(), QString::number(charset), QString::number(color),
+             QString::number(points), QString::number(styleOf(font)));
 }
 
 void GridFont::apply(const QString& value) {

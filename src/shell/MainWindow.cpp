@@ -64,8 +64,8 @@ QString longHint(const QString& hint) {
 } // namespace
 
 MainWindow::MainWindow(const QString& dataFolder, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent), clock_(clock), document_(new BudgetDocument(dataFolder, clock, this)),
-      gridFont_(GridFont::designed()) {
+    : QMainWindow(parent), clock_(clock), folderLock_(dataFolder),
+      document_(new BudgetDocument(dataFolder, clock, this)), gridFont_(GridFont::designed()) {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QStringLiteral("Fenmoor"));
     createActions();
@@ -76,6 +76,9 @@ MainWindow::MainWindow(const QString& dataFolder, const Clock& clock, QWidget* p
     followDocument();
     createChartTab();
 
+    // Not holding it (a folder that cannot be written) only lets others write beside us, which
+    // the store's transactions still keep apart.
+    folderLock_.holdForProgram();
     ui::showingError(nullptr, [this] { document_->openStore(); });
     readSettings();
     applyGridFont();

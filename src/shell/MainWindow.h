@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DataFolderLock.h"
 #include "document/BudgetDocument.h"
 #include "engine/Clock.h"
 #include "shell/GridFont.h"
@@ -120,6 +121,9 @@ private:
     std::optional<SelectedOccurrence> selectedOccurrence() const;
 
     const Clock& clock_;
+    // Held while the window has its data folder open: the command line and Tidewell leave it
+    // alone meanwhile.
+    DataFolderLock folderLock_;
     BudgetDocument* document_;
     GridFont gridFont_;
 

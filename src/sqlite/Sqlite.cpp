@@ -142,7 +142,11 @@ Database Database::openWith(const QString& path, int flags) {
         throw SqliteError(rc, message);
     }
     sqlite3_extended_result_codes(db, 1);
-    return Database(db);
+    Database database(db);
+    // SQL kept in a file (a view, a trigger, a default value) runs no function that has effects
+    // outside its own value: a table file from an archive or another folder is not trusted.
+    database.exec("PRAGMA trusted_schema=OFF");
+    return database;
 }
 
 Database Database::openExisting(const QString& path) {

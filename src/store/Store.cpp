@@ -1,10 +1,12 @@
 #include "store/Store.h"
 
+#include "common/StagedFiles.h"
 #include "store/StoreUpgrade.h"
 #include "store/TableFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
@@ -30,6 +32,31 @@ void writeDefinition(Database& db, const QDir& folder, const StoreLayout& layout
         detail::currentDefinition(db, table, layout.schemaOf(table)).toUtf8());
 }
 
+// Removes super-journals that no journal names. SQLite makes one beside the main file for a
+// transaction that spans several files and removes it when the commit ends; a process killed in
+// between leaves it behind for good once the journals that named it are played back or gone.
+// Runs while the connection holds the write lock of every file, so that no commit of another
+// process is under way.
+void removeSuperJournalDebris(Database& db, const QDir& dir, const QString& mainFile) {
+    const QStringList superJournals =
+        dir.entryList({mainFile + QStringLiteral("-mj*")}, QDir::Files | QDir::Hidden);
+    if (superJournals.isEmpty())
+        return;
+    Transaction transaction(db);
+    const QStringList journals =
+        dir.entryList({QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden);
+    for (const QString& superJournal : superJournals) {
+        const bool named = std::any_of(journals.begin(), journals.end(), [&](const QString& j) {
+            QFile journal(dir.filePath(j));
+            return !journal.open(QIODevice::ReadOnly) ||
+                   journal.readAll().contains(superJournal.toUtf8());
+        });
+        if (!named)
+            QFile::remove(dir.filePath(superJournal));
+    }
+    transaction.commit();
+}
+
 } // namespace
 
 QString Store::filePath(const QString& name) const {
@@ -37,6 +64,12 @@ QString Store::filePath(const QString& name) const {
 }
 
 bool Store::holdsAnyTableFile(const QString& folder) {
+    // What a restore left half done is finished first, so that the folder is judged whole. When
+    // that fails, opening the store reports it.
+    try {
+        finishInterruptedSwap(folder);
+    } catch (const Error&) {
+    }
     const QDir dir(folder);
     for (const QString& name : tableFileNames()) {
         if (QFileInfo::exists(dir.filePath(name)))
@@ -81,6 +114,7 @@ void Store::create(const QString& folder, const StoreLayout& layout) {
 }
 
 std::unique_ptr<Store> Store::open(const QString& folder, const StoreLayout& layout) {
+    finishInterruptedSwap(folder); // before anything reads a table file
     const QDir dir(folder);
     const auto pathOf = [&dir](const StoreTable& table) {
         return dir.filePath(table.dataFileName());
@@ -98,11 +132,12 @@ std::unique_ptr<Store> Store::open(const QString& folder, const StoreLayout& lay
     int version = 0;
     try {
         db.emplace(Database::openExisting(pathOf(main)));
+        // Wait for another program's write to end, from the first read on.
+        sqlite3_busy_timeout(db->handle(), 5000);
         version = sqlite::userVersion(*db);
     } catch (const SqliteError& e) {
-        throw tableFileError(pathOf(main), e.message());
+        throw detail::sqliteFileError(pathOf(main), e);
     }
-    sqlite3_busy_timeout(db->handle(), 5000); // wait for another program's write to end
     // A store of an older version may lack the files of tables added since; bringing it up to
     // date makes them, and only then is every table checked in full.
     const bool behind = version < layout.version();
@@ -130,6 +165,7 @@ std::unique_ptr<Store> Store::open(const QString& folder, const StoreLayout& lay
         for (const StoreTable* made : absent)
             journal(*made);
     }
+    removeSuperJournalDebris(*db, dir, main.dataFileName());
     // The ledger is by far the largest file; a rebuild walks all of it. Its pages are read
     // through a memory map rather than copied into the cache, so that a command that reads the
     // ledger once (a listing) does not first fill the cache with all of it; the cache is left to
@@ -139,7 +175,8 @@ std::unique_ptr<Store> Store::open(const QString& folder, const StoreLayout& lay
 
     std::unique_ptr<Store> store(new Store(dir.absolutePath(), std::move(*db)));
     for (const StoreTable& table : layout.tables) {
-        if (!QFileInfo::exists(dir.filePath(table.definitionFileName())))
+        const QFileInfo definition(dir.filePath(table.definitionFileName()));
+        if (!definition.exists() || definition.isSymLink())
             writeDefinition(store->db_, dir, layout, table);
     }
     return store;
@@ -166,6 +203,58 @@ void Store::forEachRecordKey(const std::function<void(std::string_view)>& visit)
         while (query.step())
             visit(query.utf8(0));
     }
+}
+
+void Store::forEachRecordKeyBetween(const QString& from, const QString& to,
+                                    const std::function<void(std::string_view)>& visit) {
+    static const char* const kQueries[] = {
+        "SELECT FileID FROM File WHERE FileID >= ?1 AND FileID < ?2",
+        "SELECT IncomeID FROM Income WHERE IncomeID >= ?1 AND IncomeID < ?2",
+        "SELECT ExpenseID FROM Expense WHERE ExpenseID >= ?1 AND ExpenseID < ?2",
+        "SELECT BudgetID FROM Budget WHERE BudgetID >= ?1 AND BudgetID < ?2",
+    };
+    for (const char* sql : kQueries) {
+        Statement& query = db_.cached(sql);
+        query.bindAll(from, to);
+        while (query.step())
+            visit(query.utf8(0));
+        query.reset();
+    }
+}
+
+Error Store::explained(const sqlite::SqliteError& error) {
+    if (!error.isDamage())
+        return Error(error.message());
+    // SQLite does not say which of the files it found damaged: each is checked.
+    const StoreLayout& layout = StoreLayout::current();
+    for (const StoreTable& table : layout.tables) {
+        try {
+            Statement check(db_.handle(), QStringLiteral("PRAGMA %1.quick_check(1)")
+                                              .arg(sqlite::quoted(layout.schemaOf(table))));
+            if (check.step() && check.text(0) == QStringLiteral("ok"))
+                continue;
+        } catch (const SqliteError&) {
+        }
+        return detail::damagedTableFile(filePath(table.dataFileName()), error.message());
+    }
+    return Error(error.message());
+}
+
+bool Store::holdsRecordKey(const QString& key) {
+    static const char* const kQueries[] = {
+        "SELECT 1 FROM File WHERE FileID = ?1",
+        "SELECT 1 FROM Income WHERE IncomeID = ?1",
+        "SELECT 1 FROM Expense WHERE ExpenseID = ?1",
+        "SELECT 1 FROM Budget WHERE BudgetID = ?1",
+    };
+    for (const char* sql : kQueries) {
+        Statement& query = db_.cached(sql);
+        const bool found = query.bind(1, key).step();
+        query.reset();
+        if (found)
+            return true;
+    }
+    return false;
 }
 
 } // namespace fenmoor

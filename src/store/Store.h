@@ -37,8 +37,18 @@ public:
 
     // Calls back with every record key in the store (budgets, items and ledger entries).
     void forEachRecordKey(const std::function<void(std::string_view)>& visit);
+    // The same for the keys from `from` (included) to `to` (excluded), compared byte by byte;
+    // each table's key index finds them.
+    void forEachRecordKeyBetween(const QString& from, const QString& to,
+                                 const std::function<void(std::string_view)>& visit);
+    // True when a budget, an item or a ledger entry has this key.
+    bool holdsRecordKey(const QString& key);
 
     QString filePath(const QString& name) const;
+
+    // An error of SQLite met while using the store, as the user is shown it: damage names the
+    // table file that is damaged and points to Tidewell's Repair.
+    Error explained(const sqlite::SqliteError& error);
 
 private:
     Store(QString folder, sqlite::Database db) : folder_(std::move(folder)), db_(std::move(db)) {}

@@ -14,7 +14,22 @@ Error tableFileError(const QString& path, const QString& reason) {
 }
 
 Error missingTableFile(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return tableFileError(path,
+                              QCoreApplication::translate("Store", "it is a folder, not a file."));
     return tableFileError(path, QCoreApplication::translate("Store", "the file does not exist."));
+}
+
+Error sqliteFileError(const QString& path, const sqlite::SqliteError& error) {
+    return error.isDamage() ? damagedTableFile(path, error.message())
+                            : tableFileError(path, error.message());
+}
+
+Error damagedTableFile(const QString& path, const QString& reason) {
+    return tableFileError(
+        path, QCoreApplication::translate("Store",
+                                          "%1 The file is damaged; Tidewell's Repair can mend it.")
+                  .arg(reason));
 }
 
 void attachTableFile(sqlite::Database& db, const QString& path, const QString& schema) {
@@ -28,7 +43,7 @@ void attachTableFile(sqlite::Database& db, const QString& path, const QString& s
             .bind(1, uri)
             .run();
     } catch (const sqlite::SqliteError& e) {
-        throw tableFileError(path, e.message());
+        throw sqliteFileError(path, e);
     }
 }
 
@@ -63,7 +78,7 @@ void checkTableFile(sqlite::Database& db, const StoreTable& table, const QString
                               .arg(table.name, field.name));
         }
     } catch (const sqlite::SqliteError& e) {
-        throw tableFileError(path, e.message());
+        throw sqliteFileError(path, e);
     }
 }
 
@@ -84,6 +99,13 @@ QString currentDefinition(sqlite::Database& db, const StoreTable& table, const Q
 }
 
 void writeDefinitionFile(const QString& path, const QByteArray& text) {
+    // A link would take the definition to wherever it points, out of the data folder too.
+    if (QFileInfo(path).isSymLink())
+        throw Error(QCoreApplication::translate(
+                        "Store", "The table definition file \"%1\" is a symbolic link; a "
+                                 "definition is only written as a plain file of the data "
+                                 "folder. Remove the link, and it is written anew.")
+                        .arg(QDir::toNativeSeparators(path)));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit())
         throw Error(QCoreApplication::translate("Store",

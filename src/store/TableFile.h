@@ -12,7 +12,12 @@ namespace fenmoor::detail {
 
 // An Error naming a table file and what is wrong with it.
 Error tableFileError(const QString& path, const QString& reason);
+// A file that is not there, or a folder in its place.
 Error missingTableFile(const QString& path);
+// A table file SQLite finds damaged, with SQLite's `reason`, pointing to Tidewell's Repair.
+Error damagedTableFile(const QString& path, const QString& reason);
+// The error of SQLite about the table file at `path`, as one of the two above.
+Error sqliteFileError(const QString& path, const sqlite::SqliteError& error);
 
 // Attaches the table file at `path` under the name `schema`; a missing file is never created.
 void attachTableFile(sqlite::Database& db, const QString& path, const QString& schema);

@@ -1,6 +1,8 @@
 #include "tidewell/Copy.h"
 
-#include "common/MoveFile.h"
+#include "archive/BackupArchive.h"
+#include "common/DataFolderLock.h"
+#include "common/StagedFiles.h"
 #include "common/StoreTables.h"
 #include "tidewell/Failure.h"
 #include "tidewell/Operations.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -67,10 +70,26 @@ void copyFile(const QString& source, const QString& destination) {
 }
 
 void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
-    const QStringList names = tableFileNames();
+    const QDir source(sourceFolder);
+    // The source store's version says which tables it has; unknown, it must have them all.
+    int version = std::numeric_limits<int>::max();
+    try {
+        version =
+            archive::recordedStoreVersion(source.filePath(storeTables().front().dataFileName()));
+    } catch (const Error&) {
+    }
+    QStringList names;   // copied
+    QStringList removed; // the data folder's files of tables the source does not have yet
+    for (const StoreTable& table : storeTables()) {
+        const QStringList files{table.dataFileName(), table.definitionFileName()};
+        if (table.addedIn > version && !QFileInfo::exists(source.filePath(files.front())))
+            removed << files;
+        else
+            names << files;
+    }
     std::vector<std::unique_ptr<QFile>> sources;
     for (const QString& name : names) {
-        const QString path = QDir(sourceFolder).filePath(name);
+        const QString path = source.filePath(name);
         auto file = std::make_unique<QFile>(path);
         if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly))
             throw cannotOpen(path);
@@ -83,41 +102,23 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
                           .arg(shown(data.absolutePath())));
 
     // A folder in a target's place could not be replaced once others already were.
-    for (const QString& name : names) {
+    for (const QString& name : names + removed) {
         if (QFileInfo(data.filePath(name)).isDir())
             throw cannotCreate(data.absoluteFilePath(name));
     }
 
-    // Each copy is written beside its target first; only complete copies replace anything.
-    QStringList staged;
-    const auto discard = [&staged] {
-        for (const QString& path : staged)
-            QFile::remove(path);
-    };
+    // The copies are written into a staging folder first; only once all are complete and on the
+    // disk do they replace anything, in one step that a crash cannot leave half done.
     try {
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const QString target = data.absoluteFilePath(names[i]);
-            staged << target + QStringLiteral(".copying");
-            copyOpened(*sources[size_t(i)], staged.last(), target);
-        }
-    } catch (...) {
-        discard();
+        StagedFiles staged(data.absolutePath());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            copyOpened(*sources[size_t(i)], staged.path(names[i]), data.absoluteFilePath(names[i]));
+        sources.clear();
+        staged.commit(names, removed);
+    } catch (const Failure&) {
         throw;
-    }
-    sources.clear();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString target = data.absoluteFilePath(names[i]);
-        // A journal left beside the old table file by a program that stopped half way belongs to
-        // that file: played back into the new one, it would ruin it.
-        const QString journal = target + QStringLiteral("-journal");
-        if (QFileInfo::exists(journal) && !QFile::remove(journal)) {
-            discard();
-            throw cannotCreate(target);
-        }
-        if (moveReplacing(staged[i], target)) {
-            discard();
-            throw cannotCreate(target);
-        }
+    } catch (const Error& error) {
+        throw Failure(error.message());
     }
 }
 
@@ -132,6 +133,9 @@ void copyData(TidewellWindow& window) {
         return;
     const std::optional<QString> chosen = window.browseForFolder(window.lastFolder());
     if (!chosen)
+        return;
+    DataFolderLock lock(window.dataFolder());
+    if (!holdForWriting(window, lock))
         return;
     try {
         copyDataFiles(*chosen, window.dataFolder());

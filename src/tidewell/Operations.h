@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace fenmoor {
+class DataFolderLock;
+}
+
 namespace fenmoor::tidewell {
 
 class TidewellWindow;
@@ -12,6 +16,10 @@ void backupData(TidewellWindow& window);
 void restoreData(TidewellWindow& window);
 void repairData(TidewellWindow& window);
 void copyData(TidewellWindow& window);
+
+// Holds the data folder for an operation that writes to it. False, after telling the user why,
+// when Fenmoor has the folder open.
+bool holdForWriting(TidewellWindow& window, DataFolderLock& lock);
 
 // The texts they ask and say, as written; tidewellText() gives them in the user's language.
 inline const QString kRestoreQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
@@ -27,6 +35,7 @@ inline const QString kFolderDialogTitle =
     QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Browse For Folder"));
 inline const QString kArchiveFilters =
     QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Zip files (*.zip);;All files (*)"));
+
 // The question asked for each file of the data folder that a restore would replace.
 QString replaceQuestionText(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "tidewell/Repair.h"
 
+#include "common/DataFolderLock.h"
 #include "common/StoreTables.h"
 #include "sqlite/Sqlite.h"
 #include "tidewell/DataTables.h"
@@ -156,6 +157,9 @@ void repairTables(const QString& dataFolder, const QStringList& dataFiles,
 void repairData(TidewellWindow& window) {
     std::optional<ui::WaitCursor> hourglass(std::in_place);
     if (!window.dataFilesPresent())
+        return;
+    DataFolderLock lock(window.dataFolder());
+    if (!holdForWriting(window, lock))
         return;
     repairTables(
         window.dataFolder(), dataTables(window.dataFolder()),

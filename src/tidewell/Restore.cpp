@@ -1,5 +1,7 @@
 #include "archive/BackupArchive.h"
+#include "common/DataFolderLock.h"
 #include "common/Settings.h"
+#include "common/StagedFiles.h"
 #include "tidewell/Operations.h"
 #include "tidewell/Texts.h"
 #include "tidewell/TidewellWindow.h"
@@ -18,6 +20,17 @@ QString replaceQuestionText(const QString& name) {
         .arg(name);
 }
 
+bool holdForWriting(TidewellWindow& window, DataFolderLock& lock) {
+    try {
+        lock.holdForWriting();
+        finishInterruptedSwap(window.dataFolder());
+        return true;
+    } catch (const Error& error) {
+        ui::prompts::error(&window, error.message());
+        return false;
+    }
+}
+
 void restoreData(TidewellWindow& window) {
     if (!ui::prompts::confirm(&window, tidewellText(kRestoreQuestion)))
         return;
@@ -26,6 +39,9 @@ void restoreData(TidewellWindow& window) {
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
     QCoreApplication::processEvents();
+    DataFolderLock lock(window.dataFolder());
+    if (!holdForWriting(window, lock))
+        return;
 
     // Yes to All and No to All hold for the rest of this restore.
     std::optional<bool> forAll;

@@ -1,5 +1,7 @@
+#include "common/Error.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
+#include "common/StagedFiles.h"
 #include "l10n/Translations.h"
 #include "tidewell/DataFolder.h"
 #include "tidewell/RunningCheck.h"
@@ -22,6 +24,13 @@ int main(int argc, char** argv) {
         ui::prompts::error(nullptr, QCoreApplication::translate(
                                         "Tidewell", "The Fusion style could not be applied; "
                                                     "Tidewell goes on with the default look."));
+    // A restore or copy that a crash interrupted is finished (or undone) before anything looks
+    // at the folder.
+    try {
+        finishInterruptedSwap(data);
+    } catch (const Error& error) {
+        ui::prompts::error(nullptr, error.message());
+    }
     tidewell::TidewellWindow window(program, data, tidewell::mainProgramRunning);
     window.show();
     return app.exec();

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <zip.h>
 
 using namespace fenmoor;
@@ -70,10 +72,12 @@ void writeRawZip(const QString& path,
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_NE(zip, nullptr);
     for (const auto& [name, bytes] : entries) {
-        void* copy = malloc(static_cast<size_t>(bytes.size()));
-        memcpy(copy, bytes.constData(), static_cast<size_t>(bytes.size()));
-        zip_source_t* source =
-            zip_source_buffer(zip, copy, static_cast<zip_uint64_t>(bytes.size()), 1);
+        // The archive frees the copy; an empty one it never takes, so none is made.
+        const auto size = static_cast<size_t>(bytes.size());
+        void* copy = size ? malloc(size) : nullptr;
+        if (size)
+            memcpy(copy, bytes.constData(), size);
+        zip_source_t* source = zip_source_buffer(zip, copy, size, size ? 1 : 0);
         ASSERT_GE(zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_RAW), 0)
             << name.toStdString();
     }
@@ -334,6 +338,18 @@ QStringList storeContents(const QString& folder) {
     return lines;
 }
 
+// Gives `store` a budget for 2024 with a monthly income from `begin`, the budget made current.
+void addBudgetWithIncome(test::TempStore& store, const QString& budget, double balance,
+                         const QString& income, Date begin, double amount) {
+    const QString id =
+        createBudget(*store.session, {budget, Date::fromYmd(2024, 1, 1),
+                                      Date::fromYmd(2024, 12, 31), Money::fromDouble(balance)});
+    store.session->setCurrentBudget(id);
+    addItem(*store.session, ItemKind::Income,
+            {income, begin, Date::fromYmd(2024, 12, 31), QStringLiteral("Monthly"),
+             Money::fromDouble(amount)});
+}
+
 } // namespace
 
 class RestoreArchive : public testing::Test {
@@ -342,13 +358,8 @@ protected:
     QTemporaryDir archives;
 
     void SetUp() override {
-        const QString id =
-            createBudget(*store.session, {QStringLiteral("Home"), Date::fromYmd(2024, 1, 1),
-                                          Date::fromYmd(2024, 12, 31), Money::fromDouble(100)});
-        store.session->setCurrentBudget(id);
-        addItem(*store.session, ItemKind::Income,
-                {QStringLiteral("Pay"), Date::fromYmd(2024, 1, 15), Date::fromYmd(2024, 12, 31),
-                 QStringLiteral("Monthly"), Money::fromDouble(1500)});
+        addBudgetWithIncome(store, QStringLiteral("Home"), 100, QStringLiteral("Pay"),
+                            Date::fromYmd(2024, 1, 15), 1500);
     }
     void closeStore() {
         store.session.reset();
@@ -424,25 +435,46 @@ TEST_F(RestoreArchive, AFenmoorBackupGivesBackExactlyTheDataAsItWas) {
 
 TEST_F(RestoreArchive, ATidewellArchiveLandsWholeInAFolderThatDidNotExist) {
     closeStore();
+    const QString path = archive(QStringLiteral("data03052024_1.zip"));
+    writeArchive(path, dataFilesBelow(store.dir.path()));
+
+    const QString fresh = archives.filePath(QStringLiteral("fresh"));
+    restoreArchive(path, fresh);
+
+    QStringList expected = tableFileNames();
+    expected.sort();
+    EXPECT_EQ(namesIn(fresh), expected) << "no staging folder or intent record is left";
+    EXPECT_EQ(storeContents(fresh), storeContents(store.dir.path()));
+}
+
+TEST_F(RestoreArchive, OtherDataFilesOfATidewellBackupAreLeftOut) {
+    closeStore();
     writeFile(store.path(QStringLiteral("memo.blb")), "large object");
     writeFile(store.path(QStringLiteral("old/extra.idx")), "extra");
     const QString path = archive(QStringLiteral("data03052024_1.zip"));
     writeArchive(path, dataFilesBelow(store.dir.path()));
-    // Entries other than data files are unpacked too.
-    writeRawZip(archive(QStringLiteral("other.zip")), {{"readme.txt", "hello"}});
 
     const QString fresh = archives.filePath(QStringLiteral("fresh"));
-    restoreArchive(path, fresh);
-    restoreArchive(archive(QStringLiteral("other.zip")), fresh);
-
+    QStringList placed = restoreArchive(path, fresh);
+    placed.sort();
     QStringList expected = tableFileNames();
-    expected << "memo.blb"
-             << "extra.idx"
-             << "readme.txt";
     expected.sort();
-    EXPECT_EQ(namesIn(fresh), expected) << "no staging folder is left";
-    EXPECT_EQ(readFile(fresh + QStringLiteral("/memo.blb")), QByteArray("large object"));
-    EXPECT_EQ(storeContents(fresh), storeContents(store.dir.path()));
+    EXPECT_EQ(placed, expected);
+    EXPECT_EQ(namesIn(fresh), expected);
+}
+
+TEST_F(RestoreArchive, AReplacedTableWhoseDefinitionTheArchiveLacksGetsItsOwnAnew) {
+    closeStore();
+    QStringList files = tableFiles();
+    files.removeAll(store.path(QStringLiteral("budget.idx")));
+    const QString path = archive(QStringLiteral("a.zip"));
+    writeArchive(path, files);
+    writeFile(store.path(QStringLiteral("budget.idx")), "-- a definition of another file");
+
+    restoreArchive(path, store.dir.path());
+    EXPECT_FALSE(QFileInfo::exists(store.path(QStringLiteral("budget.idx"))));
+    storeContents(store.dir.path());
+    EXPECT_TRUE(readFile(store.path(QStringLiteral("budget.idx"))).contains("CREATE TABLE Budget"));
 }
 
 TEST_F(RestoreArchive, TheAnswerPerExistingFileDecidesWhatIsReplaced) {
@@ -477,8 +509,102 @@ struct Refusal {
     const char* messagePart;
 };
 
+// A table file of the store with `sql` run on it.
+QByteArray alteredTableFile(const QString& path, const char* sql) {
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("copy.dat"));
+    QFile::copy(path, copy);
+    {
+        sqlite::Database db = sqlite::Database::openExisting(copy);
+        db.exec(sql);
+    }
+    return readFile(copy);
+}
+
+// `bytes` of a ZIP archive with the declared uncompressed size of entry `name` set to `size`,
+// in its local header and in the central directory alike.
+QByteArray withDeclaredSize(QByteArray bytes, const QByteArray& name, quint32 size) {
+    const auto put = [&bytes](qsizetype at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    for (const auto& [signature, nameAt, sizeAt] : {std::tuple{QByteArray("PK\x03\x04"), 30, 22},
+                                                    std::tuple{QByteArray("PK\x01\x02"), 46, 24}}) {
+        for (qsizetype at = bytes.indexOf(signature); at >= 0;
+             at = bytes.indexOf(signature, at + 4)) {
+            if (bytes.mid(at + nameAt, name.size()) == name)
+                put(at + sizeAt, size);
+        }
+    }
+    return bytes;
+}
+
+TEST_F(RestoreArchive, AnOlderTableBesideTheFoldersNewerFirstTableIsRefused) {
+    closeStore();
+    // This store as the version before items had their weekend rule would have backed it up.
+    const auto older = [this](const QString& name, const char* sql) {
+        const QString path = archives.filePath(QStringLiteral("older/") + name);
+        QDir().mkpath(QFileInfo(path).path());
+        writeFile(path, alteredTableFile(store.path(name), sql));
+        return path;
+    };
+    const QString path = archive(QStringLiteral("older.zip"));
+    writeArchive(
+        path,
+        {older(QStringLiteral("file.dat"), "PRAGMA user_version = 1"),
+         older(QStringLiteral("income.dat"), "ALTER TABLE Income DROP COLUMN IncomeWeekend"),
+         older(QStringLiteral("expense.dat"), "ALTER TABLE Expense DROP COLUMN ExpenseWeekend"),
+         store.path(QStringLiteral("budget.dat"))});
+    const auto before = snapshot(store.dir.path());
+
+    // Kept, the folder's first table would make the older income table part of a store that
+    // has the field.
+    try {
+        restoreArchive(path, store.dir.path(),
+                       [](const QString& name) { return name != QStringLiteral("file.dat"); });
+        ADD_FAILURE() << "the archive was restored";
+    } catch (const ArchiveError& error) {
+        EXPECT_TRUE(error.message().contains(
+            QStringLiteral("income.dat: its table Income has no field IncomeWeekend")))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(snapshot(store.dir.path()), before);
+
+    // Whole, it is the older store, brought up to date when opened.
+    restoreArchive(path, store.dir.path());
+    EXPECT_FALSE(QFileInfo::exists(store.path(QStringLiteral("occurrence.dat"))));
+    EXPECT_EQ(storeContents(store.dir.path()), QStringList{QStringLiteral("Home 1 13")});
+}
+
 class RestoreRefusal : public RestoreArchive, public testing::WithParamInterface<Refusal> {
 protected:
+    // The store's eight files as the archive's entries, with `name` replaced by `bytes` (or left
+    // out when `bytes` is null), and `extra` entries after them.
+    std::vector<std::pair<QByteArray, QByteArray>>
+    entries(const QByteArray& name = {}, const std::optional<QByteArray>& bytes = {},
+            const std::vector<std::pair<QByteArray, QByteArray>>& extra = {}) {
+        std::vector<std::pair<QByteArray, QByteArray>> all;
+        for (const QString& file : tableFileNames()) {
+            if (file.toUtf8() != name)
+                all.emplace_back(file.toUtf8(), readFile(store.path(file)));
+            else if (bytes)
+                all.emplace_back(name, *bytes);
+        }
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    }
+
+    // A table file of another store, with a budget and an item of its own.
+    QByteArray otherStoreFile(const QString& name) {
+        test::TempStore other;
+        other.clock.setDate(2025, 6, 1); // keys of its own
+        addBudgetWithIncome(other, QStringLiteral("Away"), 7, QStringLiteral("Gift"),
+                            Date::fromYmd(2024, 2, 1), 9);
+        other.session.reset();
+        other.store.reset();
+        return readFile(other.path(name));
+    }
+
     // Builds the bad archive of each case.
     QString badArchive(const QString& what) {
         const QString good = archive(QStringLiteral("good.zip"));
@@ -486,6 +612,12 @@ protected:
         const QByteArray goodBytes = readFile(good);
         const QString path = archive(QStringLiteral("bad.zip"));
         const QByteArray sound = readFile(store.path(QStringLiteral("file.dat")));
+        const QString budget = store.path(QStringLiteral("budget.dat"));
+        // The archive of the store with `sql` run on its table file `name`.
+        const auto altered = [&](const char* name, const char* sql) {
+            writeRawZip(path,
+                        entries(name, alteredTableFile(store.path(QLatin1String(name)), sql)));
+        };
         if (what == QStringLiteral("truncated")) {
             writeFile(path, goodBytes.left(goodBytes.size() * 2 / 3));
         } else if (what == QStringLiteral("damaged entry")) {
@@ -498,22 +630,64 @@ protected:
         } else if (what == QStringLiteral("not a zip")) {
             writeFile(path, "This is a plain text file, not an archive.\n");
         } else if (what == QStringLiteral("parent entry")) {
-            writeRawZip(path, {{"file.dat", sound}, {"../budget.dat", sound}});
+            writeRawZip(path, entries({}, {}, {{"../budget.dat", sound}}));
         } else if (what == QStringLiteral("parent entry inside")) {
             writeRawZip(path, {{"file.dat", sound}, {"old/../../budget.idx", "x"}});
         } else if (what == QStringLiteral("absolute entry")) {
             writeRawZip(path, {{"file.dat", sound}, {"/tmp/budget.dat", sound}});
         } else if (what == QStringLiteral("drive entry")) {
             writeRawZip(path, {{"file.dat", sound}, {"C:\\data\\budget.dat", sound}});
+        } else if (what == QStringLiteral("journal only")) {
+            // A crafted hot journal would be played into the table at the next open.
+            writeRawZip(path, {{"budget.dat-journal", QByteArray(4096, '\x01')}});
+        } else if (what == QStringLiteral("journal beside the tables")) {
+            writeRawZip(path, entries({}, {}, {{"budget.dat-journal", QByteArray(512, '\x01')}}));
+        } else if (what == QStringLiteral("name of the user's own")) {
+            writeRawZip(path, entries({}, {}, {{".bashrc", "echo owned"}}));
+        } else if (what == QStringLiteral("table name in a folder")) {
+            writeRawZip(path, entries("budget.dat", {}, {{"old/budget.dat", readFile(budget)}}));
+        } else if (what == QStringLiteral("table name in capitals")) {
+            writeRawZip(path, entries("budget.dat", {}, {{"BUDGET.DAT", readFile(budget)}}));
+        } else if (what == QStringLiteral("a table missing")) {
+            writeRawZip(path, entries("expense.dat", std::nullopt));
+        } else if (what == QStringLiteral("no changed occurrences of a store that has them")) {
+            writeRawZip(path, entries("occurrence.dat", std::nullopt));
+        } else if (what == QStringLiteral("an occurrence of no item")) {
+            altered("occurrence.dat", "INSERT INTO Occurrence (ItemID, FileID, OccurrencePlanned) "
+                                      "VALUES ('zzzzzzzz', 'zzzzzzzz', 45300)");
+        } else if (what == QStringLiteral("table missing a field of its version")) {
+            altered("income.dat", "ALTER TABLE Income DROP COLUMN IncomeWeekend");
+        } else if (what == QStringLiteral("only another store's ledger")) {
+            writeRawZip(path, {{"budget.dat", otherStoreFile(QStringLiteral("budget.dat"))}});
+        } else if (what == QStringLiteral("another store's ledger")) {
+            writeRawZip(path, entries("budget.dat", otherStoreFile(QStringLiteral("budget.dat"))));
+        } else if (what == QStringLiteral("another store's incomes")) {
+            writeRawZip(path, entries("income.dat", otherStoreFile(QStringLiteral("income.dat"))));
         } else if (what == QStringLiteral("garbage table")) {
-            writeRawZip(path, {{"file.dat", sound}, {"budget.dat", QByteArray(4096, '\x7f')}});
+            writeRawZip(path, entries("budget.dat", QByteArray(4096, '\x7f')));
         } else if (what == QStringLiteral("empty table")) {
-            writeRawZip(path, {{"budget.dat", QByteArray()}});
+            writeRawZip(path, entries("budget.dat", QByteArray()));
         } else if (what == QStringLiteral("wrong table")) {
             // A sound database, but the income table's file where the ledger's belongs.
-            writeRawZip(path, {{"budget.dat", readFile(store.path(QStringLiteral("income.dat")))}});
-        } else if (what == QStringLiteral("garbage extra database")) {
-            writeRawZip(path, {{"file.dat", sound}, {"notes.dat", "not a database at all"}});
+            writeRawZip(path,
+                        entries("budget.dat", readFile(store.path(QStringLiteral("income.dat")))));
+        } else if (what == QStringLiteral("table with a trigger")) {
+            writeRawZip(path, entries("budget.dat",
+                                      alteredTableFile(budget, "CREATE TRIGGER Tenfold AFTER "
+                                                               "INSERT ON Budget BEGIN UPDATE "
+                                                               "Budget SET BudgetAmount = "
+                                                               "BudgetAmount * 100; END")));
+        } else if (what == QStringLiteral("table with a view")) {
+            altered("file.dat", "CREATE VIEW Everything AS SELECT * FROM File");
+        } else if (what == QStringLiteral("table missing a field")) {
+            altered("income.dat", "ALTER TABLE Income DROP COLUMN IncomeTotal");
+        } else if (what == QStringLiteral("more than declared")) {
+            // The entry holds its whole file but declares 4 KB of it.
+            writeRawZip(path, entries());
+            writeFile(path, withDeclaredSize(readFile(path), "budget.dat", 4096));
+        } else if (what == QStringLiteral("larger than a table can be")) {
+            writeRawZip(path, entries());
+            writeFile(path, withDeclaredSize(readFile(path), "budget.dat", 0xfffffff0u));
         } else if (what == QStringLiteral("missing")) {
             return archive(QStringLiteral("missing.zip"));
         }
@@ -542,18 +716,38 @@ TEST_P(RestoreRefusal, LeavesTheDataFolderByteForByteUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archives, RestoreRefusal,
-    testing::Values(Refusal{"truncated", "Cannot open the archive"},
-                    Refusal{"damaged entry", "Cannot read file.dat from the archive"},
-                    Refusal{"not a zip", "Not a zip archive"},
-                    Refusal{"parent entry", "\"../budget.dat\" points outside the data folder"},
-                    Refusal{"parent entry inside", "points outside the data folder"},
-                    Refusal{"absolute entry", "\"/tmp/budget.dat\" points outside"},
-                    Refusal{"drive entry", "points outside the data folder"},
-                    Refusal{"garbage table", "budget.dat in the archive is not a sound database"},
-                    Refusal{"empty table", "holds no table Budget"},
-                    Refusal{"wrong table", "holds no table Budget"},
-                    Refusal{"garbage extra database", "notes.dat in the archive is not a sound"},
-                    Refusal{"missing", "does not exist"}),
+    testing::Values(
+        Refusal{"truncated", "Cannot open the archive"},
+        Refusal{"damaged entry", "Cannot read file.dat from the archive"},
+        Refusal{"not a zip", "Not a zip archive"},
+        Refusal{"parent entry", "\"../budget.dat\" points outside the data folder"},
+        Refusal{"parent entry inside", "points outside the data folder"},
+        Refusal{"absolute entry", "\"/tmp/budget.dat\" points outside"},
+        Refusal{"drive entry", "points outside the data folder"},
+        Refusal{"journal only", "\"budget.dat-journal\" is not a file of the store"},
+        Refusal{"journal beside the tables", "\"budget.dat-journal\" is not a file of the store"},
+        Refusal{"name of the user's own", "\".bashrc\" is not a file of the store"},
+        Refusal{"table name in a folder", "\"old/budget.dat\" is not a file of the store"},
+        Refusal{"table name in capitals", "The archive holds no budget.dat"},
+        Refusal{"a table missing", "The archive holds no expense.dat"},
+        Refusal{"no changed occurrences of a store that has them",
+                "The archive holds no occurrence.dat"},
+        Refusal{"an occurrence of no item",
+                "a changed occurrence belongs to no item of its budget"},
+        Refusal{"table missing a field of its version",
+                "its table Income has no field IncomeWeekend"},
+        Refusal{"only another store's ledger", "The archive holds no file.dat"},
+        Refusal{"another store's ledger", "a ledger entry belongs to no budget"},
+        Refusal{"another store's incomes", "an income belongs to no budget"},
+        Refusal{"garbage table", "budget.dat in the archive is not a sound table file"},
+        Refusal{"empty table", "holds no table Budget"},
+        Refusal{"wrong table", "holds no table Budget"},
+        Refusal{"table with a trigger", "holds the trigger Tenfold"},
+        Refusal{"table with a view", "holds the view Everything"},
+        Refusal{"table missing a field", "its table Income has no field IncomeTotal"},
+        Refusal{"more than declared", "budget.dat"},
+        Refusal{"larger than a table can be", "\"budget.dat\" is larger than a table file can be"},
+        Refusal{"missing", "does not exist"}),
     test::NamedByWhat());
 
 // --- Automatic backups: written under Fenmoor's pattern, the newest `keep` kept.

@@ -85,21 +85,17 @@ class BackupRestoreTest(CliTestCase):
         self.assertEqual(target.read_bytes(), b"the previous backup")
         self.assertEqual(sorted(p.name for p in self.backups.iterdir()), ["keep.zip"])
 
-    def test_restore_of_any_archive_lands_its_files_by_plain_name(self):
-        # An archive as the maintenance program writes it, with a large-object file and a file
-        # from a folder below, restored into a data folder that does not exist yet.
+    def test_restore_of_a_tidewell_archive_into_a_new_folder(self):
+        # An archive as the maintenance program writes it, restored into a data folder that does
+        # not exist yet.
         archive = self.backups / "data03052024_1.zip"
         with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as z:
             for name in TABLE_FILES:
                 z.write(self.cli.data / name, name)
-            z.writestr("memo.blb", b"large object")
-            z.writestr("old/notes.txt", b"notes")
         fresh = self.cli.root / "fresh"
         result = self.cli.run("restore", archive, data=fresh)
         self.assertEqual(result.code, 0, result)
-        self.assertEqual(sorted(self.cli.snapshot(fresh)),
-                         sorted([*TABLE_FILES, "memo.blb", "notes.txt"]))
-        self.assertEqual((fresh / "memo.blb").read_bytes(), b"large object")
+        self.assertEqual(sorted(p.name for p in fresh.iterdir()), sorted(TABLE_FILES))
         listing = self.cli.run("budget", "list", data=fresh)
         self.assertEqual(listing.out, self.cli.run("budget", "list").out)
 
@@ -140,19 +136,24 @@ class RefusedRestoreTest(CliTestCase):
                                                                    self.sound("budget.dat"))]),
             "garbage budget.dat": lambda: self.write_zip(
                 [*tables[:6], ("budget.dat", b"\x00garbage" * 512), tables[7]]),
+            "another name": lambda: self.write_zip([*tables, (".bashrc", b"echo owned\n")]),
+            "journal": lambda: self.write_zip([("budget.dat-journal", b"\x01" * 4096)]),
         }
         messages = {
             "truncated": "Cannot open the archive",
             "not a zip": "Not a zip archive",
             "parent entry": '"../budget.dat" points outside the data folder',
             "absolute entry": '"/tmp/budget.dat" points outside the data folder',
-            "garbage budget.dat": "budget.dat in the archive is not a sound database",
+            "garbage budget.dat": "budget.dat in the archive is not a sound table file",
+            "another name": '".bashrc" is not a file of the store',
+            "journal": '"budget.dat-journal" is not a file of the store',
         }
         for what, make in cases.items():
             with self.subTest(what):
                 make()
                 self.assertRestoreRefused(messages[what])
                 self.assertFalse((self.cli.root / "budget.dat").exists())
+                self.assertFalse((self.cli.data / ".bashrc").exists())
 
     def test_an_archive_that_does_not_exist(self):
         self.bad = self.cli.root / "missing.zip"

@@ -37,7 +37,7 @@ class PasswordTest(CliTestCase):
         ]
         for args in commands:
             with self.subTest(args=args[:2]):
-                for wrong in ([], ["--password", "secret1"], ["--password", " Secret1"]):
+                for wrong in ([], ["--password", "secret1"], ["--password", "Secret 1"]):
                     self.assertRefused(args + wrong, PASSWORD_INCORRECT)
                 self.cli.ok(*args, "--password", "Secret1")
         self.assertEqual(self.cli.ok("budget", "list"), [])
@@ -54,7 +54,7 @@ class PasswordTest(CliTestCase):
         self.assertTrue(self.protected(self.budget))
 
     def test_changing_needs_the_old_password(self):
-        for old in ([], ["--old", "secret1"], ["--old", "Secret1 "]):
+        for old in ([], ["--old", "secret1"], ["--old", "Secret 1"]):
             with self.subTest(old=old):
                 self.assertRefused(["budget", "password", self.budget, "--new", "x"] + old,
                                    OLD_PASSWORD_MISMATCH)
@@ -63,11 +63,23 @@ class PasswordTest(CliTestCase):
                            PASSWORD_INCORRECT)
         self.cli.ok("ledger", "--budget", self.budget, "--password", "Other")
 
-    def test_new_password_is_trimmed(self):
-        self.cli.ok("budget", "password", self.budget, "--old", "Secret1", "--new", "  pw 1 ")
-        self.assertRefused(["ledger", "--budget", self.budget, "--password", "  pw 1 "],
+    def test_blanks_around_a_password_are_no_part_of_it(self):
+        # Trimmed when set and when checked alike, so the password as the user chose it works.
+        self.cli.ok("budget", "password", self.budget, "--old", " Secret1 ", "--new", "  pw 1 ")
+        self.assertRefused(["ledger", "--budget", self.budget, "--password", "pw1"],
                            PASSWORD_INCORRECT)
+        self.cli.ok("ledger", "--budget", self.budget, "--password", "  pw 1 ")
         self.cli.ok("ledger", "--budget", self.budget, "--password", "pw 1")
+
+    def test_a_plain_password_of_an_older_store_becomes_a_hash_when_it_first_opens(self):
+        with sqlite3.connect(self.cli.data / "file.dat") as db:
+            db.execute("UPDATE File SET FilePW = 'plain' WHERE FileID = ?", (self.budget,))
+        self.assertRefused(["ledger", "--budget", self.budget, "--password", "other"],
+                           PASSWORD_INCORRECT)
+        self.assertEqual(self.stored_password(self.budget), "plain")
+        self.cli.ok("ledger", "--budget", self.budget, "--password", "plain")
+        self.assertTrue(self.stored_password(self.budget).startswith("pbkdf2-sha256$"))
+        self.cli.ok("ledger", "--budget", self.budget, "--password", "plain")
 
     def test_empty_new_password_removes_protection(self):
         for new in (["--new", ""], []):

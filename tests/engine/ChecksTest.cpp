@@ -107,5 +107,49 @@ TEST(Checks, ItemEntriesInTheDialogsOrder) {
               QStringLiteral("Begin Date is earlier than the Budget Begin Date of 15/01/2024."));
 }
 
+TEST(Checks, NamesHoldNoControlCharacters) {
+    // A line break would forge a row of a listing, an escape recolour a terminal.
+    struct Case {
+        const char* what;
+        QString name;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"line break", QStringLiteral("Home\nzFORGED\tEvil"), true},
+        {"carriage return", QStringLiteral("Home\r"), true},
+        {"tab", QStringLiteral("Ho\tme"), true},
+        {"escape", QStringLiteral("\x1b[31mRed"), true},
+        {"nul", QString(QChar(0)) + QStringLiteral("x"), true},
+        {"delete", QStringLiteral("a\x7f"), true},
+        {"C1 control", QStringLiteral("a") + QChar(0x85), true},
+        {"line separator", QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b"), true},
+        {"letters of any script", QStringLiteral("Haushalt \u00e4\u00f6 \u65e5\u672c"), false},
+        {"punctuation and blanks", QStringLiteral(" Car, 2024 (new) & more "), false},
+    };
+    const BudgetRow budget{"b", "Budget", Date::fromYmd(2024, 1, 1), Date::fromYmd(2024, 12, 31),
+                           {},  0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<CheckFailure> forBudget =
+            checkBudgetEntries({c.name, on(2024, 1, 1), on(2024, 12, 31), "0"});
+        const std::optional<CheckFailure> forItem = checkItemEntries(
+            {ItemKind::Expense, c.name, on(2024, 2, 1), on(2024, 3, 1), "Monthly", "1"}, budget,
+            DateFormat());
+        if (!c.refused) {
+            EXPECT_EQ(forBudget, std::nullopt);
+            EXPECT_EQ(forItem, std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(forBudget,
+                  (CheckFailure{Box::Error,
+                                "Budget Name cannot hold control characters such as line breaks, "
+                                "tabs or escapes.",
+                                CheckFailure::Field::Name}));
+        EXPECT_EQ(forItem,
+                  (CheckFailure{Box::Error, "Expense Name cannot hold control characters such as "
+                                            "line breaks, tabs or escapes."}));
+    }
+}
+
 } // namespace
 } // namespace fenmoor

@@ -1,6 +1,8 @@
 #include "engine/RecordId.h"
 
+#include "engine/BudgetCommands.h"
 #include "store/BudgetTable.h"
+#include "support/Sql.h"
 #include "support/TempStore.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,36 @@ TEST(RecordIdGenerator, StartsPastTheNewestKeyInTheStore) {
     t.store->db().exec("INSERT INTO Budget (BudgetID, FileID) VALUES ('1mPac22N', 'zmPac222')");
     t.reopen();
     EXPECT_EQ(t.session->newRecordId(), QStringLiteral("zmPac230"));
+}
+
+TEST(RecordIdGenerator, TwoSessionsWritingOneStoreNeverShareAKey) {
+    // Two programs on one folder, on one clock that does not move: each made its keys from its
+    // own memory alone, they would hand out the same ones.
+    test::TempStore t;
+    const std::unique_ptr<Store> otherStore = Store::open(t.dir.path());
+    Session other(*otherStore, t.clock);
+    QStringList keys;
+    for (int i = 0; i < 30; ++i) {
+        for (Session* session : {t.session.get(), &other}) {
+            keys << storeNewBudget(*session,
+                                   {QStringLiteral("B%1").arg(i), Date::fromYmd(2024, 1, 1),
+                                    Date::fromYmd(2024, 12, 31), Money()});
+        }
+    }
+    keys.removeDuplicates();
+    EXPECT_EQ(keys.size(), 60);
+    EXPECT_EQ(test::scalar(t.store->db(), "SELECT count(DISTINCT FileID) FROM File"), 60);
+}
+
+TEST(RecordIdGenerator, AKeyAnotherTableHoldsIsPassedOver) {
+    // A ledger entry whose key the generator would make next, as a store written by a program
+    // that made keys some other way may hold.
+    test::TempStore t;
+    const QString next = encodeRecordId(t.clock.time);
+    t.store->db().exec(
+        QStringLiteral("INSERT INTO Budget (BudgetID, FileID) VALUES ('%1', 'x')").arg(next));
+    sqlite::Transaction transaction(t.store->db());
+    EXPECT_NE(t.session->newRecordId(), next);
 }
 
 } // namespace

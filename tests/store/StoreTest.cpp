@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace fenmoor {
@@ -86,6 +87,71 @@ TEST(Store, ReportsABadTableFileByNameAndCreatesNothing) {
         else
             EXPECT_EQ(fileBytes(t.path(c.file)), c.content);
     }
+}
+
+TEST(Store, NamesTheFileOfAFolderInItsPlaceAndOfADamagedTable) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"income.dat", "it is a folder, not a file."},
+        {"file.dat", "it is a folder, not a file."},
+    };
+    for (const Case& c : cases) {
+        TempStore t;
+        t.close();
+        QFile::remove(t.path(c.file));
+        QDir(t.dir.path()).mkdir(QLatin1String(c.file));
+        const QString message = errorOf([&] { Store::open(t.dir.path()); });
+        EXPECT_TRUE(message.contains(QLatin1String(c.file))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << message.toStdString();
+    }
+
+    // A ledger whose pages are overwritten half way: opening still works, reading it does not.
+    TempStore t;
+    t.store->db().exec("BEGIN");
+    for (int i = 0; i < 3000; ++i)
+        t.store->db().exec(QStringLiteral("INSERT INTO Budget (BudgetID, FileID, BudgetName) "
+                                          "VALUES ('k%1', 'f', '%2')")
+                               .arg(i)
+                               .arg(QString(60, QLatin1Char('n'))));
+    t.store->db().exec("COMMIT");
+    t.close();
+    QByteArray bytes = fileBytes(t.path("budget.dat"));
+    for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 8192; ++i)
+        bytes[i] = char(0xa5);
+    writeFile(t.path("budget.dat"), bytes);
+    t.store = Store::open(t.dir.path());
+    try {
+        t.store->db().exec("SELECT sum(length(BudgetName)) FROM Budget");
+        ADD_FAILURE() << "the damage went unseen";
+    } catch (const sqlite::SqliteError& e) {
+        ASSERT_TRUE(e.isDamage()) << e.message().toStdString();
+        const QString message = t.store->explained(e).message();
+        EXPECT_TRUE(message.contains(t.path("budget.dat"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("Tidewell's Repair"))) << message.toStdString();
+    }
+}
+
+TEST(Store, NeverWritesADefinitionThroughASymbolicLink) {
+    TempStore t;
+    t.close();
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("planted.idx"));
+    QFile::remove(t.path("budget.idx"));
+    ASSERT_TRUE(QFile::link(target, t.path("budget.idx"))); // dangling
+    const QString message = errorOf([&] { Store::open(t.dir.path()); });
+    EXPECT_TRUE(message.contains(QStringLiteral("symbolic link"))) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST(Store, OpeningRemovesASuperJournalNoJournalNames) {
+    TempStore t;
+    t.close();
+    writeFile(t.path("file.dat-mj1A2B3C4D5"), QByteArray("/data/budget.dat\0", 17));
+    t.reopen();
+    EXPECT_FALSE(QFileInfo::exists(t.path("file.dat-mj1A2B3C4D5")));
 }
 
 TEST(Store, RewritesAMissingDefinitionFileFromItsTable) {

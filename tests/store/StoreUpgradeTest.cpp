@@ -22,16 +22,18 @@ using test::scalar;
 // rows already there, and a new table Goal with an index. `more` runs at the end of the step.
 StoreLayout grownLayout(const std::function<void(StoreUpgrade&)>& more = {}, bool addsGoal = true) {
     StoreLayout layout = StoreLayout::current();
+    const int version = layout.version() + 1;
     layout.tables[size_t(Table::Income)].columns.push_back(
-        {QStringLiteral("IncomeNote"), QStringLiteral("TEXT")});
+        {QStringLiteral("IncomeNote"), QStringLiteral("TEXT"), version});
     layout.tables.push_back(
         {QStringLiteral("Goal"),
          QStringLiteral("goal"),
          {{QStringLiteral("GoalID"), QStringLiteral("TEXT NOT NULL PRIMARY KEY")},
           {QStringLiteral("FileID"), QStringLiteral("TEXT")},
           {QStringLiteral("GoalAmount"), QStringLiteral("REAL")}},
-         {{QStringLiteral("GoalFileID"), QStringLiteral("FileID")}}});
-    layout.steps.push_back({layout.version() + 1, [more, addsGoal](StoreUpgrade& store) {
+         {{QStringLiteral("GoalFileID"), QStringLiteral("FileID")}},
+         version});
+    layout.steps.push_back({version, [more, addsGoal](StoreUpgrade& store) {
                                 store.addColumn(u"Income", u"IncomeNote");
                                 if (addsGoal)
                                     store.addTable(u"Goal");
@@ -144,6 +146,65 @@ TEST(StoreUpgrade, AStoreOfVersionOneIsBroughtUpToDateAndLaidOutLikeANewOne) {
     }
 }
 
+// This program's layout as it was at `version` (a version of one of its steps), by what each table
+// and field says of the version that added it.
+StoreLayout layoutAsOf(int version) {
+    const StoreLayout& current = StoreLayout::current();
+    StoreLayout layout;
+    for (StoreTable table : current.tables) {
+        if (table.addedIn > version)
+            continue;
+        table.columns = table.columnsIn(version);
+        layout.tables.push_back(table);
+    }
+    for (const StoreStep& step : current.steps) {
+        if (step.version <= version)
+            layout.steps.push_back(step);
+    }
+    return layout;
+}
+
+TEST(StoreUpgrade, WhatTheLayoutSaysVersionOneHadIsWhatVersionOneMade) {
+    QTemporaryDir old;
+    makeVersionOneStore(old.path());
+    for (const StoreTable& table : StoreLayout::current().tables) {
+        SCOPED_TRACE(table.name.toStdString());
+        const QString path = old.filePath(table.dataFileName());
+        ASSERT_EQ(QFileInfo::exists(path), table.addedIn == 1);
+        if (table.addedIn > 1)
+            continue;
+        sqlite::Database db = sqlite::Database::openReadOnly(path);
+        QStringList fields;
+        for (const TableColumn& column : table.columnsIn(1))
+            fields << column.name;
+        EXPECT_EQ(sqlite::columnsOf(db.handle(), table.name), fields)
+            << "a field added since says in addedIn which version added it";
+    }
+}
+
+TEST(StoreUpgrade, AStoreOfEachEarlierVersionIsBroughtStraightUpToDate) {
+    const StoreLayout& current = StoreLayout::current();
+    QTemporaryDir fresh;
+    Store::create(fresh.path(), current);
+    for (const StoreStep& step : current.steps) {
+        SCOPED_TRACE(step.version);
+        QTemporaryDir old;
+        Store::create(old.path(), layoutAsOf(step.version));
+        ASSERT_EQ(recordedVersion(old.path()), step.version);
+        // The ledger's key index came with step 5: a store from before it lacks it.
+        if (step.version < 5) {
+            sqlite::Database ledger = sqlite::Database::openExisting(old.filePath("budget.dat"));
+            ledger.exec("DROP INDEX BudgetKey");
+        }
+
+        Store::open(old.path());
+        EXPECT_EQ(recordedVersion(old.path()), current.version());
+        EXPECT_EQ(layoutOf(old.path()), layoutOf(fresh.path()));
+        EXPECT_EQ(QDir(old.path()).entryList(QDir::Files),
+                  QDir(fresh.path()).entryList(QDir::Files));
+    }
+}
+
 TEST(StoreUpgrade, TheNewFieldIsFilledByItsStepForTheRowsAlreadyThere) {
     QTemporaryDir old;
     makeVersionOneStore(old.path());
@@ -151,17 +212,6 @@ TEST(StoreUpgrade, TheNewFieldIsFilledByItsStepForTheRowsAlreadyThere) {
     sqlite::Statement note(store->db().handle(), "SELECT IncomeNote FROM Income");
     ASSERT_TRUE(note.step());
     EXPECT_EQ(note.text(0), QStringLiteral("was Pay"));
-}
-
-// The layout of the last version before budgets had an amount to keep at least: its field and
-// the step that adds it taken away.
-StoreLayout layoutBeforeKeepAtLeast() {
-    StoreLayout layout = StoreLayout::current();
-    auto& fields = layout.tables[size_t(Table::File)].columns;
-    std::erase_if(fields,
-                  [](const TableColumn& field) { return field.name == u"FileKeepAtLeast"; });
-    std::erase_if(layout.steps, [](const StoreStep& step) { return step.version >= 4; });
-    return layout;
 }
 
 TEST(StoreUpgrade, ABudgetOfAStoreWithoutTheKeepAtLeastFieldHasNoneAndCanBeGivenOne) {
@@ -175,7 +225,7 @@ TEST(StoreUpgrade, ABudgetOfAStoreWithoutTheKeepAtLeastFieldHasNoneAndCanBeGiven
         {"a store of the version before",
          [](const QString& folder) {
              makeVersionOneStore(folder);
-             Store::open(folder, layoutBeforeKeepAtLeast());
+             Store::open(folder, layoutAsOf(3)); // the last version before the field
          },
          3},
     };

@@ -1,7 +1,10 @@
 #include "tidewell/Copy.h"
 
+#include "common/StagedFiles.h"
+#include "store/Store.h"
 #include "support/Files.h"
 #include "support/Sql.h"
+#include "support/VersionOneStore.h"
 #include "tidewell/Failure.h"
 
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #ifdef Q_OS_UNIX
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -130,6 +134,32 @@ TEST(CopyData, AMissingOrUnreadableSourceFileStopsItBeforeAnythingIsReplaced) {
     }
 }
 
+TEST(CopyData, AnOlderStoreComesWithoutTheTablesAddedSinceAndIsBroughtUpToDateWhenOpened) {
+    Folders folders;
+    QTemporaryDir older;
+    test::makeVersionOneStore(older.path());
+    copyDataFiles(older.path(), folders.data.path());
+    EXPECT_EQ(folderFiles(folders.data.path()), folderFiles(older.path()))
+        << "the data folder's files of the newer tables go";
+
+    {
+        const auto store = Store::open(folders.data.path());
+        EXPECT_EQ(test::scalar(store->db(), "SELECT count(*) FROM Occurrence"), 0);
+        EXPECT_EQ(test::scalar(store->db(), "SELECT count(*) FROM Budget"), 2);
+    }
+
+    // A store of this version has every table: one without its file is not copied.
+    QTemporaryDir lacking;
+    for (const QString& name : kTableFiles)
+        QFile::copy(folders.data.filePath(name), lacking.filePath(name));
+    QFile::remove(lacking.filePath(QStringLiteral("occurrence.dat")));
+    const auto before = folderFiles(folders.data.path());
+    EXPECT_EQ(failureOf([&] { copyDataFiles(lacking.path(), folders.data.path()); }).message(),
+              QStringLiteral("Cannot open file ") +
+                  lacking.filePath(QStringLiteral("occurrence.dat")));
+    EXPECT_EQ(folderFiles(folders.data.path()), before);
+}
+
 TEST(CopyData, ATargetThatIsAFolderIsNamedAndNothingIsReplaced) {
     Folders folders;
     const QString target = folders.data.filePath(QStringLiteral("budget.idx"));
@@ -205,6 +235,53 @@ TEST(CopyData, TheFinishedMessageNamesBothFolders) {
         finishedCopyingMessage(QStringLiteral("/media/old"), QStringLiteral("/home/u/data/")),
         QStringLiteral("Finished copying files from \n\n/media/old\n\n to \n\n/home/u/data/"));
 }
+
+#ifdef Q_OS_UNIX
+// The files of a folder without the lock and staging debris a crash may leave.
+std::map<QString, QByteArray> tableFilesIn(const QString& folder) {
+    std::map<QString, QByteArray> files = folderFiles(folder);
+    std::erase_if(files, [](const auto& file) { return file.first.startsWith(QLatin1Char('.')); });
+    return files;
+}
+
+TEST(CopyDataDeathTest, StoppedAtAnyStepTheNextOpenFindsTheOldFilesOrTheNewOnesWhole) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    static int exitCode = -1;
+    int crashes = 0;
+    for (int step = 1; step < 100; ++step) {
+        SCOPED_TRACE(step);
+        Folders folders;
+        const auto before = folderFiles(folders.data.path());
+        const auto copied = folderFiles(folders.source.path());
+        EXPECT_EXIT(
+            {
+                qputenv("FENMOOR_FAULT_STEP", QByteArray::number(step));
+                copyDataFiles(folders.source.path(), folders.data.path());
+                std::_Exit(0);
+            },
+            [](int status) {
+                exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return exitCode == 0 || exitCode == detail::kFaultExitCode;
+            },
+            "");
+        finishInterruptedSwap(folders.data.path());
+        const auto after = tableFilesIn(folders.data.path());
+        EXPECT_TRUE(after == before || after == copied);
+        EXPECT_EQ(QDir(folders.data.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .size(),
+                  kTableFiles.size())
+            << "nothing but the table files is left";
+        if (exitCode == 0) {
+            EXPECT_EQ(after, copied);
+            break;
+        }
+        ++crashes;
+    }
+    // Every staged file and the folder synced, the intent record, eight renames, the clean-up.
+    EXPECT_GT(crashes, 16);
+}
+#endif
 
 } // namespace
 } // namespace fenmoor::tidewell

@@ -69,6 +69,15 @@ QStringList indexNames(const QString& file) {
     return names;
 }
 
+// Every named index of the ledger, as the list of tables gives them, in the order of their names.
+QStringList ledgerIndexNames() {
+    QStringList names;
+    for (const TableIndex& index : storeTable(Table::Budget).indexes)
+        names << index.name;
+    names.sort();
+    return names;
+}
+
 QString integrity(const QString& file) {
     Database db = Database::openExisting(file);
     sqlite::Statement check(db.handle(), "PRAGMA integrity_check");
@@ -147,9 +156,7 @@ TEST(Repair, ASoundTableKeepsItsRowsGetsItsMissingIndexesAndLosesItsFreePages) {
     repairTable(data.folder(), QStringLiteral("budget.dat"));
 
     EXPECT_EQ(ledgerRows(budget), kept);
-    EXPECT_EQ(indexNames(budget),
-              (QStringList{QStringLiteral("BudgetIdx"), QStringLiteral("BudgetOrigin"),
-                           QStringLiteral("FileID")}));
+    EXPECT_EQ(indexNames(budget), ledgerIndexNames());
     Database db = Database::openExisting(budget);
     EXPECT_EQ(scalar(db, "PRAGMA freelist_count"), 0);
 }
@@ -197,9 +204,7 @@ TEST(Repair, ADamagedTableIsRebuiltWithEveryRowThatCanStillBeRead) {
     EXPECT_TRUE(repaired.count(rows.begin()->first));
     for (const auto& [rowid, name] : repaired)
         EXPECT_EQ(rows.at(rowid), name);
-    EXPECT_EQ(indexNames(budget),
-              (QStringList{QStringLiteral("BudgetIdx"), QStringLiteral("BudgetOrigin"),
-                           QStringLiteral("FileID")}));
+    EXPECT_EQ(indexNames(budget), ledgerIndexNames());
     EXPECT_EQ(fileBytes(data.path(QStringLiteral("budget.idx"))), definition);
     EXPECT_FALSE(QFile::exists(budget + QStringLiteral(".rebuild")));
     // The main program opens the repaired folder.

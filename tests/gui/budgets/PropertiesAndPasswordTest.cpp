@@ -491,7 +491,9 @@ private slots:
         QTest::newRow("right") << hashed << "Secret" << true;
         QTest::newRow("wrong") << hashed << "Secrets" << false;
         QTest::newRow("other letter case") << hashed << "secret" << false;
-        QTest::newRow("trailing blank") << hashed << "Secret " << false;
+        // Blanks around a password are no part of it, as when it was set.
+        QTest::newRow("blanks around") << hashed << " Secret " << true;
+        QTest::newRow("blank inside") << hashed << "Sec ret" << false;
         QTest::newRow("nothing typed") << hashed << "" << false;
         QTest::newRow("older store, plain text, right") << "Secret"
                                                         << "Secret" << true;
@@ -556,11 +558,23 @@ private slots:
                 clickChild(dialog, button);
             });
         }
-        BudgetRow budget;
-        budget.password = stored;
-        QCOMPARE(PasswordDialog::passes(budget, nullptr), passes);
+        BudgetFixture store;
+        const QString id = store.budget(Date::fromYmd(2024, 1, 1), Date::fromYmd(2024, 12, 31), 0);
+        BudgetTable table(store.store->db());
+        BudgetRow budget = *table.find(id);
+        budget.password = stored; // plain text, as older stores keep it
+        table.update(budget);
+        QCOMPARE(PasswordDialog::passes(*store.session, budget, nullptr), passes);
         QCOMPARE(shown, !typed.isNull());
         FENMOOR_VERIFY_PROMPTS(prompts);
+        // The plain text that passed is kept as its hash from then on.
+        const QString after = table.find(id)->password;
+        if (passes && isProtected(stored)) {
+            QVERIFY(isHashed(after));
+            QVERIFY(passwordMatches(after, typed));
+        } else {
+            QCOMPARE(after, stored);
+        }
     }
 
     // --- set password
@@ -612,8 +626,8 @@ private slots:
                                                    << " pw "
                                                    << " pw "
                                                    << ""
-                                                   << "pw"
-                                                   << " pw ";
+                                                   << " pw "
+                                                   << "p w";
         QTest::newRow("removal") << "old1" << false << "old1"
                                  << ""
                                  << ""

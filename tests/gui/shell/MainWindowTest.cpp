@@ -247,6 +247,9 @@ private slots:
                                      << "Tahoma" << 1 << 0 << 10 << false;
         QTest::newRow("blanks around parts") << " Courier New , 2 , 65280 , 9 , 3"
                                              << "Courier New" << 2 << 65280 << 9 << true;
+        // Once a fuzzer's find: the numbers took the place of "%1" in the name when written.
+        QTest::newRow("a name that looks like a placeholder") << "%1,0,0"
+                                                              << "%1" << 0 << 0 << 10 << false;
     }
 
     void gridFontValues() {
@@ -261,6 +264,7 @@ private slots:
         // What is written reads back the same.
         GridFont again = GridFont::designed();
         again.apply(font.toValue());
+        QCOMPARE(again.font.family(), font.font.family());
         QCOMPARE(again.toValue(), font.toValue());
     }
 

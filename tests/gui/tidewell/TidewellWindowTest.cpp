@@ -296,9 +296,14 @@ void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
     stored.sort();
     QCOMPARE(stored, entries);
     QCOMPARE(fileBytes(target.filePath(QStringLiteral("data03052024_1.zip"))), QByteArray("taken"));
-    // The table file of the data folder itself went in, not the older copy.
+    // The table file of the data folder itself went in, not the older copy; a restore places the
+    // store's files and leaves the large-object file out.
     QTemporaryDir restored;
-    fenmoor::archive::restoreArchive(archive, restored.path());
+    QStringList placed = fenmoor::archive::restoreArchive(archive, restored.path());
+    placed.sort();
+    QStringList tables = fenmoor::tableFileNames();
+    tables.sort();
+    QCOMPARE(placed, tables);
     QCOMPARE(fileBytes(restored.filePath(QStringLiteral("file.dat"))),
              fileBytes(tidewell.data.filePath(QStringLiteral("file.dat"))));
 

@@ -1,27 +1,42 @@
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
+#include "ScriptedPrompts.h"
 #include "Shots.h"
 #include "Widgets.h"
+#include "budgets/BudgetPropertiesDialog.h"
 #include "common/Settings.h"
 #include "engine/Password.h"
+#include "engine/Schedule.h"
+#include "items/ItemDialog.h"
 #include "shell/AboutDialog.h"
+#include "shell/MainWindow.h"
 #include "shell/UpdateCheck.h"
+#include "support/BudgetFixture.h"
 #include "support/Files.h"
 #include "ui/Help.h"
 #include "ui/HelpWindow.h"
 
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 #include <QWindow>
 
 using fenmoor::AboutDialog;
+using fenmoor::BudgetRow;
+using fenmoor::MainWindow;
 using fenmoor::ui::HelpWindow;
 namespace help = fenmoor::ui::help;
 using namespace fenmoor::test;
@@ -39,6 +54,74 @@ public slots:
 
 QString readText(const QString& path) {
     return QString::fromUtf8(fileBytes(path));
+}
+
+// A caption as the user reads it: without the mark of its Alt letter.
+QString readCaption(QString caption) {
+    return caption.remove(QLatin1Char('&'));
+}
+
+// Whether a widget is the window's own, not a part of a Qt widget such as a calendar's month
+// buttons.
+bool ownWidget(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QCalendarWidget*>(widget))
+            return false;
+    }
+    return true;
+}
+
+// The captions a window offers the user to act on: its menus' commands (the menu bar's and the
+// pop-up menus'), its tabs and tool buttons, the labels of its boxes, its check boxes and the
+// choices of its lists.
+QStringList captionsOf(const QWidget& window) {
+    QStringList captions;
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        if (!ownWidget(menu))
+            continue;
+        captions << menu->title();
+        for (const QAction* action : menu->actions())
+            captions << action->text();
+    }
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            captions << tabs->tabText(tab);
+    }
+    for (const QToolButton* button : window.findChildren<QToolButton*>()) {
+        if (ownWidget(button))
+            captions << button->text();
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy())
+            captions << label->text();
+    }
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>())
+        captions << box->text();
+    for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+        if (!ownWidget(list))
+            continue;
+        for (int choice = 0; choice < list->count(); ++choice)
+            captions << list->itemText(choice);
+    }
+    QStringList read;
+    for (const QString& caption : captions) {
+        if (!caption.isEmpty())
+            read << readCaption(caption);
+    }
+    read.removeDuplicates();
+    return read;
+}
+
+// Every help page as the help window shows it, one after the other.
+QString shownHelp() {
+    HelpWindow window(nullptr);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QString text;
+    for (const QString& page : HelpWindow::pages()) {
+        window.showPage(page);
+        text += window.browser()->toPlainText() + QLatin1Char('\n');
+    }
+    return text;
 }
 
 // Line breaks as one character, however a message or a page writes them.
@@ -72,6 +155,7 @@ private slots:
     void pagesQuoteMessagesExactly_data();
     void pagesQuoteMessagesExactly();
     void copiedPagesMatchTheirSources();
+    void helpNamesEveryCommandAndChoiceOfTheWindows();
 };
 
 void AboutAndHelpTest::cleanup() {
@@ -386,6 +470,47 @@ void AboutAndHelpTest::copiedPagesMatchTheirSources() {
     for (const QString& file : files)
         QVERIFY2(readText(source.filePath(file)) == readText(copy.filePath(file)),
                  qPrintable(file));
+}
+
+void AboutAndHelpTest::helpNamesEveryCommandAndChoiceOfTheWindows() {
+    // A command, tab or choice the help never names is one the user cannot look up: so were the
+    // occurrence commands, the calendar intervals and the weekend rule when they came.
+    QStringList captions;
+    {
+        BudgetFixture data;
+        data.budget(ymd(2026, 1, 1), ymd(2026, 12, 31), 500);
+        data.close();
+        ScriptedPrompts prompts;
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
+        showChoosing(window);
+        // Every tab shown once, so that a tab built on first showing has made its menus.
+        auto* tabs = child<QTabWidget>(&window, QStringLiteral("PageControl1"));
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            tabs->setCurrentIndex(tab);
+        captions << captionsOf(window);
+        exitWindow(window, prompts);
+    }
+    BudgetRow budget;
+    budget.begin = fenmoor::Date::fromYmd(2026, 1, 1);
+    budget.end = fenmoor::Date::fromYmd(2026, 12, 31);
+    fenmoor::ItemDialog income(fenmoor::ItemKind::Income, {}, budget, fenmoor::DateFormat());
+    captions << captionsOf(income);
+    fenmoor::BudgetPropertiesDialog saveAs({}, fenmoor::DateFormat());
+    saveAs.offerToContinueItems(false);
+    captions << captionsOf(saveAs);
+    // The windows really were read: the occurrence commands, the intervals, the continue box.
+    for (const QString& expected :
+         {QStringLiteral("Skip This Occurrence"), fenmoor::interval::kLastBusinessDay,
+          QStringLiteral("Continue the items into the new period")})
+        QVERIFY2(captions.contains(expected), qPrintable(expected));
+
+    const QString help = shownHelp();
+    QStringList unnamed;
+    for (const QString& caption : captions) {
+        if (!help.contains(caption))
+            unnamed << caption;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
 FENMOOR_GUI_TEST_MAIN(AboutAndHelpTest)

@@ -6,8 +6,12 @@
 #include "Widgets.h"
 #include "budgets/BudgetPropertiesDialog.h"
 #include "common/Settings.h"
+#include "engine/BalanceSummary.h"
+#include "engine/ItemCommands.h"
+#include "engine/OccurrenceCommands.h"
 #include "engine/Password.h"
 #include "engine/Schedule.h"
+#include "engine/UpdateBudget.h"
 #include "items/ItemDialog.h"
 #include "shell/AboutDialog.h"
 #include "shell/MainWindow.h"
@@ -444,6 +448,30 @@ void AboutAndHelpTest::pagesQuoteMessagesExactly_data() {
         << "check-for-update.html"
         << fenmoor::settings::defaultValue(fenmoor::settings::kUpdateUrl);
     QTest::newRow("product page") << "about.html" << QString::fromLatin1(AboutDialog::kProductPage);
+    // The program's own words for its newer messages, so that the pages follow when they change.
+    const fenmoor::DateFormat format;
+    const auto day = [](int y, int m, int d) { return fenmoor::Date::fromYmd(y, m, d); };
+    QTest::newRow("changes dropped") << "entries.html" << fenmoor::droppedChangesMessage(1);
+    BudgetRow year;
+    year.begin = day(2027, 1, 1);
+    year.end = day(2027, 12, 31);
+    QTest::newRow("occurrence outside")
+        << "occurrences.html" << *fenmoor::occurrenceDateRefusal(year, day(2028, 1, 3), format);
+    QTest::newRow("finish outcome")
+        << "update-wizard.html"
+        << fenmoor::updateOutcomeText({day(2024, 3, 20), fenmoor::Money::fromDouble(1300), {}},
+                                      format);
+    fenmoor::BalanceSummary dips;
+    dips.lowest = fenmoor::Money::fromDouble(-1370);
+    dips.lowestDate = day(2027, 3, 28);
+    dips.belowZero = {day(2027, 3, 10), 50};
+    dips.keepAtLeast = fenmoor::Money::fromDouble(200);
+    dips.belowKeep = {day(2027, 3, 8), 56};
+    QTest::newRow("summary below zero") << "chart.html" << fenmoor::summaryLine(dips, format);
+    fenmoor::BalanceSummary stays;
+    stays.lowest = fenmoor::Money::fromDouble(160);
+    stays.lowestDate = day(2027, 12, 4);
+    QTest::newRow("summary never below") << "chart.html" << fenmoor::summaryLine(stays, format);
     QTest::newRow("tidewell running")
         << "tidewell.html"
         << "It appears that Fenmoor is also running.\n\nMake sure Fenmoor is closed before using "

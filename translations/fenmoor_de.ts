@@ -2189,6 +2189,14 @@ Neueste Version: %2</translation>
         <source>About and settings</source>
         <translation>Über Fenmoor und Einstellungen</translation>
     </message>
+    <message>
+        <source>Changing one occurrence</source>
+        <translation>Eine Fälligkeit ändern</translation>
+    </message>
+    <message>
+        <source>The chart and the summary</source>
+        <translation>Das Diagramm und die Zusammenfassung</translation>
+    </message>
 </context>
 <context>
     <name>fenmoor::ui::MoneyBox</name>

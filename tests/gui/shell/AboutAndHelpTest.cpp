@@ -1,27 +1,46 @@
 #include "GuiTestMain.h"
+#include "MainWindowDriver.h"
 #include "ModalDriver.h"
+#include "ScriptedPrompts.h"
 #include "Shots.h"
 #include "Widgets.h"
+#include "budgets/BudgetPropertiesDialog.h"
 #include "common/Settings.h"
+#include "engine/BalanceSummary.h"
+#include "engine/ItemCommands.h"
+#include "engine/OccurrenceCommands.h"
 #include "engine/Password.h"
+#include "engine/Schedule.h"
+#include "engine/UpdateBudget.h"
+#include "items/ItemDialog.h"
 #include "shell/AboutDialog.h"
+#include "shell/MainWindow.h"
 #include "shell/UpdateCheck.h"
+#include "support/BudgetFixture.h"
 #include "support/Files.h"
 #include "ui/Help.h"
 #include "ui/HelpWindow.h"
 
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 #include <QWindow>
 
 using fenmoor::AboutDialog;
+using fenmoor::BudgetRow;
+using fenmoor::MainWindow;
 using fenmoor::ui::HelpWindow;
 namespace help = fenmoor::ui::help;
 using namespace fenmoor::test;
@@ -39,6 +58,74 @@ public slots:
 
 QString readText(const QString& path) {
     return QString::fromUtf8(fileBytes(path));
+}
+
+// A caption as the user reads it: without the mark of its Alt letter.
+QString readCaption(QString caption) {
+    return caption.remove(QLatin1Char('&'));
+}
+
+// Whether a widget is the window's own, not a part of a Qt widget such as a calendar's month
+// buttons.
+bool ownWidget(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QCalendarWidget*>(widget))
+            return false;
+    }
+    return true;
+}
+
+// The captions a window offers the user to act on: its menus' commands (the menu bar's and the
+// pop-up menus'), its tabs and tool buttons, the labels of its boxes, its check boxes and the
+// choices of its lists.
+QStringList captionsOf(const QWidget& window) {
+    QStringList captions;
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        if (!ownWidget(menu))
+            continue;
+        captions << menu->title();
+        for (const QAction* action : menu->actions())
+            captions << action->text();
+    }
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            captions << tabs->tabText(tab);
+    }
+    for (const QToolButton* button : window.findChildren<QToolButton*>()) {
+        if (ownWidget(button))
+            captions << button->text();
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy())
+            captions << label->text();
+    }
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>())
+        captions << box->text();
+    for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+        if (!ownWidget(list))
+            continue;
+        for (int choice = 0; choice < list->count(); ++choice)
+            captions << list->itemText(choice);
+    }
+    QStringList read;
+    for (const QString& caption : captions) {
+        if (!caption.isEmpty())
+            read << readCaption(caption);
+    }
+    read.removeDuplicates();
+    return read;
+}
+
+// Every help page as the help window shows it, one after the other.
+QString shownHelp() {
+    HelpWindow window(nullptr);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QString text;
+    for (const QString& page : HelpWindow::pages()) {
+        window.showPage(page);
+        text += window.browser()->toPlainText() + QLatin1Char('\n');
+    }
+    return text;
 }
 
 // Line breaks as one character, however a message or a page writes them.
@@ -72,6 +159,7 @@ private slots:
     void pagesQuoteMessagesExactly_data();
     void pagesQuoteMessagesExactly();
     void copiedPagesMatchTheirSources();
+    void helpNamesEveryCommandAndChoiceOfTheWindows();
 };
 
 void AboutAndHelpTest::cleanup() {
@@ -360,6 +448,30 @@ void AboutAndHelpTest::pagesQuoteMessagesExactly_data() {
         << "check-for-update.html"
         << fenmoor::settings::defaultValue(fenmoor::settings::kUpdateUrl);
     QTest::newRow("product page") << "about.html" << QString::fromLatin1(AboutDialog::kProductPage);
+    // The program's own words for its newer messages, so that the pages follow when they change.
+    const fenmoor::DateFormat format;
+    const auto day = [](int y, int m, int d) { return fenmoor::Date::fromYmd(y, m, d); };
+    QTest::newRow("changes dropped") << "entries.html" << fenmoor::droppedChangesMessage(1);
+    BudgetRow year;
+    year.begin = day(2027, 1, 1);
+    year.end = day(2027, 12, 31);
+    QTest::newRow("occurrence outside")
+        << "occurrences.html" << *fenmoor::occurrenceDateRefusal(year, day(2028, 1, 3), format);
+    QTest::newRow("finish outcome")
+        << "update-wizard.html"
+        << fenmoor::updateOutcomeText({day(2024, 3, 20), fenmoor::Money::fromDouble(1300), {}},
+                                      format);
+    fenmoor::BalanceSummary dips;
+    dips.lowest = fenmoor::Money::fromDouble(-1370);
+    dips.lowestDate = day(2027, 3, 28);
+    dips.belowZero = {day(2027, 3, 10), 50};
+    dips.keepAtLeast = fenmoor::Money::fromDouble(200);
+    dips.belowKeep = {day(2027, 3, 8), 56};
+    QTest::newRow("summary below zero") << "chart.html" << fenmoor::summaryLine(dips, format);
+    fenmoor::BalanceSummary stays;
+    stays.lowest = fenmoor::Money::fromDouble(160);
+    stays.lowestDate = day(2027, 12, 4);
+    QTest::newRow("summary never below") << "chart.html" << fenmoor::summaryLine(stays, format);
     QTest::newRow("tidewell running")
         << "tidewell.html"
         << "It appears that Fenmoor is also running.\n\nMake sure Fenmoor is closed before using "
@@ -386,6 +498,47 @@ void AboutAndHelpTest::copiedPagesMatchTheirSources() {
     for (const QString& file : files)
         QVERIFY2(readText(source.filePath(file)) == readText(copy.filePath(file)),
                  qPrintable(file));
+}
+
+void AboutAndHelpTest::helpNamesEveryCommandAndChoiceOfTheWindows() {
+    // A command, tab or choice the help never names is one the user cannot look up: so were the
+    // occurrence commands, the calendar intervals and the weekend rule when they came.
+    QStringList captions;
+    {
+        BudgetFixture data;
+        data.budget(ymd(2026, 1, 1), ymd(2026, 12, 31), 500);
+        data.close();
+        ScriptedPrompts prompts;
+        MainWindow window(data.dir.path() + QLatin1Char('/'), data.clock);
+        showChoosing(window);
+        // Every tab shown once, so that a tab built on first showing has made its menus.
+        auto* tabs = child<QTabWidget>(&window, QStringLiteral("PageControl1"));
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            tabs->setCurrentIndex(tab);
+        captions << captionsOf(window);
+        exitWindow(window, prompts);
+    }
+    BudgetRow budget;
+    budget.begin = fenmoor::Date::fromYmd(2026, 1, 1);
+    budget.end = fenmoor::Date::fromYmd(2026, 12, 31);
+    fenmoor::ItemDialog income(fenmoor::ItemKind::Income, {}, budget, fenmoor::DateFormat());
+    captions << captionsOf(income);
+    fenmoor::BudgetPropertiesDialog saveAs({}, fenmoor::DateFormat());
+    saveAs.offerToContinueItems(false);
+    captions << captionsOf(saveAs);
+    // The windows really were read: the occurrence commands, the intervals, the continue box.
+    for (const QString& expected :
+         {QStringLiteral("Skip This Occurrence"), fenmoor::interval::kLastBusinessDay,
+          QStringLiteral("Continue the items into the new period")})
+        QVERIFY2(captions.contains(expected), qPrintable(expected));
+
+    const QString help = shownHelp();
+    QStringList unnamed;
+    for (const QString& caption : captions) {
+        if (!help.contains(caption))
+            unnamed << caption;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
 FENMOOR_GUI_TEST_MAIN(AboutAndHelpTest)

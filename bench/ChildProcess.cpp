@@ -20,6 +20,8 @@ extern char** environ;
 namespace fenmoor::bench {
 namespace {
 
+constexpr unsigned kChildTimeLimitSeconds = 120;
+
 pid_t waitFor(pid_t pid, int& status, rusage& usage) {
     pid_t done;
     while ((done = wait4(pid, &status, 0, &usage)) < 0 && errno == EINTR) {
@@ -56,6 +58,9 @@ int runPeakRssHelper(char** argv) {
         if (devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0)
             _exit(127);
         close(devNull);
+        // A program that hangs (on a message box no one sees, say) ends the benchmark with an
+        // error instead of holding up the run; the alarm outlives the exec.
+        alarm(kChildTimeLimitSeconds);
         execv(argv[0], argv);
         std::fprintf(stderr, "cannot run %s: %s\n", argv[0], std::strerror(errno));
         _exit(127);

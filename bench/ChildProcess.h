@@ -13,7 +13,7 @@ struct ChildRun {
 };
 
 // Runs a program with its standard output thrown away, waits for it and returns its peak
-// resident size. `environment` entries ("NAME=value") override this process's environment.
+// resident size. A program still running after two minutes is ended (exit code -1). `environment` entries ("NAME=value") override this process's environment.
 //
 // Linux charges a process that execs with the peak of the memory it had before the exec, and a
 // child started by fork or posix_spawn from this (large) process starts out as this process. So

@@ -1,12 +1,15 @@
 // Benchmarks of the main window on a data folder whose first budget holds 100,000 ledger entries:
 // start-up until the budget list is on screen, opening that budget into the three grids until the
-// ledger grid has painted, and scrolling the ledger grid, which must never go back to the store.
-// Each stands beside a baseline done with nothing but the SQLite C API in the same run; the run
-// ends with a table of medians, ratios, targets and PASS/FAIL, and exits with 1 when a target is
-// missed. The windows are real ones, painted on Qt's offscreen platform unless QT_QPA_PLATFORM
-// names another.
+// ledger grid has painted, and scrolling the ledger grid, which must never go back to the store;
+// then the whole program, from its start to the budget list painted on the X display. Each stands
+// beside a baseline done with nothing but the SQLite C API in the same run (the whole program
+// beside a bare program of Qt's widgets); the run ends with a table of medians, ratios, targets
+// and PASS/FAIL, and exits with 1 when a target is missed. The windows are real ones, painted on
+// Qt's offscreen platform unless QT_QPA_PLATFORM names another; the whole program's on the display
+// DISPLAY names (scripts/bench gives it one of its own).
 
 #include "BenchStart.h"
+#include "ChildProcess.h"
 #include "Guarded.h"
 #include "LedgerFixture.h"
 #include "RawLedger.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -50,6 +54,9 @@ constexpr const char* kReadLedgerPage =
     "WHERE FileID = ?1 ORDER BY BudgetDate, BudgetAmount DESC, BudgetID LIMIT ?2 OFFSET ?3";
 
 std::unique_ptr<WindowData> data;
+// The whole program's own copy of the data folder (in "data", its home in "home"), which no window
+// of this process holds.
+std::unique_ptr<QTemporaryDir> processFolder;
 std::unique_ptr<RawStore> rawStore;
 std::unique_ptr<RawLedger> rawLedger;
 std::unique_ptr<PaintWatcher> watcher;
@@ -329,6 +336,43 @@ void sqliteReadLedgerPages(benchmark::State& state) {
     });
 }
 
+// (i) The whole program, from its start to the budget list painted, as a user starts it: `program`
+// on the data folder's copy, on the X display, told by FENMOOR_EXIT_AT_BUDGET_LIST (or by its
+// nature, the bare program) to end at that moment. Each repetition is one run; the program's peak
+// memory is the counter peak_MB.
+void processStartToBudgetList(benchmark::State& state, const std::string& program) {
+    guarded(state, [&] {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            throw std::runtime_error("needs an X display (scripts/bench runs it under xvfb-run)");
+        const std::string folder = processFolder->path().toStdString();
+        std::vector<std::string> environment = childEnvironmentIn(folder);
+        environment.insert(environment.end(),
+                           {"QT_QPA_PLATFORM=xcb", "FENMOOR_EXIT_AT_BUDGET_LIST=1",
+                            "LANG=en_US.UTF-8", "LC_ALL=", "LANGUAGE="});
+        for (auto _ : state) {
+            const ChildRun run = runChild({program, folder + "/data"}, environment);
+            if (run.exitCode != 0)
+                throw std::runtime_error(program + " exited with " + std::to_string(run.exitCode));
+            state.SetIterationTime(run.seconds);
+            state.counters["peak_MB"] = static_cast<double>(run.peakRssKiB) / 1024.0;
+        }
+    });
+}
+
+// The copy of the data folder the whole program starts on.
+void copyDataForTheProcess() {
+    processFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                    QStringLiteral("/fenmoor-wb-process-XXXXXX"));
+    const QDir from(data->folder());
+    const QDir to(processFolder->filePath(QStringLiteral("data")));
+    if (!processFolder->isValid() || !QDir().mkpath(to.path()))
+        throw std::runtime_error("cannot create a folder for the whole program's data");
+    for (const QString& name : from.entryList(QDir::Files)) {
+        if (!QFile::copy(from.filePath(name), to.filePath(name)))
+            throw std::runtime_error("cannot copy " + name.toStdString());
+    }
+}
+
 void registerBenchmarks() {
     timedOncePerRepetition(
         benchmark::RegisterBenchmark("e/fenmoor_start_to_budget_list", startToBudgetList), 11);
@@ -343,6 +387,14 @@ void registerBenchmarks() {
         benchmark::RegisterBenchmark("g/fenmoor_scroll_ledger_screen", scrollLedgerGrid), 7);
     timedOncePerRepetition(
         benchmark::RegisterBenchmark("g/sqlite_read_ledger_page", sqliteReadLedgerPages), 7);
+    timedOncePerRepetition(benchmark::RegisterBenchmark("i/fenmoor_process_start_to_budget_list",
+                                                        processStartToBudgetList,
+                                                        executableFolder() + "fenmoor"),
+                           11);
+    timedOncePerRepetition(
+        benchmark::RegisterBenchmark("i/qt_bare_window_process_start", processStartToBudgetList,
+                                     executableFolder() + "fenmoor-bench-bare-window"),
+        11);
 }
 
 std::vector<SummaryLine> summaryLines() {
@@ -361,6 +413,8 @@ std::vector<SummaryLine> summaryLines() {
         {"(h) SQL statements while scrolling " + screens + " screens",
          "g/fenmoor_scroll_ledger_screen", "g/sqlite_read_ledger_page", "statements", "stmts",
          SummaryLine::Target::ValueBelow, 1.0},
+        {"(i) process start to the budget list painted", "i/fenmoor_process_start_to_budget_list",
+         "i/qt_bare_window_process_start", "", "ms", SummaryLine::Target::ValueBelow, 250.0},
     };
 }
 
@@ -377,6 +431,9 @@ void openScrollWindow() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The helper that starts each whole program comes first, before anything else takes memory.
+    if (const std::optional<int> exitCode = runChildMode(argc, argv))
+        return *exitCode;
     traceEveryConnection();
     // The user's settings, data and single-instance lock stay untouched: every folder the
     // window reads or writes besides its data folder is a temporary one.
@@ -394,6 +451,7 @@ int main(int argc, char** argv) {
         data = std::make_unique<WindowData>(kLedgerEntries);
         rawStore = std::make_unique<RawStore>(data->folder());
         rawLedger = std::make_unique<RawLedger>(rawStore->handle());
+        copyDataForTheProcess();
         openScrollWindow();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cannot set up the window benchmarks: %s\n", e.what());
@@ -409,6 +467,7 @@ int main(int argc, char** argv) {
     discard(scrollWindow);
     rawLedger.reset();
     rawStore.reset();
+    processFolder.reset();
     data.reset();
     prompts.reset();
     watcher.reset();

@@ -188,10 +188,7 @@ std::optional<BudgetRow> BudgetListDialog::currentRow() const {
 }
 
 void BudgetListDialog::reload(const QString& fileId) {
-    {
-        ui::WaitCursor wait;
-        model_->setBudgets(BudgetTable(session().db()).all());
-    }
+    model_->setBudgets(BudgetTable(session().db()).all());
     if (model_->rowCount() > 0)
         grid_->setCurrentIndex(model_->index(0, 0));
     if (!fileId.isEmpty())

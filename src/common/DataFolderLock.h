@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 namespace fenmoor {
 
@@ -18,17 +19,19 @@ public:
 
     static QString lockPath(const QString& folder);
 
-    // Fenmoor's hold. Waits up to `waitMs` for writing commands under way to end; false when
-    // they do not, or the folder cannot hold the lock file (then nothing is kept from writing).
+    // Fenmoor's hold. Every window of one process on the same folder shares one hold, which the
+    // last of them to let go releases: a window never waits on its own process. Waits up to
+    // `waitMs` for another process's writing commands under way to end; false when they do not,
+    // or the folder cannot hold the lock file (then nothing is kept from writing).
     bool holdForProgram(int waitMs = 3000);
     // A writing command's hold: throws Error with kFolderInUse when Fenmoor has the folder open.
     // A folder without the lock file, or one that does not exist yet, is not in use.
     void holdForWriting();
-    void release() { lock_.release(); }
+    void release() { hold_.reset(); }
 
 private:
     QString folder_;
-    FileLock lock_;
+    std::shared_ptr<FileLock> hold_;
 };
 
 // What a writing command says when Fenmoor has its data folder open, as written (thrown in the

@@ -86,6 +86,8 @@ private:
     // The Chart tab, the summary lines under the ledger and the chart, and the notice a budget
     // whose balance falls too low gets in the status bar when it is opened.
     void createChartTab();
+    // The chart of the Chart tab, made when the tab is first shown.
+    void createChartView();
     // Shows a day's first entry (or the entry whose balance holds on it) in the ledger grid.
     void showDayInLedger(Date day);
     // The notice stays until the next command.

@@ -39,11 +39,15 @@ void MainWindow::createChartTab() {
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    chartView_ = new BalanceChartView(*outlook_, sheet);
-    layout->addWidget(chartView_);
     lblChartSummary_ = summaryLabel("lblChartSummary", sheet);
     layout->addWidget(lblChartSummary_);
     pages_->addTab(sheet, tr("&Chart"));
+    // The chart itself is made when its tab is first shown: Qt Charts' scene, axes and series
+    // are work the window's start does not need.
+    connect(pages_, &QTabWidget::currentChanged, this, [this, sheet] {
+        if (pages_->currentWidget() == sheet && !chartView_)
+            createChartView();
+    });
 
     lblBudgetSummary_ = summaryLabel("lblBudgetSummary", budgetGrid_->parentWidget());
     budgetGrid_->parentWidget()->layout()->addWidget(lblBudgetSummary_);
@@ -64,7 +68,6 @@ void MainWindow::createChartTab() {
         noticePanel_->setText(notice);
         noticePanel_->setVisible(!notice.isEmpty());
     });
-    connect(chartView_, &BalanceChartView::dayActivated, this, &MainWindow::showDayInLedger);
 
     // Every other command clears the notice too; the window's own commands did so as they were
     // made, before their command runs.
@@ -73,6 +76,15 @@ void MainWindow::createChartTab() {
     // The calculator's button is the one toolbar button without an action behind it.
     connect(findChild<QToolButton*>(QStringLiteral("btnCalculator")), &QToolButton::clicked, this,
             &MainWindow::clearNotice);
+}
+
+void MainWindow::createChartView() {
+    QWidget* sheet = lblChartSummary_->parentWidget();
+    chartView_ = new BalanceChartView(*outlook_, sheet);
+    static_cast<QVBoxLayout*>(sheet->layout())->insertWidget(0, chartView_);
+    connect(chartView_, &BalanceChartView::dayActivated, this, &MainWindow::showDayInLedger);
+    for (QAction* command : chartView_->findChildren<QAction*>())
+        connect(command, &QAction::triggered, this, &MainWindow::clearNotice);
 }
 
 void MainWindow::showDayInLedger(Date day) {

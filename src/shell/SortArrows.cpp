@@ -5,15 +5,19 @@
 namespace fenmoor {
 
 QIcon sortArrow(ItemSort::Arrow arrow) {
+    // Made once: the titles ask for their arrows whenever they are laid out or painted.
+    static const QIcon up = ui::icon(QStringLiteral("sort-up"));
+    static const QIcon down = ui::icon(QStringLiteral("sort-down"));
+    static const QIcon none = ui::icon(QStringLiteral("sort-none"));
     switch (arrow) {
     case ItemSort::Arrow::Up:
-        return ui::icon(QStringLiteral("sort-up"));
+        return up;
     case ItemSort::Arrow::Down:
-        return ui::icon(QStringLiteral("sort-down"));
+        return down;
     case ItemSort::Arrow::None:
         break;
     }
-    return ui::icon(QStringLiteral("sort-none"));
+    return none;
 }
 
 } // namespace fenmoor

@@ -1,6 +1,7 @@
 #include "common/Folders.h"
 #include "engine/Clock.h"
 #include "l10n/Translations.h"
+#include "shell/ExitAtBudgetList.h"
 #include "shell/InstanceGuard.h"
 #include "shell/MainWindow.h"
 #include "shell/StartUp.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QApplication app(argc, argv);
+    fenmoor::exitAtBudgetListWhenAsked(app);
     fenmoor::installTranslations(app);
     const QString dataFolder = fenmoor::dataFolder(argument, fenmoor::programFolder());
     const fenmoor::InstanceGuard guard;

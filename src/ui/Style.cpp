@@ -1,11 +1,10 @@
 #include "ui/Style.h"
 
 #include "common/Settings.h"
+#include "ui/BundledIcon.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHash>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -85,28 +84,12 @@ void usePalette(const QPalette& palette) {
     QToolTip::setPalette(palette);
 }
 
-QIcon bundledIcon(const QString& name) {
-    // Each size with its twice-as-large drawing, so that a screen at 200 % gets pixels drawn
-    // for it, not blown up.
-    QIcon bundled;
-    for (const QString& path :
-         {QStringLiteral(":/icons/16/%1.png"), QStringLiteral(":/icons/32/%1.png"),
-          QStringLiteral(":/icons/32/%1@2x.png"), QStringLiteral(":/icons/sort/%1.png"),
-          QStringLiteral(":/icons/sort/%1@2x.png"), QStringLiteral(":/icons/app/%1-64.png"),
-          QStringLiteral(":/icons/app/%1-128.png"), QStringLiteral(":/icons/app/%1-256.png")}) {
-        const QString file = path.arg(name);
-        if (QFile::exists(file))
-            bundled.addFile(file);
-    }
-    // The 16-pixel picture's double is the 32-pixel drawing; named as such, so that a screen at
-    // 200 % is given it rather than the 64-pixel one made smaller.
-    const QString doubled = QStringLiteral(":/icons/32/%1.png").arg(name);
-    if (QFile::exists(QStringLiteral(":/icons/16/%1.png").arg(name)) && QFile::exists(doubled)) {
-        QPixmap pixmap(doubled);
-        pixmap.setDevicePixelRatio(2.0);
-        bundled.addPixmap(pixmap);
-    }
-    return bundled;
+// Whether the desktop chose an icon theme. Without one Qt names its fallback theme, which every
+// theme builds on and holds the programs' own icons, not pictures of commands; looking there
+// would only read its index.
+bool desktopHasIconTheme() {
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QIcon::fallbackThemeName();
 }
 
 } // namespace
@@ -211,7 +194,7 @@ QIcon icon(const QString& name) {
     initResources();
     const QIcon bundled = bundledIcon(name);
     const QString themed = themeIconName(name);
-    return themed.isEmpty() ? bundled : QIcon::fromTheme(themed, bundled);
+    return themed.isEmpty() || !desktopHasIconTheme() ? bundled : QIcon::fromTheme(themed, bundled);
 }
 
 } // namespace fenmoor::ui

@@ -66,6 +66,8 @@ private slots:
     void desktopColoursFollowTheSetting();
     void picturesAreDrawnForTwiceTheSize();
     void everyPictureIsBundledInItsSizes();
+    void picturesAreDrawnAsQtDrawsTheirFiles_data();
+    void picturesAreDrawnAsQtDrawsTheirFiles();
     void sortIndicatorsPointTheRightWay();
 };
 
@@ -285,6 +287,62 @@ void StyleTest::everyPictureIsBundledInItsSizes() {
                  qPrintable(name));
     }
     QVERIFY(fenmoor::ui::icon(QStringLiteral("no-such-picture")).isNull());
+}
+
+// The icons read their files only when drawn, and draw what Qt's own icon of the same drawings
+// draws: the drawing made for the ratio of device pixels, the nearest in size, made smaller but
+// never larger, disabled and selected as the style makes them.
+void StyleTest::picturesAreDrawnAsQtDrawsTheirFiles_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::newRow("a drawing's own size") << "income" << 32 << 1.0 << QIcon::Normal;
+    QTest::newRow("between two drawings") << "income" << 24 << 1.0 << QIcon::Normal;
+    QTest::newRow("the large drawing, smaller") << "update" << 48 << 1.0 << QIcon::Normal;
+    QTest::newRow("larger than any drawing") << "income" << 128 << 1.0 << QIcon::Normal;
+    QTest::newRow("at 150 %") << "edit" << 16 << 1.5 << QIcon::Normal;
+    QTest::newRow("at 200 %") << "expense" << 32 << 2.0 << QIcon::Normal;
+    QTest::newRow("disabled, made smaller") << "income" << 20 << 1.0 << QIcon::Disabled;
+    QTest::newRow("disabled at 200 %") << "backup" << 16 << 2.0 << QIcon::Disabled;
+    QTest::newRow("at 200 %, larger than any drawing") << "update" << 48 << 2.0 << QIcon::Normal;
+    QTest::newRow("at 300 %") << "income" << 16 << 3.0 << QIcon::Normal;
+    QTest::newRow("a sort arrow at 200 %") << "sort-down" << 16 << 2.0 << QIcon::Normal;
+    QTest::newRow("selected") << "expense" << 32 << 1.0 << QIcon::Selected;
+    QTest::newRow("a disabled sort arrow") << "sort-up" << 16 << 1.0 << QIcon::Disabled;
+    QTest::newRow("the program's icon") << "fenmoor" << 100 << 1.0 << QIcon::Normal;
+    QTest::newRow("the program's largest") << "tidewell" << 300 << 1.0 << QIcon::Normal;
+}
+
+void StyleTest::picturesAreDrawnAsQtDrawsTheirFiles() {
+    QFETCH(QString, picture);
+    QFETCH(int, size);
+    QFETCH(double, ratio);
+    QFETCH(QIcon::Mode, mode);
+    fenmoor::ui::initResources();
+    // Each drawing added as a file, and the 32-pixel one again as the 16's double.
+    QIcon qts;
+    for (const char* path :
+         {":/icons/16/%1.png", ":/icons/32/%1.png", ":/icons/32/%1@2x.png", ":/icons/sort/%1.png",
+          ":/icons/sort/%1@2x.png", ":/icons/app/%1-64.png", ":/icons/app/%1-128.png",
+          ":/icons/app/%1-256.png"}) {
+        const QString file = QString::fromLatin1(path).arg(picture);
+        if (QFile::exists(file))
+            qts.addFile(file);
+    }
+    if (QFile::exists(QStringLiteral(":/icons/16/%1.png").arg(picture))) {
+        QPixmap doubled(QStringLiteral(":/icons/32/%1.png").arg(picture));
+        doubled.setDevicePixelRatio(2.0);
+        qts.addPixmap(doubled);
+    }
+    const QIcon ours = fenmoor::ui::icon(picture);
+    QCOMPARE(ours.availableSizes(), qts.availableSizes());
+    QCOMPARE(ours.actualSize(QSize(size, size)), qts.actualSize(QSize(size, size)));
+    const QPixmap expected = qts.pixmap(QSize(size, size), ratio, mode);
+    const QPixmap drawn = ours.pixmap(QSize(size, size), ratio, mode);
+    QCOMPARE(drawn.devicePixelRatio(), expected.devicePixelRatio());
+    QCOMPARE(drawn.toImage().convertToFormat(QImage::Format_ARGB32),
+             expected.toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 void StyleTest::sortIndicatorsPointTheRightWay() {

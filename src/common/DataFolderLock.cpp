@@ -35,4 +35,9 @@ void DataFolderLock::holdForWriting() {
                         .arg(QDir::toNativeSeparators(QDir(folder_).absolutePath())));
 }
 
+bool DataFolderLock::heldByProgram(const QString& folder) {
+    FileLock probe(lockPath(folder));
+    return probe.tryLock(FileLock::Shared, false) == FileLock::Busy;
+}
+
 } // namespace fenmoor

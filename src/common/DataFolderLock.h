@@ -26,6 +26,9 @@ public:
     void holdForWriting();
     void release() { lock_.release(); }
 
+    // True when Fenmoor has `folder` open, asked without taking any hold on it.
+    static bool heldByProgram(const QString& folder);
+
 private:
     QString folder_;
     FileLock lock_;

@@ -5,7 +5,7 @@
 #include "support/Files.h"
 #include "support/Sql.h"
 #include "support/VersionOneStore.h"
-#include "tidewell/Failure.h"
+#include "tidewell/Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,14 +38,14 @@ QByteArray randomBytes(qsizetype size) {
     return bytes;
 }
 
-Failure failureOf(const std::function<void()>& run) {
+Error failureOf(const std::function<void()>& run) {
     try {
         run();
-    } catch (const Failure& failure) {
+    } catch (const Error& failure) {
         return failure;
     }
     ADD_FAILURE() << "no failure";
-    return Failure(QString());
+    return Error(QString());
 }
 
 TEST(CopyFile, CopiesEveryByteWhateverTheSizeAgainstItsPieces) {
@@ -182,7 +182,7 @@ TEST(CopyData, ADataFolderThatCannotBeWrittenIsNamedAndKeepsItsFiles) {
     Folders folders;
     const auto before = folderFiles(folders.data.path());
     QFile::setPermissions(folders.data.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const Failure failure =
+    const Error failure =
         failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); });
     QFile::setPermissions(folders.data.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

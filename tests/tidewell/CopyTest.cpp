@@ -2,7 +2,9 @@
 
 #include "common/StagedFiles.h"
 #include "store/Store.h"
+#include "store/StoreLayout.h"
 #include "support/Files.h"
+#include "support/LayoutAsOf.h"
 #include "support/Sql.h"
 #include "support/VersionOneStore.h"
 #include "tidewell/Errors.h"
@@ -84,6 +86,8 @@ TEST(CopyFile, NamesTheFileItCannotOpenOrCreate) {
     const QString target = dir.filePath(QStringLiteral("no/such/folder/file.dat"));
     EXPECT_EQ(failureOf([&] { copyFile(source, target); }).message(),
               QStringLiteral("Cannot create file ") + target);
+    EXPECT_THROW(copyFile(missing, dir.filePath(QStringLiteral("x"))), CopyError);
+    EXPECT_THROW(copyFile(source, target), CopyError);
 }
 
 struct Folders {
@@ -158,6 +162,23 @@ TEST(CopyData, AnOlderStoreComesWithoutTheTablesAddedSinceAndIsBroughtUpToDateWh
               QStringLiteral("Cannot open file ") +
                   lacking.filePath(QStringLiteral("occurrence.dat")));
     EXPECT_EQ(folderFiles(folders.data.path()), before);
+}
+
+TEST(CopyData, AStoreOfEachEarlierVersionIsCopiedAndBroughtUpToDateWhenOpened) {
+    const StoreLayout& current = StoreLayout::current();
+    for (const StoreStep& step : current.steps) {
+        if (step.version == current.version())
+            continue;
+        SCOPED_TRACE(step.version);
+        QTemporaryDir older;
+        Store::create(older.path(), test::layoutAsOf(step.version));
+        QTemporaryDir data;
+        Store::create(data.path());
+        copyDataFiles(older.path(), data.path());
+        EXPECT_EQ(folderFiles(data.path()), folderFiles(older.path()));
+        const auto store = Store::open(data.path());
+        EXPECT_EQ(sqlite::userVersion(store->db()), current.version());
+    }
 }
 
 TEST(CopyData, ATargetThatIsAFolderIsNamedAndNothingIsReplaced) {

@@ -8,12 +8,12 @@
 #include "BenchStart.h"
 #include "Guarded.h"
 #include "Summary.h"
-#include "common/StoreTables.h"
 #include "engine/ItemCommands.h"
 #include "engine/SaveBudgetAs.h"
 #include "engine/Schedule.h"
 #include "engine/UpdateBudget.h"
 #include "store/ItemTable.h"
+#include "tables/StoreTables.h"
 
 #include <QDir>
 #include <QFile>

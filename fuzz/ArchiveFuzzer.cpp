@@ -1,7 +1,7 @@
 // Archives as a restore reads them: the directory listing and the restore itself into a data
 // folder of its own. Whatever the archive holds, the restore places a whole store or nothing.
 #include "archive/BackupArchive.h"
-#include "common/StoreTables.h"
+#include "tables/StoreTables.h"
 
 #include <QDir>
 #include <QFile>

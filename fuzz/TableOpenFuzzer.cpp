@@ -1,7 +1,7 @@
 // Opening a store one of whose table files is the input (the first byte picks which). Opening
 // either refuses with a message or gives a store every table of which can be read.
-#include "common/StoreTables.h"
 #include "store/Store.h"
+#include "tables/StoreTables.h"
 
 #include <QDir>
 #include <QFile>

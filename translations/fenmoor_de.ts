@@ -40,10 +40,6 @@
         <translation>Das Archiv %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <source>it holds no table %1</source>
-        <translation>sie enthält keine Tabelle %1</translation>
-    </message>
-    <message>
         <source>The archive %1 does not exist.</source>
         <translation>Das Archiv %1 existiert nicht.</translation>
     </message>
@@ -70,38 +66,6 @@
     <message>
         <source>%1 Nothing was restored.</source>
         <translation>%1 Es wurde nichts wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>its table %1 has no field %2</source>
-        <translation>ihre Tabelle %1 hat kein Feld %2</translation>
-    </message>
-    <message>
-        <source>its integrity check gave no answer</source>
-        <translation>ihre Integritätsprüfung gab keine Antwort</translation>
-    </message>
-    <message>
-        <source>it holds the %1, which the store never has</source>
-        <translation>sie enthält %1, was der Datenbestand nie hat</translation>
-    </message>
-    <message>
-        <source>an income belongs to no budget</source>
-        <translation>eine Einnahme gehört zu keinem Budget</translation>
-    </message>
-    <message>
-        <source>an expense belongs to no budget</source>
-        <translation>eine Ausgabe gehört zu keinem Budget</translation>
-    </message>
-    <message>
-        <source>a ledger entry belongs to no budget</source>
-        <translation>eine Buchung gehört zu keinem Budget</translation>
-    </message>
-    <message>
-        <source>a ledger entry belongs to no item of its budget</source>
-        <translation>eine Buchung gehört zu keinem Posten ihres Budgets</translation>
-    </message>
-    <message>
-        <source>a changed occurrence belongs to no item of its budget</source>
-        <translation>eine geänderte Fälligkeit gehört zu keinem Posten ihres Budgets</translation>
     </message>
     <message>
         <source>The archive entry &quot;%1&quot; is not a file of the store.</source>
@@ -136,8 +100,72 @@
         <translation>Die Tabellen im Archiv passen nicht zusammen: %1.</translation>
     </message>
     <message>
-        <source>The files chosen would not belong together: %1.</source>
-        <translation>Die gewählten Dateien würden nicht zusammenpassen: %1.</translation>
+        <source>%1 in the archive is not a sound table file: its integrity check gave no answer.</source>
+        <translation>%1 im Archiv ist keine intakte Tabellendatei: ihre Integritätsprüfung gab keine Antwort.</translation>
+    </message>
+    <message>
+        <source>%1 in the archive is not a sound table file: it holds no table %2.</source>
+        <translation>%1 im Archiv ist keine intakte Tabellendatei: sie enthält keine Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>%1 in the archive is not a sound table file: its table %2 has no field %3.</source>
+        <translation>%1 im Archiv ist keine intakte Tabellendatei: ihrer Tabelle %2 fehlt das Feld %3.</translation>
+    </message>
+    <message>
+        <source>%1 in the archive is not a sound table file: it holds the trigger %2, which the store never has.</source>
+        <translation>%1 im Archiv ist keine intakte Tabellendatei: sie enthält den Trigger %2, den der Datenbestand nie hat.</translation>
+    </message>
+    <message>
+        <source>%1 in the archive is not a sound table file: it holds the view %2, which the store never has.</source>
+        <translation>%1 im Archiv ist keine intakte Tabellendatei: sie enthält die Sicht %2, die der Datenbestand nie hat.</translation>
+    </message>
+    <message>
+        <source>The tables in the archive do not belong together: an income belongs to no budget.</source>
+        <translation>Die Tabellen im Archiv passen nicht zusammen: eine Einnahme gehört zu keinem Budget.</translation>
+    </message>
+    <message>
+        <source>The tables in the archive do not belong together: an expense belongs to no budget.</source>
+        <translation>Die Tabellen im Archiv passen nicht zusammen: eine Ausgabe gehört zu keinem Budget.</translation>
+    </message>
+    <message>
+        <source>The tables in the archive do not belong together: a ledger entry belongs to no budget.</source>
+        <translation>Die Tabellen im Archiv passen nicht zusammen: eine Buchung gehört zu keinem Budget.</translation>
+    </message>
+    <message>
+        <source>The tables in the archive do not belong together: a ledger entry belongs to no item of its budget.</source>
+        <translation>Die Tabellen im Archiv passen nicht zusammen: eine Buchung gehört zu keinem Posten ihres Budgets.</translation>
+    </message>
+    <message>
+        <source>The tables in the archive do not belong together: a changed occurrence belongs to no item of its budget.</source>
+        <translation>Die Tabellen im Archiv passen nicht zusammen: eine geänderte Fälligkeit gehört zu keinem Posten ihres Budgets.</translation>
+    </message>
+    <message>
+        <source>The files chosen would not belong together: an income belongs to no budget.</source>
+        <translation>Die gewählten Dateien würden nicht zusammenpassen: eine Einnahme gehörte zu keinem Budget.</translation>
+    </message>
+    <message>
+        <source>The files chosen would not belong together: an expense belongs to no budget.</source>
+        <translation>Die gewählten Dateien würden nicht zusammenpassen: eine Ausgabe gehörte zu keinem Budget.</translation>
+    </message>
+    <message>
+        <source>The files chosen would not belong together: a ledger entry belongs to no budget.</source>
+        <translation>Die gewählten Dateien würden nicht zusammenpassen: eine Buchung gehörte zu keinem Budget.</translation>
+    </message>
+    <message>
+        <source>The files chosen would not belong together: a ledger entry belongs to no item of its budget.</source>
+        <translation>Die gewählten Dateien würden nicht zusammenpassen: eine Buchung gehörte zu keinem Posten ihres Budgets.</translation>
+    </message>
+    <message>
+        <source>The files chosen would not belong together: a changed occurrence belongs to no item of its budget.</source>
+        <translation>Die gewählten Dateien würden nicht zusammenpassen: eine geänderte Fälligkeit gehörte zu keinem Posten ihres Budgets.</translation>
+    </message>
+    <message>
+        <source>The files chosen would not belong together: %1 holds no table %2.</source>
+        <translation>Die gewählten Dateien würden nicht zusammenpassen: %1 enthält keine Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>The files chosen would not belong together: the table %1 in %2 lacks the field %3, which the data folder&apos;s store has.</source>
+        <translation>Die gewählten Dateien würden nicht zusammenpassen: der Tabelle %1 in %2 fehlt das Feld %3, das der Datenbestand des Datenordners hat.</translation>
     </message>
 </context>
 <context>
@@ -753,10 +781,6 @@ Oder stellen Sie die Daten aus einer Sicherung wieder her und versuchen Sie es e
         <translation>ZIP-Dateien (*.zip);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>it is damaged, and its definition file &quot;%1&quot; is missing.</source>
-        <translation>sie ist beschädigt, und ihre Definitionsdatei „%1“ fehlt.</translation>
-    </message>
-    <message>
         <source>Cannot repair the table file &quot;%1&quot;: %2</source>
         <translation>Die Tabellendatei „%1“ kann nicht repariert werden: %2</translation>
     </message>
@@ -777,32 +801,32 @@ Make sure Fenmoor is closed before using the command buttons.</source>
 Beenden Sie Fenmoor, bevor Sie die Befehlsschaltflächen verwenden.</translation>
     </message>
     <message>
-        <source>cannot remove &quot;%1&quot;.</source>
-        <translation>„%1“ kann nicht entfernt werden.</translation>
+        <source>Cannot repair the table file &quot;%1&quot;: it is damaged, and its definition file &quot;%2&quot; is missing.</source>
+        <translation>Die Tabellendatei „%1“ kann nicht repariert werden: sie ist beschädigt, und ihre Definitionsdatei „%2“ fehlt.</translation>
     </message>
     <message>
-        <source>cannot replace it: %1</source>
-        <translation>sie kann nicht ersetzt werden: %1</translation>
+        <source>Cannot repair the table file &quot;%1&quot;: &quot;%2&quot; cannot be removed.</source>
+        <translation>Die Tabellendatei „%1“ kann nicht repariert werden: „%2“ lässt sich nicht entfernen.</translation>
     </message>
     <message>
-        <source>cannot write its definition file &quot;%1&quot;: %2</source>
-        <translation>ihre Definitionsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+        <source>Cannot repair the table file &quot;%1&quot;: the rebuilt file cannot take its place: %2</source>
+        <translation>Die Tabellendatei „%1“ kann nicht repariert werden: die neu aufgebaute Datei kann nicht an ihre Stelle treten: %2</translation>
     </message>
     <message>
-        <source>the definition holds a statement other than CREATE TABLE or CREATE INDEX.</source>
-        <translation>die Definition enthält eine andere Anweisung als CREATE TABLE oder CREATE INDEX.</translation>
+        <source>Cannot repair the table file &quot;%1&quot;: its definition file &quot;%2&quot; holds a statement other than CREATE TABLE or CREATE INDEX.</source>
+        <translation>Die Tabellendatei „%1“ kann nicht repariert werden: ihre Definitionsdatei „%2“ enthält eine andere Anweisung als CREATE TABLE oder CREATE INDEX.</translation>
     </message>
     <message>
-        <source>the definition holds no table.</source>
-        <translation>die Definition enthält keine Tabelle.</translation>
+        <source>Cannot repair the table file &quot;%1&quot;: its definition file &quot;%2&quot; is not sound SQL: %3</source>
+        <translation>Die Tabellendatei „%1“ kann nicht repariert werden: ihre Definitionsdatei „%2“ ist kein gültiges SQL: %3</translation>
     </message>
     <message>
-        <source>cannot read its definition file &quot;%1&quot;: %2</source>
-        <translation>ihre Definitionsdatei „%1“ kann nicht gelesen werden: %2</translation>
+        <source>Cannot repair the table file &quot;%1&quot;: its definition file &quot;%2&quot; holds no table.</source>
+        <translation>Die Tabellendatei „%1“ kann nicht repariert werden: ihre Definitionsdatei „%2“ enthält keine Tabelle.</translation>
     </message>
     <message>
-        <source>its definition file &quot;%1&quot; cannot be used: %2</source>
-        <translation>ihre Definitionsdatei „%1“ ist nicht verwendbar: %2</translation>
+        <source>Cannot repair the table file &quot;%1&quot;: its definition file &quot;%2&quot; cannot be read: %3</source>
+        <translation>Die Tabellendatei „%1“ kann nicht repariert werden: ihre Definitionsdatei „%2“ kann nicht gelesen werden: %3</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2102,10 @@ Neueste Version: %2</translation>
     <message>
         <source>Tidewell for Fenmoor<byte value="xd"/>Version %1<byte value="xd"/><byte value="xd"/>The Fenmoor developers<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/></source>
         <translation>Tidewell für Fenmoor<byte value="xd"/>Version %1<byte value="xd"/><byte value="xd"/>Die Fenmoor-Entwickler<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Data folder: %1</source>
+        <translation>Datenordner: %1</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "archive/AutomaticBackup.h"
 
 #include "archive/BackupArchive.h"
-#include "common/StoreTables.h"
+#include "tables/StoreTables.h"
 
 #include <QCoreApplication>
 #include <QDir>

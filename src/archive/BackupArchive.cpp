@@ -2,8 +2,9 @@
 
 #include "common/MoveFile.h"
 #include "common/StagedFiles.h"
-#include "common/StoreTables.h"
 #include "sqlite/Sqlite.h"
+#include "tables/StoreTables.h"
+#include "tables/TableChecks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QUrl>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -223,132 +223,116 @@ bool escapesFolder(const QString& stored) {
     return absolute || name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-// A file URI that opens `path` for reading only.
-QString readOnlyUri(const QString& path) {
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           QStringLiteral("?mode=ro");
-}
-
-// Empty when the table file open on `db` holds `table` with every field a store of `version` has;
-// otherwise what is missing. A field added since is added when the store is next opened.
-QString fieldProblem(sqlite::Database& db, const StoreTable& table, int version) {
-    const QStringList present = sqlite::columnsOf(db.handle(), table.name);
-    if (present.isEmpty())
-        return QCoreApplication::translate("Archive", "it holds no table %1").arg(table.name);
-    for (const TableColumn& field : table.columnsIn(std::max(version, table.addedIn))) {
-        if (!present.contains(field.name, Qt::CaseInsensitive))
-            return QCoreApplication::translate("Archive", "its table %1 has no field %2")
-                .arg(table.name, field.name);
+// Why the table file `name` of the archive, a file of `table`, is refused.
+QString unsoundTableFile(const QString& name, const StoreTable& table, const TableFault& fault) {
+    switch (fault.kind) {
+    case TableFault::Unreadable:
+        return QCoreApplication::translate("Archive",
+                                           "%1 in the archive is not a sound table file: %2.")
+            .arg(name, fault.detail);
+    case TableFault::Damaged:
+        if (fault.detail.isEmpty())
+            return QCoreApplication::translate("Archive",
+                                               "%1 in the archive is not a sound table file: its "
+                                               "integrity check gave no answer.")
+                .arg(name);
+        return QCoreApplication::translate("Archive",
+                                           "%1 in the archive is not a sound table file: %2.")
+            .arg(name, fault.detail);
+    case TableFault::NoTable:
+        return QCoreApplication::translate(
+                   "Archive", "%1 in the archive is not a sound table file: it holds no table %2.")
+            .arg(name, table.name);
+    case TableFault::MissingField:
+        return QCoreApplication::translate("Archive",
+                                           "%1 in the archive is not a sound table file: its "
+                                           "table %2 has no field %3.")
+            .arg(name, table.name, fault.detail);
+    case TableFault::Trigger:
+        return QCoreApplication::translate("Archive",
+                                           "%1 in the archive is not a sound table file: it holds "
+                                           "the trigger %2, which the store never has.")
+            .arg(name, fault.detail);
+    case TableFault::View:
+        return QCoreApplication::translate("Archive",
+                                           "%1 in the archive is not a sound table file: it holds "
+                                           "the view %2, which the store never has.")
+            .arg(name, fault.detail);
     }
     return {};
 }
 
-// Empty when `path` is a sound table file of `table` in a store of `version`: an SQLite database
-// that passes its full integrity check, holds the table with every field a store of that version
-// has, and holds no trigger or view (which would run their own SQL when the store is used);
-// otherwise what is wrong with it.
-QString tableFileProblem(const QString& path, const StoreTable& table, int version) {
-    try {
-        sqlite::Database db = sqlite::Database::openReadOnly(path);
-        sqlite::Statement integrity(db.handle(), "PRAGMA integrity_check(1)");
-        const QString check = integrity.step() ? integrity.text(0) : QString();
-        if (check != QStringLiteral("ok"))
-            return check.isEmpty() ? QCoreApplication::translate(
-                                         "Archive", "its integrity check gave no answer")
-                                   : check;
-        const std::optional<QString> code =
-            sqlite::Statement(db.handle(), "SELECT type || ' ' || name FROM sqlite_master "
-                                           "WHERE type IN ('trigger', 'view') LIMIT 1")
-                .firstRow([](const auto& row) { return row.text(0); });
-        if (code)
-            return QCoreApplication::translate("Archive",
-                                               "it holds the %1, which the store never has")
-                .arg(*code);
-        return fieldProblem(db, table, version);
-    } catch (const sqlite::SqliteError& e) {
-        return e.message();
+// Whose tables do not belong together: the archive's own, or those of the store that the user's
+// answers (some of the data folder's files kept) would make.
+enum class Whose { Archive, Chosen };
+
+// Why tables that do not belong together are refused.
+QString tablesApart(BrokenReference broken, Whose whose) {
+    struct Texts {
+        BrokenReference broken;
+        const char* archive; // as written; translated when it is said
+        const char* chosen;
+    };
+    static const Texts kTexts[] = {
+        {BrokenReference::IncomeWithoutBudget,
+         QT_TRANSLATE_NOOP("Archive", "The tables in the archive do not belong together: an "
+                                      "income belongs to no budget."),
+         QT_TRANSLATE_NOOP("Archive", "The files chosen would not belong together: an income "
+                                      "belongs to no budget.")},
+        {BrokenReference::ExpenseWithoutBudget,
+         QT_TRANSLATE_NOOP("Archive", "The tables in the archive do not belong together: an "
+                                      "expense belongs to no budget."),
+         QT_TRANSLATE_NOOP("Archive", "The files chosen would not belong together: an expense "
+                                      "belongs to no budget.")},
+        {BrokenReference::EntryWithoutBudget,
+         QT_TRANSLATE_NOOP("Archive", "The tables in the archive do not belong together: a "
+                                      "ledger entry belongs to no budget."),
+         QT_TRANSLATE_NOOP("Archive", "The files chosen would not belong together: a ledger "
+                                      "entry belongs to no budget.")},
+        {BrokenReference::EntryWithoutItem,
+         QT_TRANSLATE_NOOP("Archive", "The tables in the archive do not belong together: a "
+                                      "ledger entry belongs to no item of its budget."),
+         QT_TRANSLATE_NOOP("Archive", "The files chosen would not belong together: a ledger "
+                                      "entry belongs to no item of its budget.")},
+        {BrokenReference::OccurrenceWithoutItem,
+         QT_TRANSLATE_NOOP("Archive", "The tables in the archive do not belong together: a "
+                                      "changed occurrence belongs to no item of its budget."),
+         QT_TRANSLATE_NOOP("Archive", "The files chosen would not belong together: a changed "
+                                      "occurrence belongs to no item of its budget.")},
+    };
+    for (const Texts& texts : kTexts) {
+        if (texts.broken == broken)
+            return QCoreApplication::translate("Archive", whose == Whose::Archive ? texts.archive
+                                                                                  : texts.chosen);
     }
+    return {};
 }
 
-// Empty when each file of `paths` (a table file of each table of a store of `version`) holds
-// every field that version has; otherwise what is missing. A file that cannot be read is no
-// problem here.
-QString fieldsProblem(const std::vector<std::pair<const StoreTable*, QString>>& paths,
-                      int version) {
-    for (const auto& [table, path] : paths) {
+// Empty when each file of `files` (a table file of each table of a store of `version`) holds every
+// field that version has; otherwise why the store the user's answers would make is refused. A
+// file that cannot be read is the data folder's own (Tidewell's Repair mends it), no reason here.
+QString chosenFieldsMissing(const std::vector<std::pair<const StoreTable*, QString>>& files,
+                            int version) {
+    for (const auto& [table, path] : files) {
+        std::optional<TableFault> fault;
         try {
             sqlite::Database db = sqlite::Database::openReadOnly(path);
-            const QString problem = fieldProblem(db, *table, version);
-            if (!problem.isEmpty())
-                return QStringLiteral("%1: %2").arg(table->dataFileName(), problem);
+            fault = missingField(db.handle(), *table, version);
         } catch (const sqlite::SqliteError&) {
         }
+        if (fault && fault->kind == TableFault::NoTable)
+            return QCoreApplication::translate("Archive",
+                                               "The files chosen would not belong together: %1 "
+                                               "holds no table %2.")
+                .arg(table->dataFileName(), table->name);
+        if (fault)
+            return QCoreApplication::translate("Archive",
+                                               "The files chosen would not belong together: the "
+                                               "table %1 in %2 lacks the field %3, which the data "
+                                               "folder's store has.")
+                .arg(table->name, table->dataFileName(), fault->detail);
     }
     return {};
-}
-
-// Empty when the tables in `paths` (a table file of each table of the store) name each other:
-// every item and every ledger entry belongs to a budget, every entry to an item of its budget or to
-// the budget itself (its beginning balance), and every changed occurrence to an item of its budget.
-// A table not in `paths` is one the store does not have yet. Otherwise what is wrong. A file that
-// cannot be read is a problem only when `unreadable` says so: one kept from the data folder is the
-// folder's own (Tidewell's Repair mends it), not the archive's.
-QString crossReferenceProblem(const std::vector<std::pair<const StoreTable*, QString>>& paths,
-                              bool unreadable = true) {
-    try {
-        sqlite::Database db = sqlite::Database::openReadOnly(QStringLiteral(":memory:"));
-        for (const auto& [table, path] : paths) {
-            sqlite::Statement(
-                db.handle(),
-                QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(sqlite::quoted(table->stem)))
-                .bind(1, readOnlyUri(path))
-                .run();
-        }
-        struct Check {
-            const char* rows; // the stem of the table whose rows are checked
-            const char* sql;
-            const char* problem; // as written; translated when it is found
-        };
-        static const Check kChecks[] = {
-            {"income",
-             "SELECT 1 FROM income.Income i WHERE NOT EXISTS "
-             "(SELECT 1 FROM file.File f WHERE f.FileID = i.FileID) LIMIT 1",
-             QT_TRANSLATE_NOOP("Archive", "an income belongs to no budget")},
-            {"expense",
-             "SELECT 1 FROM expense.Expense e WHERE NOT EXISTS "
-             "(SELECT 1 FROM file.File f WHERE f.FileID = e.FileID) LIMIT 1",
-             QT_TRANSLATE_NOOP("Archive", "an expense belongs to no budget")},
-            {"budget",
-             "SELECT 1 FROM budget.Budget b WHERE NOT EXISTS "
-             "(SELECT 1 FROM file.File f WHERE f.FileID = b.FileID) LIMIT 1",
-             QT_TRANSLATE_NOOP("Archive", "a ledger entry belongs to no budget")},
-            {"budget",
-             "SELECT 1 FROM budget.Budget b WHERE b.ID IS NOT NULL AND b.ID <> b.FileID "
-             "AND NOT EXISTS (SELECT 1 FROM income.Income i WHERE i.IncomeID = b.ID "
-             "AND i.FileID = b.FileID) "
-             "AND NOT EXISTS (SELECT 1 FROM expense.Expense e WHERE e.ExpenseID = b.ID "
-             "AND e.FileID = b.FileID) LIMIT 1",
-             QT_TRANSLATE_NOOP("Archive", "a ledger entry belongs to no item of its budget")},
-            {"occurrence",
-             "SELECT 1 FROM occurrence.Occurrence o "
-             "WHERE NOT EXISTS (SELECT 1 FROM income.Income i WHERE i.IncomeID = o.ItemID "
-             "AND i.FileID = o.FileID) "
-             "AND NOT EXISTS (SELECT 1 FROM expense.Expense e WHERE e.ExpenseID = o.ItemID "
-             "AND e.FileID = o.FileID) LIMIT 1",
-             QT_TRANSLATE_NOOP("Archive", "a changed occurrence belongs to no item of its budget")},
-        };
-        for (const Check& check : kChecks) {
-            // A table a store of the archive's version does not have yet holds nothing.
-            const bool present = std::any_of(paths.begin(), paths.end(), [&](const auto& path) {
-                return path.first->stem == QLatin1String(check.rows);
-            });
-            if (present && sqlite::Statement(db.handle(), check.sql).step())
-                return QCoreApplication::translate("Archive", check.problem);
-        }
-        return {};
-    } catch (const sqlite::SqliteError& e) {
-        return unreadable ? e.message() : QString();
-    }
 }
 
 // A plain name of the kinds Tidewell's backup takes besides the store's own ("notes.blb").
@@ -505,9 +489,8 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
     try {
         version = recordedStoreVersion(staged->path(mainFile));
     } catch (const sqlite::SqliteError& e) {
-        fail(QCoreApplication::translate("Archive",
-                                         "%1 in the archive is not a sound table file: %2.")
-                 .arg(mainFile, e.message()));
+        fail(unsoundTableFile(mainFile, storeTables().front(),
+                              {TableFault::Unreadable, e.message()}));
     }
     std::vector<const StoreTable*> absent; // tables the archive's store does not have yet
     for (const StoreTable& table : storeTables()) {
@@ -519,12 +502,9 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
             absent.push_back(&table);
             continue;
         }
-        const QString problem =
-            tableFileProblem(staged->path(table.dataFileName()), table, version);
-        if (!problem.isEmpty())
-            fail(QCoreApplication::translate("Archive",
-                                             "%1 in the archive is not a sound table file: %2.")
-                     .arg(table.dataFileName(), problem));
+        if (const std::optional<TableFault> fault =
+                tableFileFault(staged->path(table.dataFileName()), table, version))
+            fail(unsoundTableFile(table.dataFileName(), table, *fault));
     }
     const auto isAbsent = [&absent](const StoreTable& table) {
         return std::find(absent.begin(), absent.end(), &table) != absent.end();
@@ -548,11 +528,14 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
     QStringList all;
     for (const Entry& entry : entries)
         all << entry.name;
-    QString problem = crossReferenceProblem(storeOf(all));
-    if (!problem.isEmpty())
+    try {
+        if (const std::optional<BrokenReference> broken = brokenReference(storeOf(all)))
+            fail(tablesApart(*broken, Whose::Archive));
+    } catch (const sqlite::SqliteError& e) {
         fail(QCoreApplication::translate("Archive",
                                          "The tables in the archive do not belong together: %1.")
-                 .arg(problem));
+                 .arg(e.message()));
+    }
 
     // Ask about every existing file before moving any.
     QStringList chosen;
@@ -561,21 +544,28 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
             chosen << entry.name;
     }
     // Nor may the store that results from the answers (some of the folder's files kept) name
-    // what is not there.
+    // what is not there. A file kept from the data folder that cannot be read is the folder's own
+    // (Tidewell's Repair mends it), not the archive's.
     if (chosen != all) {
-        problem = crossReferenceProblem(storeOf(chosen), false);
+        std::optional<BrokenReference> broken;
+        try {
+            broken = brokenReference(storeOf(chosen));
+        } catch (const sqlite::SqliteError&) {
+        }
+        if (broken)
+            fail(tablesApart(*broken, Whose::Chosen));
         // Nor may a table file of the archive lack a field the folder's store already has.
-        if (problem.isEmpty() && !chosen.contains(mainFile)) {
+        if (!chosen.contains(mainFile)) {
+            std::optional<int> folderVersion;
             try {
-                problem =
-                    fieldsProblem(storeOf(chosen), recordedStoreVersion(data.filePath(mainFile)));
+                folderVersion = recordedStoreVersion(data.filePath(mainFile));
             } catch (const sqlite::SqliteError&) {
             }
+            const QString missing =
+                folderVersion ? chosenFieldsMissing(storeOf(chosen), *folderVersion) : QString();
+            if (!missing.isEmpty())
+                fail(missing);
         }
-        if (!problem.isEmpty())
-            fail(QCoreApplication::translate("Archive",
-                                             "The files chosen would not belong together: %1.")
-                     .arg(problem));
     }
 
     // A definition the archive lacks is made anew from its table file when the store is next
@@ -600,11 +590,6 @@ QStringList restoreInto(const QString& archivePath, const QString& dataFolder,
 }
 
 } // namespace
-
-int recordedStoreVersion(const QString& path) {
-    sqlite::Database db = sqlite::Database::openReadOnly(path);
-    return std::max(1, sqlite::userVersion(db));
-}
 
 QStringList restoreArchive(const QString& archivePath, const QString& dataFolder,
                            const std::function<bool(const QString& name)>& replace,

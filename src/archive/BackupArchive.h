@@ -59,11 +59,6 @@ struct EntryInfo {
 // The entries of the archive at `archivePath`, in their stored order.
 std::vector<EntryInfo> readDirectory(const QString& archivePath);
 
-// The version of its store that the store's first table file at `path` records (1 for one made
-// before versions were recorded), which says what tables and fields the store has (see addedIn in
-// common/StoreTables.h). Throws sqlite::SqliteError.
-int recordedStoreVersion(const QString& path);
-
 // The largest table file a restore takes, and the most it unpacks in all.
 inline constexpr quint64 kMaxRestoredFileBytes = quint64(2) << 30;
 inline constexpr quint64 kMaxRestoredBytes = quint64(4) << 30;

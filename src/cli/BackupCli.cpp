@@ -1,8 +1,8 @@
 #include "archive/BackupArchive.h"
 #include "cli/Commands.h"
 #include "common/BackupFolder.h"
-#include "common/StoreTables.h"
 #include "store/Store.h"
+#include "tables/StoreTables.h"
 
 #include <QDate>
 #include <QDir>

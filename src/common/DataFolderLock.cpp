@@ -80,4 +80,9 @@ void DataFolderLock::holdForWriting() {
     hold_ = std::move(own);
 }
 
+bool DataFolderLock::heldByProgram(const QString& folder) {
+    FileLock probe(lockPath(folder));
+    return probe.tryLock(FileLock::Shared, false) == FileLock::Busy;
+}
+
 } // namespace fenmoor

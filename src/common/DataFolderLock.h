@@ -29,6 +29,9 @@ public:
     void holdForWriting();
     void release() { hold_.reset(); }
 
+    // True when Fenmoor has `folder` open, asked without taking any hold on it.
+    static bool heldByProgram(const QString& folder);
+
 private:
     QString folder_;
     std::shared_ptr<FileLock> hold_;

@@ -3,6 +3,7 @@
 #include "common/StagedFiles.h"
 #include "store/StoreUpgrade.h"
 #include "store/TableFile.h"
+#include "tables/DefinitionFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,9 +28,9 @@ const QString kBudgetIdx = QStringLiteral("BudgetIdx");
 
 void writeDefinition(Database& db, const QDir& folder, const StoreLayout& layout,
                      const StoreTable& table) {
-    detail::writeDefinitionFile(
+    writeDefinitionFile(
         folder.filePath(table.definitionFileName()),
-        detail::currentDefinition(db, table, layout.schemaOf(table)).toUtf8());
+        definitionFileTextOf(db.handle(), table.name, layout.schemaOf(table)).toUtf8());
 }
 
 // Removes super-journals that no journal names. SQLite makes one beside the main file for a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/StoreTables.h"
+#include "tables/StoreTables.h"
 
 #include <QString>
 #include <functional>

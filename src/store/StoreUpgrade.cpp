@@ -1,6 +1,7 @@
 #include "store/StoreUpgrade.h"
 
 #include "store/TableFile.h"
+#include "tables/DefinitionFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -53,12 +54,12 @@ void StoreUpgrade::bringUpToDate(sqlite::Database& db, const QString& folder,
         for (const StoreTable& table : layout.tables) {
             const QString path = upgrade.folder_.filePath(table.definitionFileName());
             const QByteArray text =
-                detail::currentDefinition(db, table, layout.schemaOf(table)).toUtf8();
+                definitionFileTextOf(db.handle(), table.name, layout.schemaOf(table)).toUtf8();
             std::optional<QByteArray> before = definitionBytes(path);
             if (before == text)
                 continue;
             upgrade.definitionsBefore_.emplace_back(path, std::move(before));
-            detail::writeDefinitionFile(path, text);
+            writeDefinitionFile(path, text);
         }
         transaction.commit();
     } catch (...) {
@@ -130,7 +131,7 @@ void StoreUpgrade::undo() noexcept {
     for (const auto& [path, before] : definitionsBefore_) {
         try {
             if (before)
-                detail::writeDefinitionFile(path, *before);
+                writeDefinitionFile(path, *before);
             else
                 QFile::remove(path);
         } catch (const Error&) {

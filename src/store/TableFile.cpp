@@ -1,9 +1,10 @@
 #include "store/TableFile.h"
 
+#include "tables/TableChecks.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace fenmoor::detail {
@@ -64,19 +65,17 @@ void checkTableFile(sqlite::Database& db, const StoreTable& table, const QString
                                  QCoreApplication::translate("Store", "the file is read-only."));
         if (check == TableCheck::Writable)
             return;
-        const QStringList present = sqlite::columnsOf(db.handle(), table.name, schema);
-        if (present.isEmpty())
+        const std::optional<TableFault> fault = missingField(
+            db.handle(), table.name,
+            check == TableCheck::EveryField ? table.columnNames() : QStringList(), schema);
+        if (fault && fault->kind == TableFault::NoTable)
             throw tableFileError(
                 path,
                 QCoreApplication::translate("Store", "it holds no table %1.").arg(table.name));
-        if (check == TableCheck::HasTable)
-            return;
-        for (const TableColumn& field : table.columns) {
-            if (!present.contains(field.name, Qt::CaseInsensitive))
-                throw tableFileError(
-                    path, QCoreApplication::translate("Store", "its table %1 has no field %2.")
-                              .arg(table.name, field.name));
-        }
+        if (fault)
+            throw tableFileError(
+                path, QCoreApplication::translate("Store", "its table %1 has no field %2.")
+                          .arg(table.name, fault->detail));
     } catch (const sqlite::SqliteError& e) {
         throw sqliteFileError(path, e);
     }
@@ -92,25 +91,6 @@ bool addIndex(sqlite::Database& db, const StoreTable& table, const TableIndex& i
         return false;
     db.exec(table.createIndexSql(index, schema));
     return true;
-}
-
-QString currentDefinition(sqlite::Database& db, const StoreTable& table, const QString& schema) {
-    return definitionFileText(table.name, sqlite::schemaText(db.handle(), table.name, schema));
-}
-
-void writeDefinitionFile(const QString& path, const QByteArray& text) {
-    // A link would take the definition to wherever it points, out of the data folder too.
-    if (QFileInfo(path).isSymLink())
-        throw Error(QCoreApplication::translate(
-                        "Store", "The table definition file \"%1\" is a symbolic link; a "
-                                 "definition is only written as a plain file of the data "
-                                 "folder. Remove the link, and it is written anew.")
-                        .arg(QDir::toNativeSeparators(path)));
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit())
-        throw Error(QCoreApplication::translate("Store",
-                                                "Cannot write the table definition file \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(path), out.errorString()));
 }
 
 } // namespace fenmoor::detail

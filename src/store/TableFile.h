@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Error.h"
-#include "common/StoreTables.h"
 #include "sqlite/Sqlite.h"
+#include "tables/StoreTables.h"
 
 #include <QString>
 
@@ -38,10 +38,5 @@ void checkTableFile(sqlite::Database& db, const StoreTable& table, const QString
 // name, in any letter case. True when it was added.
 bool addIndex(sqlite::Database& db, const StoreTable& table, const TableIndex& index,
               const QString& schema);
-
-// The text of a table's definition file as the table file (attached as `schema`) holds it.
-QString currentDefinition(sqlite::Database& db, const StoreTable& table, const QString& schema);
-// Writes a definition file in one piece.
-void writeDefinitionFile(const QString& path, const QByteArray& text);
 
 } // namespace fenmoor::detail

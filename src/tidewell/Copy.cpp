@@ -1,10 +1,10 @@
 #include "tidewell/Copy.h"
 
-#include "archive/BackupArchive.h"
 #include "common/DataFolderLock.h"
 #include "common/StagedFiles.h"
-#include "common/StoreTables.h"
-#include "tidewell/Failure.h"
+#include "tables/StoreTables.h"
+#include "tables/TableChecks.h"
+#include "tidewell/Errors.h"
 #include "tidewell/Operations.h"
 #include "tidewell/Texts.h"
 #include "tidewell/TidewellWindow.h"
@@ -26,13 +26,13 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-Failure cannotOpen(const QString& source) {
-    return Failure(
+CopyError cannotOpen(const QString& source) {
+    return CopyError(
         QCoreApplication::translate("Tidewell", "Cannot open file %1").arg(shown(source)));
 }
 
-Failure cannotCreate(const QString& target) {
-    return Failure(
+CopyError cannotCreate(const QString& target) {
+    return CopyError(
         QCoreApplication::translate("Tidewell", "Cannot create file %1").arg(shown(target)));
 }
 
@@ -74,8 +74,7 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
     // The source store's version says which tables it has; unknown, it must have them all.
     int version = std::numeric_limits<int>::max();
     try {
-        version =
-            archive::recordedStoreVersion(source.filePath(storeTables().front().dataFileName()));
+        version = recordedStoreVersion(source.filePath(storeTables().front().dataFileName()));
     } catch (const Error&) {
     }
     QStringList names;   // copied
@@ -98,8 +97,8 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
 
     const QDir data(dataFolder);
     if (!data.exists() && !QDir().mkdir(data.absolutePath()))
-        throw Failure(QCoreApplication::translate("Tidewell", "Cannot create folder %1")
-                          .arg(shown(data.absolutePath())));
+        throw CopyError(QCoreApplication::translate("Tidewell", "Cannot create folder %1")
+                            .arg(shown(data.absolutePath())));
 
     // A folder in a target's place could not be replaced once others already were.
     for (const QString& name : names + removed) {
@@ -109,17 +108,11 @@ void copyDataFiles(const QString& sourceFolder, const QString& dataFolder) {
 
     // The copies are written into a staging folder first; only once all are complete and on the
     // disk do they replace anything, in one step that a crash cannot leave half done.
-    try {
-        StagedFiles staged(data.absolutePath());
-        for (qsizetype i = 0; i < names.size(); ++i)
-            copyOpened(*sources[size_t(i)], staged.path(names[i]), data.absoluteFilePath(names[i]));
-        sources.clear();
-        staged.commit(names, removed);
-    } catch (const Failure&) {
-        throw;
-    } catch (const Error& error) {
-        throw Failure(error.message());
-    }
+    StagedFiles staged(data.absolutePath());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        copyOpened(*sources[size_t(i)], staged.path(names[i]), data.absoluteFilePath(names[i]));
+    sources.clear();
+    staged.commit(names, removed);
 }
 
 QString finishedCopyingMessage(const QString& sourceFolder, const QString& dataFolder) {
@@ -139,8 +132,8 @@ void copyData(TidewellWindow& window) {
         return;
     try {
         copyDataFiles(*chosen, window.dataFolder());
-    } catch (const Failure& failure) {
-        ui::prompts::error(&window, failure.message());
+    } catch (const Error& error) {
+        ui::prompts::error(&window, error.message());
         return;
     }
     ui::prompts::plain(&window,

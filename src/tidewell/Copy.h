@@ -6,7 +6,7 @@
 namespace fenmoor::tidewell {
 
 // The file copy routine. `destination` is a file, or an existing folder to copy into under the
-// source's name. The file is copied in pieces of 8192 bytes. Throws Failure with
+// source's name. The file is copied in pieces of 8192 bytes. Throws CopyError with
 // "Cannot open file <source>" or "Cannot create file <target>".
 void copyFile(const QString& source, const QString& destination);
 
@@ -16,8 +16,8 @@ void copyFile(const QString& source, const QString& destination);
 // complete and on the disk, in one step that a crash cannot leave half done (see
 // common/StagedFiles.h). A source store of an older version may lack the files of tables added
 // since: the data folder's files of those tables are then removed with the others' replacement,
-// and the next open makes them anew. Throws Failure with the copy routine's texts; then no file
-// of the data folder has changed.
+// and the next open makes them anew. Throws CopyError with the copy routine's texts, or Error when
+// the copies cannot be put in place; then no file of the data folder has changed.
 void copyDataFiles(const QString& sourceFolder, const QString& dataFolder);
 
 // What Copy says when it is done.

@@ -1,7 +1,7 @@
 #include "tidewell/DataTables.h"
 
 #include "common/Settings.h"
-#include "common/StoreTables.h"
+#include "tables/StoreTables.h"
 
 #include <QCoreApplication>
 #include <QDir>

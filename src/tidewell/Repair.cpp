@@ -1,10 +1,11 @@
 #include "tidewell/Repair.h"
 
 #include "common/DataFolderLock.h"
-#include "common/StoreTables.h"
 #include "sqlite/Sqlite.h"
+#include "tables/StoreTables.h"
+#include "tables/TableChecks.h"
 #include "tidewell/DataTables.h"
-#include "tidewell/Failure.h"
+#include "tidewell/Errors.h"
 #include "tidewell/Operations.h"
 #include "tidewell/Salvage.h"
 #include "tidewell/TableDefinition.h"
@@ -29,7 +30,6 @@ using detail::definitionFile;
 using detail::readableSchemaText;
 using detail::rebuild;
 using detail::writeMissingDefinition;
-using sqlite::columnsOf;
 using sqlite::Database;
 using sqlite::quoted;
 using sqlite::SqliteError;
@@ -38,18 +38,12 @@ using sqlite::Statement;
 // True when SQLite finds the file damaged, or it lacks a table (or a field) of its definition.
 bool isDamaged(sqlite3* db, const std::optional<Definition>& definition) {
     try {
-        Statement check(db, QStringLiteral("PRAGMA integrity_check"));
-        while (check.step()) {
-            if (check.text(0) != QLatin1String("ok"))
-                return true;
-        }
+        if (integrityFault(db))
+            return true;
         if (definition) {
             for (const QString& table : definition->tables()) {
-                const QStringList present = columnsOf(db, table);
-                for (const QString& column : definition->columns(table)) {
-                    if (!present.contains(column, Qt::CaseInsensitive))
-                        return true;
-                }
+                if (missingField(db, table, definition->columns(table)))
+                    return true;
             }
         }
         return false;
@@ -91,7 +85,7 @@ void repairTable(const QString& dataFolder, const QString& dataFile) {
     const QString definitionPath =
         dir.filePath(QFileInfo(dataFile).completeBaseName() + kDefinitionFileSuffix);
     try {
-        std::optional<Definition> definition = definitionFile(definitionPath);
+        std::optional<Definition> definition = definitionFile(path, definitionPath);
         {
             Database db = Database::openExisting(path);
             // Exclusive use: nobody else reads or writes the file until it is closed.
@@ -112,22 +106,23 @@ void repairTable(const QString& dataFolder, const QString& dataFile) {
                     const QString own = readableSchemaText(db.handle());
                     try {
                         if (!own.isEmpty())
-                            definition.emplace(own);
-                    } catch (const SqliteError&) {
+                            definition.emplace(own, path, definitionPath);
+                    } catch (const DefinitionError&) {
                     }
                 }
                 if (!definition)
-                    throw SqliteError(SQLITE_CORRUPT,
-                                      QCoreApplication::translate(
-                                          "Tidewell", "it is damaged, and its definition file "
-                                                      "\"%1\" is missing.")
-                                          .arg(QDir::toNativeSeparators(definitionPath)));
+                    throw RepairError(QCoreApplication::translate(
+                                          "Tidewell", "Cannot repair the table file \"%1\": it is "
+                                                      "damaged, and its definition file \"%2\" is "
+                                                      "missing.")
+                                          .arg(QDir::toNativeSeparators(path),
+                                               QDir::toNativeSeparators(definitionPath)));
                 rebuild(db, path, *definition);
             }
         }
         writeMissingDefinition(path, definitionPath);
     } catch (const SqliteError& e) {
-        throw Failure(
+        throw RepairError(
             QCoreApplication::translate("Tidewell", "Cannot repair the table file \"%1\": %2")
                 .arg(QDir::toNativeSeparators(path), e.message()));
     }
@@ -144,7 +139,7 @@ void repairTables(const QString& dataFolder, const QStringList& dataFiles,
     for (const QString& dataFile : dataFiles) {
         try {
             repairTable(dataFolder, dataFile);
-        } catch (const Failure& e) {
+        } catch (const Error& e) {
             failed(e.message());
             continue;
         }

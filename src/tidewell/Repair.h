@@ -13,8 +13,9 @@ namespace fenmoor::tidewell {
 // - a damaged file (or one that lacks its table) is rebuilt from the table's definition in its
 //   ".idx" file (or, without one, from the damaged file's own schema when that can still be
 //   read): a fresh file with every row that can still be read, which then replaces it.
-// A missing ".idx" file is written from the repaired file's schema. Throws Failure with the
-// database's text, naming the file, when the table cannot be repaired.
+// A missing ".idx" file is written from the repaired file's schema. Throws an Error naming the
+// file when the table cannot be repaired (RepairError, or DefinitionError when its definition
+// file cannot be used), or its definition file cannot be written.
 void repairTable(const QString& dataFolder, const QString& dataFile);
 
 // Repairs every table in `dataFiles`, in order. After each repaired table `progress` receives the

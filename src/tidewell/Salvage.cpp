@@ -1,14 +1,14 @@
 #include "tidewell/Salvage.h"
 
 #include "common/MoveFile.h"
-#include "common/StoreTables.h"
+#include "tables/DefinitionFile.h"
+#include "tidewell/Errors.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <limits>
 #include <optional>
 
@@ -147,11 +147,14 @@ void copyReadableRows(sqlite3* damaged, Database& fresh, const QString& table,
     }
 }
 
-void removeIfPresent(const QString& path) {
+// Removes the file at `path`, a file beside the table file at `tablePath` that is in the way.
+void removeIfPresent(const QString& path, const QString& tablePath) {
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw SqliteError(SQLITE_CANTOPEN,
-                          QCoreApplication::translate("Tidewell", "cannot remove \"%1\".")
-                              .arg(QDir::toNativeSeparators(path)));
+        throw RepairError(
+            QCoreApplication::translate("Tidewell",
+                                        "Cannot repair the table file \"%1\": \"%2\" cannot be "
+                                        "removed.")
+                .arg(QDir::toNativeSeparators(tablePath), QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -159,8 +162,8 @@ void removeIfPresent(const QString& path) {
 void rebuild(Database& damaged, const QString& path, const Definition& definition) {
     damaged.tryExec("ROLLBACK");
     const QString building = path + QStringLiteral(".rebuild");
-    removeIfPresent(building);
-    removeIfPresent(building + QStringLiteral("-journal"));
+    removeIfPresent(building, path);
+    removeIfPresent(building + QStringLiteral("-journal"), path);
     int version = 0;
     try {
         version = sqlite::userVersion(damaged);
@@ -183,11 +186,13 @@ void rebuild(Database& damaged, const QString& path, const Definition& definitio
         damaged.close();
         // Journals of the damaged file would be played back into the new one.
         for (const char* suffix : {"-journal", "-wal", "-shm"})
-            removeIfPresent(path + QLatin1String(suffix));
+            removeIfPresent(path + QLatin1String(suffix), path);
         if (const std::error_code failed = moveReplacing(building, path))
-            throw SqliteError(SQLITE_CANTOPEN,
-                              QCoreApplication::translate("Tidewell", "cannot replace it: %1")
-                                  .arg(QString::fromLocal8Bit(failed.message())));
+            throw RepairError(
+                QCoreApplication::translate("Tidewell",
+                                            "Cannot repair the table file \"%1\": the rebuilt "
+                                            "file cannot take its place: %2")
+                    .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failed.message())));
     } catch (...) {
         QFile::remove(building);
         QFile::remove(building + QStringLiteral("-journal"));
@@ -199,21 +204,11 @@ void writeMissingDefinition(const QString& dataPath, const QString& definitionPa
     if (QFileInfo::exists(definitionPath))
         return;
     Database db = Database::openReadOnly(dataPath);
-    QString table;
-    {
-        Statement first(db.handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
-                                                    "'table' ORDER BY rowid LIMIT 1"));
-        if (!first.step())
-            return;
-        table = first.text(0);
-    }
-    const QString text = definitionFileText(table, readableSchemaText(db.handle(), table));
-    QSaveFile out(definitionPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
-        throw SqliteError(
-            SQLITE_CANTOPEN,
-            QCoreApplication::translate("Tidewell", "cannot write its definition file \"%1\": %2")
-                .arg(QDir::toNativeSeparators(definitionPath), out.errorString()));
+    Statement first(db.handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                                "'table' ORDER BY rowid LIMIT 1"));
+    if (first.step())
+        writeDefinitionFile(definitionPath,
+                            definitionFileTextOf(db.handle(), first.text(0)).toUtf8());
 }
 
 } // namespace fenmoor::tidewell::detail

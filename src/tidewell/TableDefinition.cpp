@@ -1,5 +1,7 @@
 #include "tidewell/TableDefinition.h"
 
+#include "tidewell/Errors.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,27 +12,46 @@ namespace fenmoor::tidewell::detail {
 using sqlite::SqliteError;
 using sqlite::Statement;
 
-Definition::Definition(const QString& text)
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+Definition::Definition(const QString& text, const QString& tablePath, const QString& definitionPath)
     : memory_(sqlite::Database::openOrCreate(QStringLiteral(":memory:"))) {
     static const QRegularExpression allowed(
         QStringLiteral(R"(^CREATE\s+(UNIQUE\s+)?(TABLE|INDEX)\s)"),
         QRegularExpression::CaseInsensitiveOption);
-    sqlite::forEachStatement(memory_.handle(), text, [](Statement& statement) {
-        if (!allowed.match(withoutLeadingComments(statement.sql())).hasMatch())
-            throw SqliteError(SQLITE_ERROR,
-                              QCoreApplication::translate(
-                                  "Tidewell", "the definition holds a statement other than "
-                                              "CREATE TABLE or CREATE INDEX."));
-        statement.run();
-    });
+    try {
+        sqlite::forEachStatement(memory_.handle(), text, [&](Statement& statement) {
+            if (!allowed.match(withoutLeadingComments(statement.sql())).hasMatch())
+                throw DefinitionError(
+                    QCoreApplication::translate(
+                        "Tidewell", "Cannot repair the table file \"%1\": its definition file "
+                                    "\"%2\" holds a statement other than CREATE TABLE or "
+                                    "CREATE INDEX.")
+                        .arg(shown(tablePath), shown(definitionPath)));
+            statement.run();
+        });
+    } catch (const SqliteError& e) {
+        throw DefinitionError(
+            QCoreApplication::translate("Tidewell", "Cannot repair the table file \"%1\": its "
+                                                    "definition file \"%2\" is not sound SQL: %3")
+                .arg(shown(tablePath), shown(definitionPath), e.message()));
+    }
     Statement tables(memory_.handle(),
                      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                     "ORDER BY rowid"));
     while (tables.step())
         tables_ << tables.text(0);
     if (tables_.isEmpty())
-        throw SqliteError(SQLITE_ERROR, QCoreApplication::translate(
-                                            "Tidewell", "the definition holds no table."));
+        throw DefinitionError(
+            QCoreApplication::translate("Tidewell", "Cannot repair the table file \"%1\": its "
+                                                    "definition file \"%2\" holds no table.")
+                .arg(shown(tablePath), shown(definitionPath)));
     Statement indexes(memory_.handle(),
                       QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = "
                                      "'index' AND sql IS NOT NULL ORDER BY rowid"));
@@ -50,22 +71,16 @@ QString Definition::withoutLeadingComments(QString sql) {
     return sql.remove(lead);
 }
 
-std::optional<Definition> definitionFile(const QString& path) {
-    QFile file(path);
+std::optional<Definition> definitionFile(const QString& tablePath, const QString& definitionPath) {
+    QFile file(definitionPath);
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
-        throw SqliteError(
-            SQLITE_CANTOPEN,
-            QCoreApplication::translate("Tidewell", "cannot read its definition file \"%1\": %2")
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
-    try {
-        return Definition(QString::fromUtf8(file.readAll()));
-    } catch (const SqliteError& e) {
-        throw SqliteError(e.code(), QCoreApplication::translate(
-                                        "Tidewell", "its definition file \"%1\" cannot be used: %2")
-                                        .arg(QDir::toNativeSeparators(path), e.message()));
-    }
+        throw DefinitionError(
+            QCoreApplication::translate("Tidewell", "Cannot repair the table file \"%1\": its "
+                                                    "definition file \"%2\" cannot be read: %3")
+                .arg(shown(tablePath), shown(definitionPath), file.errorString()));
+    return Definition(QString::fromUtf8(file.readAll()), tablePath, definitionPath);
 }
 
 QString readableSchemaText(sqlite3* db, const QString& onlyTable) {

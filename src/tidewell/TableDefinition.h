@@ -18,9 +18,10 @@ public:
         QString sql;
     };
 
-    // Loads SQL text; only CREATE TABLE and CREATE INDEX statements are accepted. Throws
-    // SqliteError when the text is not such a definition.
-    explicit Definition(const QString& text);
+    // Loads SQL text, the definition in `definitionPath` of the table file at `tablePath`; only
+    // CREATE TABLE and CREATE INDEX statements are accepted. Throws DefinitionError, naming both
+    // files, when the text is not such a definition.
+    Definition(const QString& text, const QString& tablePath, const QString& definitionPath);
 
     const QStringList& tables() const { return tables_; }
     const std::vector<Index>& indexes() const { return indexes_; }
@@ -37,9 +38,9 @@ private:
     std::vector<Index> indexes_;
 };
 
-// The definition in the file at `path`; none when there is no such file. Throws SqliteError
-// naming the file when it cannot be read or used.
-std::optional<Definition> definitionFile(const QString& path);
+// The definition in the file at `definitionPath` of the table file at `tablePath`; none when there
+// is no such file. Throws DefinitionError naming both when it cannot be read or used.
+std::optional<Definition> definitionFile(const QString& tablePath, const QString& definitionPath);
 
 // The schema a database file holds (only that of `onlyTable` when given), as SQL text; empty when
 // it cannot be read.

@@ -1,17 +1,19 @@
 #include "tidewell/TidewellWindow.h"
 
 #include "archive/BackupArchive.h"
+#include "common/DataFolderLock.h"
 #include "tidewell/DataTables.h"
 #include "tidewell/Operations.h"
-#include "tidewell/RunningCheck.h"
 #include "tidewell/Texts.h"
 #include "ui/Prompts.h"
 #include "ui/ScreenFit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,8 +41,7 @@ QString grouped(qint64 value) {
 
 } // namespace
 
-TidewellWindow::TidewellWindow(QString programFolder, QString dataFolder,
-                               const RunningCheck& mainProgramRunning, QWidget* parent)
+TidewellWindow::TidewellWindow(QString programFolder, QString dataFolder, QWidget* parent)
     : QDialog(parent), programFolder_(std::move(programFolder)), dataFolder_(std::move(dataFolder)),
       today_([] { return QDate::currentDate(); }) {
     setObjectName(QStringLiteral("TfrmMain"));
@@ -77,6 +78,7 @@ TidewellWindow::TidewellWindow(QString programFolder, QString dataFolder,
     btnExit_->setDefault(true);
     btnAbout_ = addButton("btnAbout", tr("&About"), {90, 96, 74, 25},
                           [this] { ui::prompts::information(this, aboutText()); });
+    addDataFolderLabel();
 
     // The last archive's directory. It has no visible area and takes no focus.
     archiveEntries_ = new QTreeWidget(this);
@@ -104,7 +106,7 @@ TidewellWindow::TidewellWindow(QString programFolder, QString dataFolder,
     setTabOrder(btnCopy_, btnExit_);
     setTabOrder(btnExit_, btnAbout_);
 
-    warnWhenMainProgramRuns(mainProgramRunning);
+    warnWhenFenmoorHasTheFolderOpen();
 }
 
 QPushButton* TidewellWindow::addButton(const char* name, const QString& caption, const QRect& place,
@@ -121,9 +123,25 @@ QRect TidewellWindow::scaled(const QRect& designed) const {
                  qRound(designed.width() * scale_), qRound(designed.height() * scale_));
 }
 
-void TidewellWindow::warnWhenMainProgramRuns(const RunningCheck& mainProgramRunning) {
-    // The window is not shown yet: the warning stands on its own, in the middle of the screen.
-    if (mainProgramRunning && mainProgramRunning())
+void TidewellWindow::addDataFolderLabel() {
+    // Beside Exit and About, where the designed layout leaves room. A long path wraps after its
+    // separators.
+    dataFolderLabel_ =
+        new QLabel(tr("Data folder: %1").arg(QDir::toNativeSeparators(dataFolder_)), this);
+    dataFolderLabel_->setObjectName(QStringLiteral("lblDataFolder"));
+    dataFolderLabel_->setGeometry(scaled({172, 86, 239, 46}));
+    dataFolderLabel_->setWordWrap(true);
+    dataFolderLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    dataFolderLabel_->setTextFormat(Qt::PlainText);
+    // Selected with the mouse and copied from its menu; it takes no place in the Tab order.
+    dataFolderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void TidewellWindow::warnWhenFenmoorHasTheFolderOpen() {
+    // Fenmoor holds the folder's lock for as long as it has the folder open; a Fenmoor working on
+    // another folder is no reason to warn. The window is not shown yet: the warning stands on
+    // its own, in the middle of the screen.
+    if (DataFolderLock::heldByProgram(dataFolder_))
         ui::prompts::plain(nullptr, tidewellText(kMainProgramRunning));
 }
 

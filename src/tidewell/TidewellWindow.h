@@ -6,25 +6,23 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
 namespace fenmoor::tidewell {
 
-// Tidewell's one window: four command buttons, a progress bar, Exit and About, and a list of
-// the last archive's entries that has no visible area. A fixed 419 by 140 layout, in Fenmoor's
-// font and grown in proportion where that font needs more room. Enter presses Exit unless
-// another button has the focus.
+// Tidewell's one window: four command buttons, a progress bar, Exit and About, the data folder
+// it works on, and a list of the last archive's entries that has no visible area. A fixed 419 by
+// 140 layout, in Fenmoor's font and grown in proportion where that font needs more room. Enter
+// presses Exit unless another button has the focus.
 class TidewellWindow : public QDialog {
     Q_OBJECT
 public:
-    using RunningCheck = std::function<bool()>;
-
-    // Runs the check for a running main program at once: its warning comes before the window
+    // Warns at once when Fenmoor has the data folder open: the warning comes before the window
     // is shown.
-    TidewellWindow(QString programFolder, QString dataFolder,
-                   const RunningCheck& mainProgramRunning, QWidget* parent = nullptr);
+    TidewellWindow(QString programFolder, QString dataFolder, QWidget* parent = nullptr);
 
     const QString& programFolder() const { return programFolder_; }
     const QString& dataFolder() const { return dataFolder_; }
@@ -66,7 +64,8 @@ protected:
 private:
     QPushButton* addButton(const char* name, const QString& caption, const QRect& place,
                            const std::function<void()>& command);
-    void warnWhenMainProgramRuns(const RunningCheck& mainProgramRunning);
+    void addDataFolderLabel();
+    void warnWhenFenmoorHasTheFolderOpen();
 
     QString programFolder_;
     QString dataFolder_;
@@ -80,7 +79,14 @@ private:
     QPushButton* btnExit_;
     QPushButton* btnAbout_;
     QProgressBar* progressBar_;
+    QLabel* dataFolderLabel_;
     QTreeWidget* archiveEntries_;
 };
+
+// The warning shown at start when Fenmoor has the data folder open, as written (see
+// tidewellText()).
+inline const QString kMainProgramRunning = QStringLiteral(
+    QT_TRANSLATE_NOOP("Tidewell", "It appears that Fenmoor is also running.\n\nMake sure "
+                                  "Fenmoor is closed before using the command buttons."));
 
 } // namespace fenmoor::tidewell

@@ -4,7 +4,6 @@
 #include "common/StagedFiles.h"
 #include "l10n/Translations.h"
 #include "tidewell/DataFolder.h"
-#include "tidewell/RunningCheck.h"
 #include "tidewell/TidewellWindow.h"
 #include "ui/Prompts.h"
 #include "ui/Style.h"
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
     } catch (const Error& error) {
         ui::prompts::error(nullptr, error.message());
     }
-    tidewell::TidewellWindow window(program, data, tidewell::mainProgramRunning);
+    tidewell::TidewellWindow window(program, data);
     window.show();
     return app.exec();
 }

@@ -565,7 +565,9 @@ TEST_F(RestoreArchive, AnOlderTableBesideTheFoldersNewerFirstTableIsRefused) {
         ADD_FAILURE() << "the archive was restored";
     } catch (const ArchiveError& error) {
         EXPECT_TRUE(error.message().contains(
-            QStringLiteral("income.dat: its table Income has no field IncomeWeekend")))
+            QStringLiteral("The files chosen would not belong together: the table Income in "
+                           "income.dat lacks the field IncomeWeekend, which the data folder's "
+                           "store has. Nothing was restored.")))
             << error.message().toStdString();
     }
     EXPECT_EQ(snapshot(store.dir.path()), before);

@@ -3,6 +3,7 @@
 #include "store/BudgetTable.h"
 #include "store/Store.h"
 #include "support/Files.h"
+#include "support/LayoutAsOf.h"
 #include "support/Sql.h"
 #include "support/VersionOneStore.h"
 
@@ -15,6 +16,7 @@ namespace fenmoor {
 namespace {
 
 using test::fileBytes;
+using test::layoutAsOf;
 using test::makeVersionOneStore;
 using test::scalar;
 
@@ -144,24 +146,6 @@ TEST(StoreUpgrade, AStoreOfVersionOneIsBroughtUpToDateAndLaidOutLikeANewOne) {
                     << table.name.toStdString() << " lacks " << field.toStdString();
         }
     }
-}
-
-// This program's layout as it was at `version` (a version of one of its steps), by what each table
-// and field says of the version that added it.
-StoreLayout layoutAsOf(int version) {
-    const StoreLayout& current = StoreLayout::current();
-    StoreLayout layout;
-    for (StoreTable table : current.tables) {
-        if (table.addedIn > version)
-            continue;
-        table.columns = table.columnsIn(version);
-        layout.tables.push_back(table);
-    }
-    for (const StoreStep& step : current.steps) {
-        if (step.version <= version)
-            layout.steps.push_back(step);
-    }
-    return layout;
 }
 
 TEST(StoreUpgrade, WhatTheLayoutSaysVersionOneHadIsWhatVersionOneMade) {

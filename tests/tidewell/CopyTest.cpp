@@ -2,10 +2,12 @@
 
 #include "common/StagedFiles.h"
 #include "store/Store.h"
+#include "store/StoreLayout.h"
 #include "support/Files.h"
+#include "support/LayoutAsOf.h"
 #include "support/Sql.h"
 #include "support/VersionOneStore.h"
-#include "tidewell/Failure.h"
+#include "tidewell/Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,14 +40,14 @@ QByteArray randomBytes(qsizetype size) {
     return bytes;
 }
 
-Failure failureOf(const std::function<void()>& run) {
+Error failureOf(const std::function<void()>& run) {
     try {
         run();
-    } catch (const Failure& failure) {
+    } catch (const Error& failure) {
         return failure;
     }
     ADD_FAILURE() << "no failure";
-    return Failure(QString());
+    return Error(QString());
 }
 
 TEST(CopyFile, CopiesEveryByteWhateverTheSizeAgainstItsPieces) {
@@ -84,6 +86,8 @@ TEST(CopyFile, NamesTheFileItCannotOpenOrCreate) {
     const QString target = dir.filePath(QStringLiteral("no/such/folder/file.dat"));
     EXPECT_EQ(failureOf([&] { copyFile(source, target); }).message(),
               QStringLiteral("Cannot create file ") + target);
+    EXPECT_THROW(copyFile(missing, dir.filePath(QStringLiteral("x"))), CopyError);
+    EXPECT_THROW(copyFile(source, target), CopyError);
 }
 
 struct Folders {
@@ -160,6 +164,23 @@ TEST(CopyData, AnOlderStoreComesWithoutTheTablesAddedSinceAndIsBroughtUpToDateWh
     EXPECT_EQ(folderFiles(folders.data.path()), before);
 }
 
+TEST(CopyData, AStoreOfEachEarlierVersionIsCopiedAndBroughtUpToDateWhenOpened) {
+    const StoreLayout& current = StoreLayout::current();
+    for (const StoreStep& step : current.steps) {
+        if (step.version == current.version())
+            continue;
+        SCOPED_TRACE(step.version);
+        QTemporaryDir older;
+        Store::create(older.path(), test::layoutAsOf(step.version));
+        QTemporaryDir data;
+        Store::create(data.path());
+        copyDataFiles(older.path(), data.path());
+        EXPECT_EQ(folderFiles(data.path()), folderFiles(older.path()));
+        const auto store = Store::open(data.path());
+        EXPECT_EQ(sqlite::userVersion(store->db()), current.version());
+    }
+}
+
 TEST(CopyData, ATargetThatIsAFolderIsNamedAndNothingIsReplaced) {
     Folders folders;
     const QString target = folders.data.filePath(QStringLiteral("budget.idx"));
@@ -182,7 +203,7 @@ TEST(CopyData, ADataFolderThatCannotBeWrittenIsNamedAndKeepsItsFiles) {
     Folders folders;
     const auto before = folderFiles(folders.data.path());
     QFile::setPermissions(folders.data.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const Failure failure =
+    const Error failure =
         failureOf([&] { copyDataFiles(folders.source.path(), folders.data.path()); });
     QFile::setPermissions(folders.data.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

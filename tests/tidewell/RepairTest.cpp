@@ -1,12 +1,12 @@
 #include "tidewell/Repair.h"
 
-#include "common/StoreTables.h"
 #include "sqlite/Sqlite.h"
 #include "store/Store.h"
 #include "support/Files.h"
 #include "support/Sql.h"
+#include "tables/StoreTables.h"
 #include "tidewell/DataTables.h"
-#include "tidewell/Failure.h"
+#include "tidewell/Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -262,15 +262,17 @@ TEST(Repair, ADamagedTableWithoutAUsableDefinitionIsReportedAndLeftAsItWas) {
     struct Case {
         const char* name;
         std::optional<QByteArray> definition; // null: no definition file
-        const char* says;
+        const char* says;                     // after the file's name, the whole of the rest
     };
     const Case cases[] = {
-        {"no definition", std::nullopt, "definition file"},
+        {"no definition", std::nullopt,
+         "it is damaged, and its definition file \"%1\" is missing."},
         {"a statement that is no table or index",
          QByteArray("CREATE TABLE Expense (ExpenseID TEXT);\nATTACH DATABASE 'x.db' AS x;\n"),
-         "other than CREATE TABLE or CREATE INDEX"},
-        {"no table", QByteArray("-- nothing here\n"), "holds no table"},
-        {"not SQL", QByteArray("CREATE TABLE Expense (;\n"), "syntax error"},
+         "its definition file \"%1\" holds a statement other than CREATE TABLE or CREATE INDEX."},
+        {"no table", QByteArray("-- nothing here\n"), "its definition file \"%1\" holds no table."},
+        {"not SQL", QByteArray("CREATE TABLE Expense (;\n"),
+         "its definition file \"%1\" is not sound SQL: near \";\": syntax error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,13 +289,15 @@ TEST(Repair, ADamagedTableWithoutAUsableDefinitionIsReportedAndLeftAsItWas) {
         try {
             repairTable(data.folder(), QStringLiteral("expense.dat"));
             ADD_FAILURE() << "repaired";
-        } catch (const Failure& failure) {
-            EXPECT_TRUE(
-                failure.message().startsWith(QStringLiteral("Cannot repair the table file \"%1\": ")
-                                                 .arg(QDir::toNativeSeparators(expense))))
-                << failure.message().toStdString();
-            EXPECT_TRUE(failure.message().contains(QLatin1String(c.says)))
-                << failure.message().toStdString();
+        } catch (const Error& failure) {
+            // One sentence, naming both files, not one error's text inside another's.
+            EXPECT_EQ(failure.message(),
+                      QStringLiteral("Cannot repair the table file \"%1\": ")
+                              .arg(QDir::toNativeSeparators(expense)) +
+                          QString::fromUtf8(c.says).arg(QDir::toNativeSeparators(idx)));
+            EXPECT_EQ(dynamic_cast<const DefinitionError*>(&failure) != nullptr,
+                      c.definition.has_value())
+                << "a definition that cannot be used is a DefinitionError, the rest RepairErrors";
         }
         EXPECT_EQ(fileBytes(expense), garbage);
         EXPECT_FALSE(QFile::exists(QStringLiteral("x.db")));

@@ -6,6 +6,7 @@
 #include "ScriptedPrompts.h"
 #include "Widgets.h"
 #include "budgets/BudgetPropertiesDialog.h"
+#include "common/DataFolderLock.h"
 #include "common/Settings.h"
 #include "items/ItemDialog.h"
 #include "l10n/Translations.h"
@@ -288,8 +289,10 @@ private slots:
         prompts.expect(Kind::Plain,
                        QStringLiteral("Fenmoor scheint ebenfalls zu laufen.\n\nBeenden Sie "
                                       "Fenmoor, bevor Sie die Befehlsschaltflächen verwenden."));
+        DataFolderLock fenmoorsHold(data.path());
+        QVERIFY(fenmoorsHold.holdForProgram(0));
         tidewell::TidewellWindow window(program.path() + QLatin1Char('/'),
-                                        data.path() + QLatin1Char('/'), [] { return true; });
+                                        data.path() + QLatin1Char('/'));
         window.show();
         QCOMPARE(child<QPushButton>(&window, QStringLiteral("btnRestore"))->text(),
                  QStringLiteral("Daten &wiederherstellen"));

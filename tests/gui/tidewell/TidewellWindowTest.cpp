@@ -6,14 +6,16 @@
 #include "Shots.h"
 #include "Widgets.h"
 #include "archive/BackupArchive.h"
+#include "common/DataFolderLock.h"
 #include "common/Folders.h"
 #include "common/Settings.h"
 #include "store/Store.h"
 #include "support/Files.h"
+#include "support/Sql.h"
+#include "support/VersionOneStore.h"
 #include "tidewell/DataFolder.h"
 #include "tidewell/DataTables.h"
 #include "tidewell/Operations.h"
-#include "tidewell/RunningCheck.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 
@@ -22,10 +24,13 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <map>
 #include <memory>
@@ -55,10 +60,8 @@ struct Tidewell {
             fenmoor::Store::create(data.path());
         open();
     }
-    void open(bool mainProgramRunning = false) {
-        window =
-            std::make_unique<TidewellWindow>(program.path() + QLatin1Char('/'), dataFolder(),
-                                             [mainProgramRunning] { return mainProgramRunning; });
+    void open() {
+        window = std::make_unique<TidewellWindow>(program.path() + QLatin1Char('/'), dataFolder());
         window->setToday([] { return kFifthOfMarch; });
     }
     QString dataFolder() const { return data.path() + QLatin1Char('/'); }
@@ -96,7 +99,10 @@ private slots:
     void theArchiveListHasItsColumnsAndNoArea();
     void enterPressesExitUnlessAnotherButtonHasTheFocus();
     void escapeDoesNotClose();
-    void theRunningMainProgramIsWarnedAboutOnceBeforeTheWindowShows();
+    void fenmoorOnTheDataFolderIsWarnedAboutOnceBeforeTheWindowShows();
+    void fenmoorOnAnotherFolderIsNoReasonToWarn();
+    void theDataFolderIsShownWholeAndSelectable_data();
+    void theDataFolderIsShownWholeAndSelectable();
     void aboutNamesTheVersion();
 
     void backupWritesTheNextFreeNameAndListsIt();
@@ -119,6 +125,7 @@ private slots:
 
     void copyBringsInEveryTableFile();
     void copyWithAMissingFileReplacesNothing();
+    void copyTakesAnOlderStoreThatTheNextOpenBringsUpToDate();
     void copyStopsUnlessOk();
 
     void screenshots();
@@ -232,12 +239,14 @@ void TidewellWindowTest::escapeDoesNotClose() {
     QVERIFY(tidewell.window->isVisible());
 }
 
-void TidewellWindowTest::theRunningMainProgramIsWarnedAboutOnceBeforeTheWindowShows() {
+void TidewellWindowTest::fenmoorOnTheDataFolderIsWarnedAboutOnceBeforeTheWindowShows() {
     Tidewell tidewell;
+    fenmoor::DataFolderLock fenmoorsHold(tidewell.dataFolder());
+    QVERIFY(fenmoorsHold.holdForProgram(0));
     {
         ScriptedPrompts prompts;
         prompts.expect(Kind::Plain, fenmoor::tidewell::kMainProgramRunning);
-        tidewell.open(true);
+        tidewell.open();
         QVERIFY(!tidewell.window->isVisible());
         FENMOOR_VERIFY_PROMPTS(prompts);
     }
@@ -251,9 +260,83 @@ void TidewellWindowTest::theRunningMainProgramIsWarnedAboutOnceBeforeTheWindowSh
     tidewell.click("btnAbout");
     FENMOOR_VERIFY_PROMPTS(prompts);
 
+    // Fenmoor closed: no warning.
+    fenmoorsHold.release();
     ScriptedPrompts quiet;
-    tidewell.open(false);
+    tidewell.open();
     FENMOOR_VERIFY_PROMPTS(quiet);
+}
+
+// A program file named like Fenmoor that runs a program of its own.
+class ProcessNamedFenmoor {
+public:
+    ProcessNamedFenmoor() : path_(dir_.filePath(QStringLiteral("fenmoor"))) {
+        const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+        if (sleep.isEmpty() || !QFile::copy(sleep, path_))
+            return;
+        process_.start(path_, {QStringLiteral("30")});
+        process_.waitForStarted();
+    }
+    ~ProcessNamedFenmoor() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    bool running() const { return process_.state() == QProcess::Running; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    QProcess process_;
+};
+
+void TidewellWindowTest::fenmoorOnAnotherFolderIsNoReasonToWarn() {
+    // Fenmoor works on another folder, and a process of that name runs: neither is this folder.
+    QTemporaryDir other;
+    fenmoor::Store::create(other.path());
+    fenmoor::DataFolderLock elsewhere(other.path());
+    QVERIFY(elsewhere.holdForProgram(0));
+    const ProcessNamedFenmoor namedLikeIt;
+    QVERIFY(namedLikeIt.running());
+
+    ScriptedPrompts quiet;
+    Tidewell tidewell;
+    FENMOOR_VERIFY_PROMPTS(quiet);
+
+    // Nor does a folder that Fenmoor has had open before (its lock file is left behind).
+    elsewhere.release();
+    ScriptedPrompts stillQuiet;
+    const TidewellWindow window(QDir::tempPath(), other.path() + QLatin1Char('/'));
+    FENMOOR_VERIFY_PROMPTS(stillQuiet);
+}
+
+void TidewellWindowTest::theDataFolderIsShownWholeAndSelectable_data() {
+    QTest::addColumn<QString>("below");
+    QTest::newRow("short") << QString();
+    QTest::newRow("long enough to wrap")
+        << QStringLiteral("Haushaltsplanung/Familie Mustermann/Jahresbudgets/fenmoor-daten");
+}
+
+void TidewellWindowTest::theDataFolderIsShownWholeAndSelectable() {
+    QFETCH(QString, below);
+    QTemporaryDir program;
+    QTemporaryDir root;
+    const QString folder = QDir(root.path()).filePath(below) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(folder));
+    TidewellWindow window(program.path() + QLatin1Char('/'), folder);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto* label = child<QLabel>(&window, QStringLiteral("lblDataFolder"));
+    QCOMPARE(label->text(), QStringLiteral("Data folder: ") + QDir::toNativeSeparators(folder));
+    QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(!(label->focusPolicy() & Qt::TabFocus)); // not in the Tab order of the buttons
+    // Within the window, clear of the buttons and the bar, and tall enough for all of its text.
+    QVERIFY(window.rect().contains(label->geometry()));
+    for (const char* name : {"btnExit", "btnAbout", "ProgressBar1", "btnCopy"})
+        QVERIFY2(
+            !label->geometry().intersects(child<QWidget>(&window, QLatin1String(name))->geometry()),
+            name);
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
 }
 
 void TidewellWindowTest::aboutNamesTheVersion() {
@@ -619,6 +702,26 @@ void TidewellWindowTest::copyWithAMissingFileReplacesNothing() {
     QVERIFY(folderFiles(tidewell.data.path()) == before);
 }
 
+void TidewellWindowTest::copyTakesAnOlderStoreThatTheNextOpenBringsUpToDate() {
+    // A data folder of a version before changed occurrences: no occurrence table files.
+    QTemporaryDir older;
+    makeVersionOneStore(older.path());
+    Tidewell tidewell;
+    ScriptedPrompts prompts;
+    prompts.expectOkCancel(fenmoor::tidewell::kCopyQuestion, true)
+        .expect(Kind::Folder, std::nullopt, pathAnswer(older.path()))
+        .expect(Kind::Plain, QStringLiteral("Finished copying files from \n\n") + older.path() +
+                                 QStringLiteral("\n\n to \n\n") + tidewell.dataFolder());
+    tidewell.click("btnCopy");
+    FENMOOR_VERIFY_PROMPTS(prompts);
+    // The older store's eight files, and none of the newer tables' files of the store before.
+    QVERIFY(folderFiles(tidewell.data.path()) == folderFiles(older.path()));
+
+    const std::unique_ptr<fenmoor::Store> store = fenmoor::Store::open(tidewell.data.path());
+    QCOMPARE(scalar(store->db(), "SELECT count(*) FROM Budget"), 2);
+    QCOMPARE(scalar(store->db(), "SELECT count(*) FROM Occurrence"), 0);
+}
+
 void TidewellWindowTest::copyStopsUnlessOk() {
     Tidewell tidewell;
     ScriptedPrompts prompts;
@@ -635,6 +738,13 @@ void TidewellWindowTest::screenshots() {
     tidewell.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(tidewell.window.get()));
     QVERIFY(saveShot(*tidewell.window, QStringLiteral("tidewell-window")));
+    const QString longer = tidewell.data.filePath(
+        QStringLiteral("Haushaltsplanung/Familie Mustermann/Jahresbudgets/fenmoor-daten/"));
+    QVERIFY(QDir().mkpath(longer));
+    TidewellWindow wrapped(tidewell.program.path(), longer);
+    wrapped.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wrapped));
+    QVERIFY(saveShot(wrapped, QStringLiteral("tidewell-long-data-folder")));
     tidewell.child<QProgressBar>("ProgressBar1")->setValue(67);
     QVERIFY(saveShot(*tidewell.window, QStringLiteral("tidewell-repairing")));
 }

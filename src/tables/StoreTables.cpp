@@ -1,4 +1,4 @@
-#include "common/StoreTables.h"
+#include "tables/StoreTables.h"
 
 namespace fenmoor {
 namespace {

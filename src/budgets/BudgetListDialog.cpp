@@ -7,7 +7,6 @@
 #include "common/Settings.h"
 #include "document/BudgetDocument.h"
 #include "engine/BudgetCommands.h"
-#include "store/BudgetTable.h"
 #include "ui/GridLayout.h"
 #include "ui/GridView.h"
 #include "ui/Help.h"
@@ -175,11 +174,6 @@ bool BudgetListDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-Session& BudgetListDialog::session() const {
-    // The list is only offered while the store is open.
-    return *document_.session();
-}
-
 std::optional<BudgetRow> BudgetListDialog::currentRow() const {
     const QModelIndex current = grid_->currentIndex();
     if (!current.isValid())
@@ -190,7 +184,7 @@ std::optional<BudgetRow> BudgetListDialog::currentRow() const {
 void BudgetListDialog::reload(const QString& fileId) {
     {
         ui::WaitCursor wait;
-        model_->setBudgets(BudgetTable(session().db()).all());
+        model_->setBudgets(document_.budgets());
     }
     if (model_->rowCount() > 0)
         grid_->setCurrentIndex(model_->index(0, 0));
@@ -214,8 +208,8 @@ void BudgetListDialog::openChosen() {
             ui::prompts::error(this, tr("There aren't any Budgets.  Click New to create one."));
             return;
         }
-        const BudgetRow budget = storedBudget(session(), current->id);
-        if (!PasswordDialog::passes(session(), budget, this))
+        const BudgetRow budget = document_.storedBudget(current->id);
+        if (!PasswordDialog::passes(document_, budget, this))
             return;
         chosenId_ = budget.id;
         chosenDescription_ = budget.description;
@@ -243,8 +237,8 @@ void BudgetListDialog::editChosen() {
         const std::optional<BudgetRow> current = currentRow();
         if (!current)
             return;
-        const BudgetRow budget = storedBudget(session(), current->id);
-        if (!PasswordDialog::passes(session(), budget, this))
+        const BudgetRow budget = document_.storedBudget(current->id);
+        if (!PasswordDialog::passes(document_, budget, this))
             return;
         BudgetPropertiesDialog properties(budgetFieldsOf(budget), document_.dateFormat(), this);
         if (properties.exec() != QDialog::Accepted)
@@ -262,7 +256,7 @@ void BudgetListDialog::deleteChosen() {
         // With no budgets there is nothing to ask about.
         const std::optional<BudgetRow> current = currentRow();
         if (!current ||
-            !PasswordDialog::passes(session(), storedBudget(session(), current->id), this))
+            !PasswordDialog::passes(document_, document_.storedBudget(current->id), this))
             return;
         if (!ui::prompts::confirm(this, deleteQuestion(current->description)))
             return;

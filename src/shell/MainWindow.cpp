@@ -14,9 +14,6 @@
 #include "shell/Calculator.h"
 #include "shell/SortArrows.h"
 #include "shell/UpdateCheck.h"
-#include "store/BudgetTable.h"
-#include "store/LedgerTable.h"
-#include "store/MoneyFormat.h"
 #include "ui/GridLayout.h"
 #include "ui/GridView.h"
 #include "ui/Help.h"
@@ -31,7 +28,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -528,10 +524,9 @@ void MainWindow::showAndChooseBudget() {
 }
 
 void MainWindow::openBudget() {
-    Session* session = document_->session();
-    if (!session || BudgetTable(session->db()).all().empty())
+    if (!document_->session() || document_->budgets().empty())
         return;
-    chooseBudget(session->currentBudgetId(), false);
+    chooseBudget(document_->currentBudgetId(), false);
 }
 
 void MainWindow::chooseBudget(const QString& preselected, bool atStart) {
@@ -569,23 +564,11 @@ void MainWindow::newBudget() {
 }
 
 void MainWindow::copyLedgerToClipboard() {
-    Session* session = document_->session();
-    if (!session)
+    if (!document_->session())
         return;
     ui::WaitCursor wait;
     const QModelIndex current = budgetGrid_->currentIndex();
-    ui::showingError(this, [&] {
-        const DateFormat& format = document_->dateFormat();
-        const QChar point = QLocale().decimalPoint().at(0);
-        QString text;
-        LedgerTable(session->db()).forEach(session->currentBudgetId(), [&](const LedgerEntry& e) {
-            text += format.format(e.date) + QLatin1Char('\t') + e.name + QLatin1Char('\t') +
-                    formatPlainNumber(e.amount, point) + QLatin1Char('\t') +
-                    (e.total ? formatPlainNumber(*e.total, point) : QString()) +
-                    QStringLiteral("\r\n");
-        });
-        QApplication::clipboard()->setText(text);
-    });
+    ui::showingError(this, [this] { QApplication::clipboard()->setText(document_->ledgerText()); });
     budgetGrid_->setCurrentIndex(current);
 }
 

@@ -564,7 +564,7 @@ private slots:
         BudgetRow budget = *table.find(id);
         budget.password = stored; // plain text, as older stores keep it
         table.update(budget);
-        QCOMPARE(PasswordDialog::passes(*store.session, budget, nullptr), passes);
+        QCOMPARE(PasswordDialog::passes(*openDocument(store), budget, nullptr), passes);
         QCOMPARE(shown, !typed.isNull());
         FENMOOR_VERIFY_PROMPTS(prompts);
         // The plain text that passed is kept as its hash from then on.

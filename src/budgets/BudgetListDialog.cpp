@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -111,14 +112,13 @@ BudgetListDialog::BudgetListDialog(BudgetDocument& document, QWidget* parent)
     btnClose_->setDefault(true);
     btnClose_->setAutoDefault(true);
     connect(btnClose_, &QPushButton::clicked, this, [this] { openChosen(); });
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(btnClose_);
+    auto* bottom = new QDialogButtonBox;
+    bottom->addButton(btnClose_, QDialogButtonBox::AcceptRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
     layout->addWidget(grid_, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(bottom);
 
     setTabOrder(btnNew_, btnEdit_);
     setTabOrder(btnEdit_, btnDelete_);

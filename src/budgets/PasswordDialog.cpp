@@ -46,12 +46,10 @@ PasswordDialog::PasswordDialog(const BudgetRow& budget, QWidget* parent)
     row->addWidget(label);
     row->addWidget(edtPassword_, 1);
 
-    QHBoxLayout* buttons = passwordButtons(okBtn_, cancelBtn_);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addWidget(passwordButtons(okBtn_, cancelBtn_));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(edtPassword_, okBtn_);

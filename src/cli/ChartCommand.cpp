@@ -5,7 +5,6 @@
 #include "chart/ChartFile.h"
 #include "cli/Commands.h"
 
-#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QRegularExpression>
 
@@ -48,8 +47,6 @@ extern "C" Q_DECL_EXPORT int fenmoorCliChart(CliContext& cli, const Arguments& a
     scene.addItem(chart);
     chart->resize(*size);
     chart->setBalance(std::move(balance.days), std::move(balance.summary), cli.dateFormat());
-    // The axes are labelled for the size once the chart has been laid out.
-    QCoreApplication::processEvents();
     writeChartFile(*chart, path);
     return 0;
 }

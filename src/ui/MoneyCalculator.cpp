@@ -76,6 +76,19 @@ qsizetype decimalsOf(const QString& typed) {
     return point < 0 ? 0 : typed.size() - point - 1;
 }
 
+// The amount a number as typed stands for: an optional minus, digits, an optional point and at
+// most four decimals, below the limit (Money's own reading stops far below it).
+Money typedAmount(QStringView typed) {
+    const bool negative = typed.startsWith(u'-');
+    qint64 units = 0;
+    for (QChar c : typed.mid(negative ? 1 : 0))
+        if (c != u'.')
+            units = units * 10 + (c.unicode() - u'0');
+    for (qsizetype decimals = decimalsOf(typed.toString()); decimals < 4; ++decimals)
+        units *= 10;
+    return Money::fromTenThousandths(negative ? -units : units);
+}
+
 } // namespace
 
 MoneyCalculator::MoneyCalculator(QWidget* parent)
@@ -146,7 +159,7 @@ void MoneyCalculator::start(Money value) {
 
 void MoneyCalculator::showTyped(const QString& typed) {
     typed_ = typed;
-    shown_ = Money::parse(typed);
+    shown_ = typedAmount(typed);
     display_->setText(QString(typed).replace(u'.', QLocale().decimalPoint()));
 }
 
@@ -212,8 +225,7 @@ void MoneyCalculator::press(QChar key) {
             text += key;
         } else if (decimalsOf(text) < 4) {
             // A digit more is taken while the number stays one the calculator counts with.
-            const std::optional<Money> longer = Money::parse(text + key);
-            if (longer && magnitudeOf(*longer) < kLimit)
+            if (magnitudeOf(typedAmount(text + key)) < kLimit)
                 text += key;
         }
         showTyped(text);

@@ -97,31 +97,33 @@ private slots:
     // "Use this" hands over the result when a money box can hold it, and refuses it otherwise.
     void usesOnlyWhatABoxHolds_data() {
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<qint64>("chosen"); // ten-thousandths; -1: nothing handed over
+        QTest::addColumn<bool>("handed");
+        QTest::addColumn<qint64>("chosen"); // ten-thousandths
 
-        QTest::newRow("a sum") << "0.1+0.2U" << qint64(3000);
-        QTest::newRow("four decimals") << "2/3U" << qint64(6667);
-        QTest::newRow("the largest amount") << "99999999999.99U" << qint64(999999999999900);
+        QTest::newRow("a sum") << "0.1+0.2U" << true << qint64(3000);
+        QTest::newRow("four decimals") << "2/3U" << true << qint64(6667);
+        QTest::newRow("the largest amount") << "99999999999.99U" << true << qint64(999999999999900);
         QTest::newRow("the largest negative amount")
-            << "99999999999.99~U" << qint64(-999999999999900);
-        QTest::newRow("one cent more") << "99999999999.99+0.01U" << qint64(-1);
-        QTest::newRow("an error") << "1/0U" << qint64(-1);
+            << "99999999999.99~U" << true << qint64(-999999999999900);
+        QTest::newRow("one cent more") << "99999999999.99+0.01U" << false << qint64(0);
+        QTest::newRow("an error") << "1/0U" << false << qint64(0);
     }
 
     void usesOnlyWhatABoxHolds() {
         QFETCH(QString, keys);
+        QFETCH(bool, handed);
         QFETCH(qint64, chosen);
         MoneyCalculator calculator;
         calculator.start(Money::fromCents(500));
-        QSignalSpy handed(&calculator, &MoneyCalculator::chosen);
+        QSignalSpy chosenSpy(&calculator, &MoneyCalculator::chosen);
         pressAll(calculator, keys);
-        if (chosen < 0) {
-            QCOMPARE(handed.count(), 0);
+        if (!handed) {
+            QCOMPARE(chosenSpy.count(), 0);
             QCOMPARE(shownBy(calculator), QStringLiteral("Error"));
             return;
         }
-        QCOMPARE(handed.count(), 1);
-        QCOMPARE(handed.first().first().value<Money>(), Money::fromTenThousandths(chosen));
+        QCOMPARE(chosenSpy.count(), 1);
+        QCOMPARE(chosenSpy.first().first().value<Money>(), Money::fromTenThousandths(chosen));
     }
 };
 

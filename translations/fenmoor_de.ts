@@ -2005,34 +2005,6 @@ Neueste Version: %2</translation>
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Geändert</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Ratio</source>
-        <translation>Verhältnis</translation>
-    </message>
-    <message>
-        <source>Packed</source>
-        <translation>Gepackt</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
         <source>Tidewell for Fenmoor<byte value="xd"/>Version %1<byte value="xd"/><byte value="xd"/>The Fenmoor developers<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/></source>
         <translation>Tidewell für Fenmoor<byte value="xd"/>Version %1<byte value="xd"/><byte value="xd"/>Die Fenmoor-Entwickler<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/></translation>
     </message>

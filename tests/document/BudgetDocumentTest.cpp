@@ -179,11 +179,12 @@ TEST(BudgetDocument, LedgerTextForTheClipboard) {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     const QString text = w.document->ledgerText();
     QLocale::setDefault(before);
-    EXPECT_EQ(text, QStringLiteral("01/01/2024\tBeginning Balance\t1000\t1000\r\n"
-                                   "02/01/2024\tFee\t-0,25\t999,75\r\n"
-                                   "15/01/2024\tPay\t100\t1099,75\r\n"
-                                   "15/02/2024\tPay\t100\t1199,75\r\n"
-                                   "15/03/2024\tPay\t100\t1299,75\r\n"));
+    // The date format's "/" is the locale's date separator.
+    EXPECT_EQ(text, QStringLiteral("01.01.2024\tBeginning Balance\t1000\t1000\r\n"
+                                   "02.01.2024\tFee\t-0,25\t999,75\r\n"
+                                   "15.01.2024\tPay\t100\t1099,75\r\n"
+                                   "15.02.2024\tPay\t100\t1199,75\r\n"
+                                   "15.03.2024\tPay\t100\t1299,75\r\n"));
 
     w.document->newBudget(
         {QStringLiteral("Empty"), ymd(2024, 1, 1), ymd(2024, 6, 30), Money::fromCents(0)});

@@ -5,6 +5,7 @@
 #include "chart/ChartFile.h"
 #include "cli/Commands.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QRegularExpression>
 
@@ -47,6 +48,9 @@ extern "C" Q_DECL_EXPORT int fenmoorCliChart(CliContext& cli, const Arguments& a
     scene.addItem(chart);
     chart->resize(*size);
     chart->setBalance(std::move(balance.days), std::move(balance.summary), cli.dateFormat());
+    // The legend lays out the entries it was given when its layout request is delivered; only
+    // those requests are, nothing else of an event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     writeChartFile(*chart, path);
     return 0;
 }

@@ -1,5 +1,5 @@
-// Archives as a restore reads them: the directory listing and the restore itself into a data
-// folder of its own. Whatever the archive holds, the restore places a whole store or nothing.
+// Archives as a restore reads them, restored into a data folder of its own. Whatever the archive
+// holds, the restore places a whole store or nothing.
 #include "archive/BackupArchive.h"
 #include "tables/StoreTables.h"
 
@@ -17,10 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file.open(QIODevice::WriteOnly))
             std::abort();
         file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
-    try {
-        fenmoor::archive::readDirectory(path);
-    } catch (const fenmoor::archive::ArchiveError&) {
     }
     const QString folder = dir.filePath(QStringLiteral("data"));
     QStringList placed;

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         std::unique_ptr<fenmoor::Store> store = fenmoor::Store::open(dir.path());
         store->ensureBudgetIndex();
-        store->forEachRecordKey([](std::string_view) {});
+        // Every key there is: they are letters and digits, all below "~".
+        store->forEachRecordKeyBetween(QString(), QStringLiteral("~"), [](std::string_view) {});
     } catch (const fenmoor::Error&) {
     }
     return 0;

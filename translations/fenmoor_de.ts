@@ -178,14 +178,6 @@
 <context>
     <name>BalanceSummary</name>
     <message>
-        <source>1 day</source>
-        <translation>1 Tag</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 Tagen</translation>
-    </message>
-    <message>
         <source>zero</source>
         <translation>null</translation>
     </message>
@@ -224,6 +216,13 @@
     <message>
         <source> and </source>
         <translation> und </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -452,13 +451,12 @@
         <source>No expense item has the key %1.</source>
         <translation>Keine Ausgabe hat den Schlüssel %1.</translation>
     </message>
-    <message>
-        <source>1 changed occurrence was dropped: its planned date is no longer on the item&apos;s schedule.</source>
-        <translation>1 geänderte Fälligkeit wurde verworfen: ihr geplantes Datum liegt nicht mehr im Plan des Postens.</translation>
-    </message>
-    <message>
-        <source>%1 changed occurrences were dropped: their planned dates are no longer on the item&apos;s schedule.</source>
-        <translation>%1 geänderte Fälligkeiten wurden verworfen: ihre geplanten Daten liegen nicht mehr im Plan des Postens.</translation>
+    <message numerus="yes">
+        <source>%n changed occurrence(s) were dropped: their planned date(s) are no longer on the item&apos;s schedule.</source>
+        <translation>
+            <numerusform>%n geänderte Fälligkeit wurde verworfen: ihr geplantes Datum liegt nicht mehr im Plan des Postens.</numerusform>
+            <numerusform>%n geänderte Fälligkeiten wurden verworfen: ihre geplanten Daten liegen nicht mehr im Plan des Postens.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -575,16 +573,15 @@
         <translation>Es ist kein Budget geöffnet.</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 Posten</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Posten</translation>
-    </message>
-    <message>
         <source>%1 continued into the new period; %2 left out, with no occurrence left in it.</source>
         <translation>%1 in den neuen Zeitraum fortgeführt; %2 ausgelassen, da darin keine Fälligkeit mehr liegt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Posten</numerusform>
+            <numerusform>%n Posten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1502,60 +1499,28 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
         <translation>Neu</translation>
     </message>
     <message>
-        <source>New|New Budget</source>
-        <translation>Neu|Neues Budget</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Open|Open Budget</source>
-        <translation>Öffnen|Budget öffnen</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Preview|Preview Report</source>
-        <translation>Vorschau|Berichtsvorschau</translation>
-    </message>
-    <message>
         <source>Income</source>
         <translation>Einnahme</translation>
-    </message>
-    <message>
-        <source>Add Income|Add Income</source>
-        <translation>Einnahme hinzufügen|Einnahme hinzufügen</translation>
     </message>
     <message>
         <source>Expense</source>
         <translation>Ausgabe</translation>
     </message>
     <message>
-        <source>Add Expense|Add Expense</source>
-        <translation>Ausgabe hinzufügen|Ausgabe hinzufügen</translation>
-    </message>
-    <message>
-        <source>Update Budget|Update Budget</source>
-        <translation>Budget aktualisieren|Budget aktualisieren</translation>
-    </message>
-    <message>
         <source>Calculator</source>
         <translation>Rechner</translation>
     </message>
     <message>
-        <source>Calculator|Open Calculator</source>
-        <translation>Rechner|Rechner öffnen</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Help|Open Help</source>
-        <translation>Hilfe|Hilfe öffnen</translation>
     </message>
     <message>
         <source>Font</source>
@@ -1689,6 +1654,10 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
         <source>&amp;Chart</source>
         <translation>Dia&amp;gramm</translation>
     </message>
+    <message>
+        <source>Open Calculator</source>
+        <translation>Rechner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>fenmoor::OccurrenceDialog</name>
@@ -1751,72 +1720,36 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>Print|Print Report</source>
-        <translation>Drucken|Bericht drucken</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Export|Export Report</source>
-        <translation>Exportieren|Bericht exportieren</translation>
     </message>
     <message>
         <source>First</source>
         <translation>Erste</translation>
     </message>
     <message>
-        <source>First|First Page</source>
-        <translation>Erste|Erste Seite</translation>
-    </message>
-    <message>
         <source>Previous</source>
         <translation>Vorige</translation>
-    </message>
-    <message>
-        <source>Previous|Previous Page</source>
-        <translation>Vorige|Vorige Seite</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Nächste</translation>
     </message>
     <message>
-        <source>Next|Next Page</source>
-        <translation>Nächste|Nächste Seite</translation>
-    </message>
-    <message>
         <source>Last</source>
         <translation>Letzte</translation>
-    </message>
-    <message>
-        <source>Last|Last Page</source>
-        <translation>Letzte|Letzte Seite</translation>
     </message>
     <message>
         <source>Zoom In</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <source>Zoom In|Zoom In</source>
-        <translation>Vergrößern|Vergrößern</translation>
-    </message>
-    <message>
         <source>Zoom Out</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <source>Zoom Out|Zoom Out</source>
-        <translation>Verkleinern|Verkleinern</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Close|Close Preview</source>
-        <translation>Schließen|Vorschau schließen</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
@@ -1837,6 +1770,30 @@ Diese Posten haben keine Fälligkeit mehr und werden entfernt: %1.</translation>
     <message>
         <source> Page %1 of %2</source>
         <translation> Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Close Preview</source>
+        <translation>Vorschau schließen</translation>
     </message>
 </context>
 <context>
@@ -2070,34 +2027,6 @@ Neueste Version: %2</translation>
     <message>
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Geändert</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Ratio</source>
-        <translation>Verhältnis</translation>
-    </message>
-    <message>
-        <source>Packed</source>
-        <translation>Gepackt</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Pfad</translation>
     </message>
     <message>
         <source>Tidewell for Fenmoor<byte value="xd"/>Version %1<byte value="xd"/><byte value="xd"/>The Fenmoor developers<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/></source>

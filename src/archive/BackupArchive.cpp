@@ -7,6 +7,7 @@
 #include "tables/TableChecks.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <vector>
 #include <zip.h>
 
 namespace fenmoor::archive {
@@ -190,26 +192,6 @@ void writeArchive(const QString& archivePath, const QStringList& files, const Pr
         fail(QCoreApplication::translate("Archive", "Cannot write the archive %1: %2.")
                  .arg(QDir::toNativeSeparators(archivePath),
                       QString::fromLocal8Bit(error.message())));
-}
-
-std::vector<EntryInfo> readDirectory(const QString& archivePath) {
-    const ArchiveHandle archive = openForReading(archivePath);
-    std::vector<EntryInfo> entries;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const zip_stat_t stat = entryStat(archive.get(), i, archivePath);
-        QString stored = QString::fromUtf8(stat.name);
-        stored.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const qsizetype slash = stored.lastIndexOf(QLatin1Char('/'));
-        EntryInfo entry;
-        entry.name = stored.mid(slash + 1);
-        entry.folder = slash < 0 ? QString() : stored.left(slash + 1);
-        entry.modified = QDateTime::fromSecsSinceEpoch(stat.mtime);
-        entry.size = static_cast<qint64>(stat.size);
-        entry.packed = static_cast<qint64>(stat.comp_size);
-        entries.push_back(entry);
-    }
-    return entries;
 }
 
 namespace {

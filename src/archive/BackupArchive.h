@@ -3,11 +3,9 @@
 #include "common/Error.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <vector>
 
 // The backup archive both programs write and read: a plain ZIP file of the data folder's table
 // files, deflated at the fastest level, each entry under its plain file name with its file's
@@ -47,17 +45,6 @@ QStringList dataFilesBelow(const QString& folder);
 void writeArchive(const QString& archivePath, const QStringList& files,
                   const Progress& progress = {});
 
-// One entry of an archive's directory.
-struct EntryInfo {
-    QString name;       // the entry's file name, without folder
-    QString folder;     // the folder part stored with the name; empty in our own archives
-    QDateTime modified; // local time, 2-second resolution
-    qint64 size = 0;    // uncompressed
-    qint64 packed = 0;  // compressed
-};
-
-// The entries of the archive at `archivePath`, in their stored order.
-std::vector<EntryInfo> readDirectory(const QString& archivePath);
 
 // The largest table file a restore takes, and the most it unpacks in all.
 inline constexpr quint64 kMaxRestoredFileBytes = quint64(2) << 30;

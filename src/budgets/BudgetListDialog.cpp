@@ -7,7 +7,6 @@
 #include "common/Settings.h"
 #include "document/BudgetDocument.h"
 #include "engine/BudgetCommands.h"
-#include "store/BudgetTable.h"
 #include "ui/GridLayout.h"
 #include "ui/GridView.h"
 #include "ui/Help.h"
@@ -19,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -112,14 +112,13 @@ BudgetListDialog::BudgetListDialog(BudgetDocument& document, QWidget* parent)
     btnClose_->setDefault(true);
     btnClose_->setAutoDefault(true);
     connect(btnClose_, &QPushButton::clicked, this, [this] { openChosen(); });
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(btnClose_);
+    auto* bottom = new QDialogButtonBox;
+    bottom->addButton(btnClose_, QDialogButtonBox::AcceptRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
     layout->addWidget(grid_, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(bottom);
 
     setTabOrder(btnNew_, btnEdit_);
     setTabOrder(btnEdit_, btnDelete_);
@@ -175,11 +174,6 @@ bool BudgetListDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-Session& BudgetListDialog::session() const {
-    // The list is only offered while the store is open.
-    return *document_.session();
-}
-
 std::optional<BudgetRow> BudgetListDialog::currentRow() const {
     const QModelIndex current = grid_->currentIndex();
     if (!current.isValid())
@@ -188,7 +182,7 @@ std::optional<BudgetRow> BudgetListDialog::currentRow() const {
 }
 
 void BudgetListDialog::reload(const QString& fileId) {
-    model_->setBudgets(BudgetTable(session().db()).all());
+    model_->setBudgets(document_.budgets());
     if (model_->rowCount() > 0)
         grid_->setCurrentIndex(model_->index(0, 0));
     if (!fileId.isEmpty())
@@ -211,8 +205,8 @@ void BudgetListDialog::openChosen() {
             ui::prompts::error(this, tr("There aren't any Budgets.  Click New to create one."));
             return;
         }
-        const BudgetRow budget = storedBudget(session(), current->id);
-        if (!PasswordDialog::passes(session(), budget, this))
+        const BudgetRow budget = document_.storedBudget(current->id);
+        if (!PasswordDialog::passes(document_, budget, this))
             return;
         chosenId_ = budget.id;
         chosenDescription_ = budget.description;
@@ -240,8 +234,8 @@ void BudgetListDialog::editChosen() {
         const std::optional<BudgetRow> current = currentRow();
         if (!current)
             return;
-        const BudgetRow budget = storedBudget(session(), current->id);
-        if (!PasswordDialog::passes(session(), budget, this))
+        const BudgetRow budget = document_.storedBudget(current->id);
+        if (!PasswordDialog::passes(document_, budget, this))
             return;
         BudgetPropertiesDialog properties(budgetFieldsOf(budget), document_.dateFormat(), this);
         if (properties.exec() != QDialog::Accepted)
@@ -259,7 +253,7 @@ void BudgetListDialog::deleteChosen() {
         // With no budgets there is nothing to ask about.
         const std::optional<BudgetRow> current = currentRow();
         if (!current ||
-            !PasswordDialog::passes(session(), storedBudget(session(), current->id), this))
+            !PasswordDialog::passes(document_, document_.storedBudget(current->id), this))
             return;
         if (!ui::prompts::confirm(this, deleteQuestion(current->description)))
             return;

@@ -14,7 +14,6 @@ namespace fenmoor {
 
 class BudgetDocument;
 class BudgetListModel;
-class Session;
 
 // The list of budgets, where the user chooses the budget to open and creates, edits, deletes and
 // password-protects budgets. It ends with OK only on a chosen budget whose password, if it has
@@ -48,7 +47,6 @@ private:
     void deleteChosen();
     void setPassword();
 
-    Session& session() const;
     // The list's current budget, or null when the list is empty.
     std::optional<BudgetRow> currentRow() const;
     // Reads the budgets again; the list then stands on `fileId`, or on its first row.

@@ -9,6 +9,7 @@
 #include "ui/Prompts.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -66,7 +67,7 @@ BudgetPropertiesDialog::BudgetPropertiesDialog(const BudgetFields& values, const
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    ui::setFormLayout(*this, grid, ui::okCancelRow(btnOk_, btnCancel_));
+    ui::setFormLayout(*this, grid, ui::okCancelButtons(btnOk_, btnCancel_));
 
     setTabOrder(edtFileDescription_, edtBegin_);
     setTabOrder(edtBegin_, edtEnd_);

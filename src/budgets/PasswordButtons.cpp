@@ -2,17 +2,16 @@
 
 #include "ui/FormLayout.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace fenmoor {
 
-QHBoxLayout* passwordButtons(QPushButton* ok, QPushButton* cancel) {
+QDialogButtonBox* passwordButtons(QPushButton* ok, QPushButton* cancel) {
     ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setToolTip(QObject::tr("Accept"));
     ok->setStatusTip(QObject::tr("Accept"));
     cancel->setObjectName(QStringLiteral("CancelBtn"));
-    return ui::okCancelRow(ok, cancel);
+    return ui::okCancelButtons(ok, cancel);
 }
 
 } // namespace fenmoor

@@ -1,12 +1,12 @@
 #pragma once
 
-class QHBoxLayout;
+class QDialogButtonBox;
 class QPushButton;
 
 namespace fenmoor {
 
 // The OK and Cancel buttons both password dialogs end with: named "OkBtn" and "CancelBtn", OK
-// the default button with the hint "Accept", both at the right of the returned row.
-QHBoxLayout* passwordButtons(QPushButton* ok, QPushButton* cancel);
+// the default button with the hint "Accept", both in the returned button box.
+QDialogButtonBox* passwordButtons(QPushButton* ok, QPushButton* cancel);
 
 } // namespace fenmoor

@@ -1,10 +1,11 @@
 #include "budgets/PasswordDialog.h"
 
 #include "budgets/PasswordButtons.h"
-#include "engine/BudgetCommands.h"
+#include "document/BudgetDocument.h"
 #include "engine/Password.h"
 #include "ui/Prompts.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,12 +46,10 @@ PasswordDialog::PasswordDialog(const BudgetRow& budget, QWidget* parent)
     row->addWidget(label);
     row->addWidget(edtPassword_, 1);
 
-    QHBoxLayout* buttons = passwordButtons(okBtn_, cancelBtn_);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addWidget(passwordButtons(okBtn_, cancelBtn_));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(edtPassword_, okBtn_);
@@ -60,13 +59,13 @@ PasswordDialog::PasswordDialog(const BudgetRow& budget, QWidget* parent)
     edtPassword_->setFocus();
 }
 
-bool PasswordDialog::passes(Session& session, const BudgetRow& budget, QWidget* parent) {
+bool PasswordDialog::passes(BudgetDocument& document, const BudgetRow& budget, QWidget* parent) {
     if (!isProtected(budget.password))
         return true;
     PasswordDialog prompt(budget, parent);
     if (prompt.exec() != QDialog::Accepted)
         return false;
-    hashPlainPassword(session, budget.id, prompt.edtPassword_->text());
+    document.hashPlainPassword(budget.id, prompt.edtPassword_->text());
     return true;
 }
 

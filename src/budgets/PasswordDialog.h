@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace fenmoor {
 
-class Session;
+class BudgetDocument;
 
 // Asks for a budget's password once. It ends with OK only when the password typed is the
 // budget's; a wrong one is reported and the prompt closes without OK, there is no second try.
@@ -20,8 +20,8 @@ public:
 
     // True at once for a budget without a password; otherwise shows the prompt and is true when
     // it ended with OK. A password an older store keeps as plain text is then replaced by its
-    // hash in `session`'s store.
-    static bool passes(Session& session, const BudgetRow& budget, QWidget* parent);
+    // hash in the document's store.
+    static bool passes(BudgetDocument& document, const BudgetRow& budget, QWidget* parent);
 
     void accept() override;
 

@@ -4,12 +4,12 @@
 #include "document/BudgetDocument.h"
 #include "engine/BudgetCommands.h"
 #include "engine/Password.h"
-#include "store/BudgetTable.h"
 #include "ui/FormLayout.h"
 #include "ui/Help.h"
 #include "ui/Prompts.h"
 #include "ui/ShowError.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,8 +52,7 @@ SetPasswordDialog::SetPasswordDialog(BudgetDocument& document, const QString& fi
       okBtn_(new QPushButton(tr("&OK"))), cancelBtn_(new QPushButton(tr("&Cancel"))) {
     setObjectName(QStringLiteral("TfrmSetPassword"));
     setWindowTitle(tr("Set Password"));
-    if (const std::optional<BudgetRow> budget = BudgetTable(document.session()->db()).find(fileId))
-        storedPassword_ = budget->password;
+    storedPassword_ = document.storedBudget(fileId).password;
 
     auto* grid = new QGridLayout;
     currentPasswordLabel_ = ui::addFormRow(*grid, 0, tr("O&ld Password"), currentPasswordEdit_, {});

@@ -48,8 +48,9 @@ extern "C" Q_DECL_EXPORT int fenmoorCliChart(CliContext& cli, const Arguments& a
     scene.addItem(chart);
     chart->resize(*size);
     chart->setBalance(std::move(balance.days), std::move(balance.summary), cli.dateFormat());
-    // The axes are labelled for the size once the chart has been laid out.
-    QCoreApplication::processEvents();
+    // The legend lays out the entries it was given when its layout request is delivered; only
+    // those requests are, nothing else of an event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     writeChartFile(*chart, path);
     return 0;
 }

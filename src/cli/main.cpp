@@ -3,6 +3,7 @@
 #include "cli/ReportsModule.h"
 #include "common/DataFolderLock.h"
 #include "common/Folders.h"
+#include "l10n/Translations.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
         } else {
             application = std::make_unique<QCoreApplication>(argc, argv);
         }
+        // The notes that count something ("1 item", "2 items").
+        installEnglishPluralForms(*QCoreApplication::instance());
         CliContext cli(dataFolder(invocation.dataFolder, programFolder()));
         DataFolderLock folderLock(cli.dataFolder());
         if (!onlyReads(*invocation.command))

@@ -10,6 +10,7 @@
 #include "store/MoneyFormat.h"
 
 #include <QDir>
+#include <QLocale>
 #include <exception>
 
 namespace fenmoor {
@@ -23,8 +24,6 @@ BudgetDocument::BudgetDocument(QString dataFolder, const Clock& clock, QObject* 
 BudgetDocument::~BudgetDocument() = default;
 
 void BudgetDocument::openStore(const QString& fileId) {
-    // The scratch folder of the store lives in the data folder.
-    QDir().mkpath(QDir(dataFolder_).filePath(QStringLiteral("temp")));
     store_ = Store::open(dataFolder_);
     store_->ensureBudgetIndex();
     session_ = std::make_unique<Session>(*store_, clock_);
@@ -63,12 +62,28 @@ std::optional<BudgetRow> BudgetDocument::currentBudget() const {
     return session_ ? session_->currentBudget() : std::nullopt;
 }
 
-ItemGridModel* BudgetDocument::itemModel(ItemKind kind) const {
-    return kind == ItemKind::Income ? incomeModel_ : expenseModel_;
+std::vector<BudgetRow> BudgetDocument::budgets() const {
+    return BudgetTable(openSession().db()).all();
 }
 
-const QString& BudgetDocument::totalsLine(ItemKind kind) const {
-    return kind == ItemKind::Income ? incomeTotalsLine_ : expenseTotalsLine_;
+BudgetRow BudgetDocument::storedBudget(const QString& fileId) const {
+    return fenmoor::storedBudget(openSession(), fileId);
+}
+
+QString BudgetDocument::ledgerText() const {
+    Session& session = openSession();
+    const QChar point = QLocale().decimalPoint().at(0);
+    QString text;
+    LedgerTable(session.db()).forEach(session.currentBudgetId(), [&](const LedgerEntry& e) {
+        text += dateFormat_.format(e.date) + QLatin1Char('\t') + e.name + QLatin1Char('\t') +
+                formatPlainNumber(e.amount, point) + QLatin1Char('\t') +
+                (e.total ? formatPlainNumber(*e.total, point) : QString()) + QStringLiteral("\r\n");
+    });
+    return text;
+}
+
+ItemGridModel* BudgetDocument::itemModel(ItemKind kind) const {
+    return kind == ItemKind::Income ? incomeModel_ : expenseModel_;
 }
 
 void BudgetDocument::setDateFormat(const QString& pattern) {
@@ -138,6 +153,10 @@ void BudgetDocument::deleteBudget(const QString& fileId) {
 
 void BudgetDocument::setBudgetPassword(const QString& fileId, const QString& newPassword) {
     fenmoor::setBudgetPassword(changingSession(), fileId, newPassword);
+}
+
+void BudgetDocument::hashPlainPassword(const QString& fileId, const QString& typed) {
+    fenmoor::hashPlainPassword(openSession(), fileId, typed);
 }
 
 QString BudgetDocument::saveBudgetAs(const BudgetFields& fields) {
@@ -263,8 +282,7 @@ void BudgetDocument::rebuildLedger() {
 }
 
 void BudgetDocument::setEndingBalance(Money ending) {
-    endingBalanceLine_ = tr("Ending Balance: %1").arg(formatMoney(ending));
-    emit endingBalanceChanged(endingBalanceLine_);
+    emit endingBalanceChanged(tr("Ending Balance: %1").arg(formatMoney(ending)));
 }
 
 void BudgetDocument::refreshTotals(bool leadingBlank) {
@@ -283,11 +301,11 @@ void BudgetDocument::refreshTotal(ItemKind kind, bool leadingBlank) {
 
 void BudgetDocument::setTotals(ItemKind kind, const QString& balance, const QString& total,
                                bool leadingBlank) {
-    QString& line = kind == ItemKind::Income ? incomeTotalsLine_ : expenseTotalsLine_;
-    line = (leadingBlank ? QStringLiteral(" ") : QString()) +
-           (kind == ItemKind::Income ? tr("Beginning Balance: %1     Total Income: %2")
-                                     : tr("Beginning Balance: %1     Total Expense: %2"))
-               .arg(balance, total);
+    const QString line =
+        (leadingBlank ? QStringLiteral(" ") : QString()) +
+        (kind == ItemKind::Income ? tr("Beginning Balance: %1     Total Income: %2")
+                                  : tr("Beginning Balance: %1     Total Expense: %2"))
+            .arg(balance, total);
     emit totalsChanged(kind, line);
 }
 

@@ -55,6 +55,14 @@ public:
     QString currentBudgetId() const;
     // The current budget as stored now; null when there is none.
     std::optional<BudgetRow> currentBudget() const;
+    // Every budget of the open store, in the order the store keeps them.
+    std::vector<BudgetRow> budgets() const;
+    // A budget's row as stored now; an Error naming the key when no budget has it.
+    BudgetRow storedBudget(const QString& fileId) const;
+    // The current budget's ledger as the clipboard takes it: per entry its date in the date
+    // format, name, amount and running balance as plain numbers with the locale's decimal
+    // separator, separated by tabs, each line ending with CR LF. Empty for an empty ledger.
+    QString ledgerText() const;
 
     // --- What the windows show.
 
@@ -63,10 +71,6 @@ public:
     const DateFormat& dateFormat() const { return dateFormat_; }
     // The name of the budget the user opened, for the window's title; null when none is open.
     const QString& openedName() const { return openedName_; }
-    // "Beginning Balance: $1,000.00     Total Income: $900.00", as last worked out.
-    const QString& totalsLine(ItemKind kind) const;
-    // "Ending Balance: $1,745.00", as the last rebuild left it.
-    const QString& endingBalanceLine() const { return endingBalanceLine_; }
 
     void setDateFormat(const QString& pattern);
     void setItemSort(ItemKind kind, const ItemSort& sort);
@@ -91,6 +95,9 @@ public:
     void editBudget(const QString& fileId, const BudgetFields& fields);
     void deleteBudget(const QString& fileId);
     void setBudgetPassword(const QString& fileId, const QString& newPassword);
+    // After `typed` opened a protected budget: a password an older store keeps as plain text is
+    // replaced by its hash. Not counted as a change of the store: the budget is as it was.
+    void hashPlainPassword(const QString& fileId, const QString& typed);
     // A copy of the current budget with every item, which becomes the open budget.
     QString saveBudgetAs(const BudgetFields& fields);
     // The same with the items continued into the copy's period.
@@ -157,9 +164,6 @@ private:
     std::unique_ptr<Session> session_;
     DateFormat dateFormat_;
     QString openedName_;
-    QString incomeTotalsLine_;
-    QString expenseTotalsLine_;
-    QString endingBalanceLine_;
     ItemGridModel* incomeModel_;
     ItemGridModel* expenseModel_;
     LedgerGridModel* ledgerModel_;

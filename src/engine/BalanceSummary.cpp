@@ -29,8 +29,7 @@ Shortfall shortfallBelow(std::span<const BalanceDay> days, Money line, Date last
 }
 
 QString dayCount(int days) {
-    return days == 1 ? QCoreApplication::translate("BalanceSummary", "1 day")
-                     : QCoreApplication::translate("BalanceSummary", "%1 days").arg(days);
+    return QCoreApplication::translate("BalanceSummary", "%n day(s)", nullptr, days);
 }
 
 // The line of zero in the phrases below.

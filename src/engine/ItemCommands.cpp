@@ -70,15 +70,11 @@ void deleteItem(Session& session, ItemKind kind, const QString& itemId) {
 QString droppedChangesMessage(int dropped) {
     if (dropped <= 0)
         return {};
-    if (dropped == 1)
-        return QCoreApplication::translate(
-            "ItemCommands", "1 changed occurrence was dropped: its planned date is no longer on "
-                            "the item's schedule.");
     return QCoreApplication::translate(
-               "ItemCommands",
-               "%1 changed occurrences were dropped: their planned dates are no longer "
-               "on the item's schedule.")
-        .arg(dropped);
+        "ItemCommands",
+        "%n changed occurrence(s) were dropped: their planned date(s) are no longer on the item's "
+        "schedule.",
+        nullptr, dropped);
 }
 
 } // namespace fenmoor

@@ -8,14 +8,6 @@
 
 namespace fenmoor {
 
-void postIncomeItem(Session& session, QStringView itemId) {
-    postItem(session, ItemKind::Income, itemId);
-}
-
-void postExpenseItem(Session& session, QStringView itemId) {
-    postItem(session, ItemKind::Expense, itemId);
-}
-
 void postItem(Session& session, ItemKind kind, QStringView itemId) {
     const std::optional<BudgetRow> budget = session.currentBudget();
     if (!budget)

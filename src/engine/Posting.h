@@ -14,8 +14,6 @@ namespace fenmoor {
 // entries of the item (callers call DeleteItemEntries first) and leaves the running balances to
 // the command's RebuildBudget. A "Disabled" item loses its entries and gets a total of 0. A key
 // that names no item changes nothing.
-void postIncomeItem(Session& session, QStringView itemId);
-void postExpenseItem(Session& session, QStringView itemId);
 void postItem(Session& session, ItemKind kind, QStringView itemId);
 
 // Posts again the items of the current budget that move occurrences off weekends, but for those

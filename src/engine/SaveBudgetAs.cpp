@@ -110,8 +110,7 @@ ContinuedCopy continueBudgetAs(Session& session, const BudgetFields& fields) {
 
 QString continuedCopyMessage(const ContinuedCopy& copy) {
     const auto items = [](int count) {
-        return count == 1 ? QCoreApplication::translate("SaveBudgetAs", "1 item")
-                          : QCoreApplication::translate("SaveBudgetAs", "%1 items").arg(count);
+        return QCoreApplication::translate("SaveBudgetAs", "%n item(s)", nullptr, count);
     };
     return QCoreApplication::translate(
                "SaveBudgetAs", "%1 continued into the new period; %2 left out, with no occurrence "

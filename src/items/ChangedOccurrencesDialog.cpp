@@ -6,7 +6,7 @@
 #include "ui/GridView.h"
 #include "ui/ShowError.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -42,14 +42,13 @@ ChangedOccurrencesDialog::ChangedOccurrencesDialog(BudgetDocument& document, con
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnRestore_);
-    buttons->addWidget(btnClose);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(btnRestore_, QDialogButtonBox::ActionRole);
+    buttons->addButton(btnClose, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(grdOccurrences_, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     resize(480, 300);
 
     connect(btnRestore_, &QPushButton::clicked, this,

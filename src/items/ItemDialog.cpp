@@ -9,6 +9,7 @@
 #include "ui/Prompts.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -90,7 +91,7 @@ ItemDialog::ItemDialog(ItemKind kind, const ItemFields& values, const BudgetRow&
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    ui::setFormLayout(*this, grid, ui::okCancelRow(btnOk_, btnCancel_));
+    ui::setFormLayout(*this, grid, ui::okCancelButtons(btnOk_, btnCancel_));
 
     setTabOrder(edtName_, edtBegin_);
     setTabOrder(edtBegin_, edtEnd_);

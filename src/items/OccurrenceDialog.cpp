@@ -6,6 +6,7 @@
 #include "ui/MoneyBox.h"
 #include "ui/Prompts.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ OccurrenceDialog::OccurrenceDialog(const ItemRow& item, const ItemOccurrence& oc
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    ui::setFormLayout(*this, grid, ui::okCancelRow(btnOk_, btnCancel_));
+    ui::setFormLayout(*this, grid, ui::okCancelButtons(btnOk_, btnCancel_));
 
     setTabOrder(edtDate_, edtAmount_);
     setTabOrder(edtAmount_, btnOk_);

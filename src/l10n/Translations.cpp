@@ -26,7 +26,13 @@ QTranslator* install(QCoreApplication& app, const QString& name, const QString& 
 
 } // namespace
 
+void installEnglishPluralForms(QCoreApplication& app) {
+    install(app, kOwnName, QStringLiteral("en"), kOwnFolder);
+}
+
 QString installTranslations(QCoreApplication& app, const QLocale& locale) {
+    // Underneath any other language: a text that language lacks shows its English forms.
+    installEnglishPluralForms(app);
     for (QString language : locale.uiLanguages()) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
         const QLocale::Language spoken = QLocale(language).language();

@@ -12,6 +12,7 @@
 #include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +24,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -48,26 +48,27 @@ ReportPreview::ReportPreview(report::ReportDocument document, QWidget* parent)
     panel_->setIconSize(QSize(32, 32));
     panel_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     panel_->setMovable(false);
-    addButton("btnPrint", tr("Print"), tr("Print|Print Report"), "print",
-              &ReportPreview::printReport);
-    addButton("btnExport", tr("Export"), tr("Export|Export Report"), "export",
-              &ReportPreview::exportReport);
+    addCommand("btnPrint", tr("Print"), tr("Print"), tr("Print Report"), "print",
+               &ReportPreview::printReport);
+    addCommand("btnExport", tr("Export"), tr("Export"), tr("Export Report"), "export",
+               &ReportPreview::exportReport);
     panel_->addSeparator();
-    addButton("btnFirst", tr("First"), tr("First|First Page"), "first",
-              &ReportPreview::showFirstPage);
-    btnPrior_ = addButton("btnPrior", tr("Previous"), tr("Previous|Previous Page"), "previous",
-                          &ReportPreview::showPreviousPage);
-    btnNext_ = addButton("btnNext", tr("Next"), tr("Next|Next Page"), "next",
-                         &ReportPreview::showNextPage);
-    addButton("btnLast", tr("Last"), tr("Last|Last Page"), "last", &ReportPreview::showLastPage);
+    addCommand("btnFirst", tr("First"), tr("First"), tr("First Page"), "first",
+               &ReportPreview::showFirstPage);
+    priorAction_ = addCommand("btnPrior", tr("Previous"), tr("Previous"), tr("Previous Page"),
+                              "previous", &ReportPreview::showPreviousPage);
+    nextAction_ = addCommand("btnNext", tr("Next"), tr("Next"), tr("Next Page"), "next",
+                             &ReportPreview::showNextPage);
+    addCommand("btnLast", tr("Last"), tr("Last"), tr("Last Page"), "last",
+               &ReportPreview::showLastPage);
     panel_->addSeparator();
-    addButton("btnZoomIn", tr("Zoom In"), tr("Zoom In|Zoom In"), "zoom-in", &ReportPreview::zoomIn);
-    addButton("btnZoomOut", tr("Zoom Out"), tr("Zoom Out|Zoom Out"), "zoom-out",
-              &ReportPreview::zoomOut);
+    addCommand("btnZoomIn", tr("Zoom In"), tr("Zoom In"), tr("Zoom In"), "zoom-in",
+               &ReportPreview::zoomIn);
+    addCommand("btnZoomOut", tr("Zoom Out"), tr("Zoom Out"), tr("Zoom Out"), "zoom-out",
+               &ReportPreview::zoomOut);
     panel_->addSeparator();
-    addButton("btnClose", tr("Close"), tr("Close|Close Preview"), "close", nullptr);
-    connect(findChild<QToolButton*>(QStringLiteral("btnClose")), &QToolButton::clicked, this,
-            &QDialog::accept);
+    addCommand("btnClose", tr("Close"), tr("Close"), tr("Close Preview"), "close",
+               &QDialog::accept);
 
     page_ = new PreviewPage(this);
     page_->setDocument(&document_);
@@ -98,8 +99,9 @@ ReportPreview::ReportPreview(report::ReportDocument document, QWidget* parent)
     // Keys reach the window before the page area or a button sees them.
     page_->installEventFilter(this);
     page_->viewport()->installEventFilter(this);
-    for (QToolButton* button : panel_->findChildren<QToolButton*>())
-        button->installEventFilter(this);
+    for (QAction* command : panel_->actions())
+        if (QWidget* button = panel_->widgetForAction(command))
+            button->installEventFilter(this);
     page_->setFocus();
 
     readSize();
@@ -115,24 +117,20 @@ ReportPreview::ReportPreview(report::ReportDocument document, QWidget* parent)
 
 ReportPreview::~ReportPreview() = default;
 
-QToolButton* ReportPreview::addButton(const QString& name, const QString& caption,
-                                      const QString& hint, const QString& picture,
-                                      void (ReportPreview::*command)()) {
-    auto* button = new QToolButton(panel_);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setIcon(previewIcon(picture));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setAutoRaise(true);
+QAction* ReportPreview::addCommand(const char* name, const QString& caption, const QString& toolTip,
+                                   const QString& statusTip, const QString& picture,
+                                   void (ReportPreview::*command)()) {
+    auto* made = new QAction(previewIcon(picture), caption, this);
+    made->setToolTip(toolTip);
+    made->setStatusTip(statusTip);
+    connect(made, &QAction::triggered, this, command);
+    panel_->addAction(made);
+    QWidget* button = panel_->widgetForAction(made);
+    button->setObjectName(QLatin1String(name));
     button->setMinimumWidth(55);
-    button->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-    button->setStatusTip(hint.section(QLatin1Char('|'), 1));
     // Reachable with Tab and pressed with the space bar.
     button->setFocusPolicy(Qt::TabFocus);
-    if (command)
-        connect(button, &QToolButton::clicked, this, command);
-    panel_->addWidget(button);
-    return button;
+    return made;
 }
 
 int ReportPreview::currentPage() const {
@@ -152,27 +150,23 @@ void ReportPreview::goTo(int page) {
 }
 
 void ReportPreview::showFirstPage() {
-    QApplication::processEvents();
     goTo(1);
     updateButtons();
 }
 
 void ReportPreview::showPreviousPage() {
-    QApplication::processEvents();
     if (currentPage() > 1)
         goTo(currentPage() - 1);
     updateButtons();
 }
 
 void ReportPreview::showNextPage() {
-    QApplication::processEvents();
     if (currentPage() < pageCount())
         goTo(currentPage() + 1);
     updateButtons();
 }
 
 void ReportPreview::showLastPage() {
-    QApplication::processEvents();
     goTo(pageCount());
     updateButtons();
 }
@@ -187,8 +181,8 @@ void ReportPreview::zoomOut() {
 }
 
 void ReportPreview::updateButtons() {
-    btnPrior_->setEnabled(currentPage() > 1);
-    btnNext_->setEnabled(currentPage() < pageCount());
+    priorAction_->setEnabled(currentPage() > 1);
+    nextAction_->setEnabled(currentPage() < pageCount());
     updatePageText();
 }
 

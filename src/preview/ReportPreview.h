@@ -4,11 +4,11 @@
 
 #include <QDialog>
 
+class QAction;
 class QLabel;
 class QPrinter;
 class QStatusBar;
 class QToolBar;
-class QToolButton;
 
 namespace fenmoor {
 
@@ -51,8 +51,10 @@ protected:
     void done(int result) override;
 
 private:
-    QToolButton* addButton(const QString& name, const QString& caption, const QString& hint,
-                           const QString& picture, void (ReportPreview::*command)());
+    // A command of the tool bar, its button named `name`.
+    QAction* addCommand(const char* name, const QString& caption, const QString& toolTip,
+                        const QString& statusTip, const QString& picture,
+                        void (ReportPreview::*command)());
     bool handleKey(QKeyEvent* event);
     void goTo(int page);
     void updateButtons();
@@ -67,8 +69,8 @@ private:
     PreviewPage* page_;
     QStatusBar* statusBar_;
     QLabel* statusPanels_[3];
-    QToolButton* btnPrior_ = nullptr;
-    QToolButton* btnNext_ = nullptr;
+    QAction* priorAction_ = nullptr;
+    QAction* nextAction_ = nullptr;
     bool zoomedOnShow_ = false;
 };
 

@@ -16,7 +16,4 @@ QByteArray toCp1252(QStringView text, char replacement = '?');
 // Whether the code page has the character.
 bool inCp1252(char32_t c);
 
-// Text for HTML and XML: &, <, > and " as entities.
-QString markupEscaped(QStringView text);
-
 } // namespace fenmoor::report

@@ -11,7 +11,7 @@ const QString kHeaderColour = QStringLiteral("#C8D2DC");
 const QString kRowColours[2] = {QStringLiteral("#FFFFFF"), QStringLiteral("#EAF0F6")};
 
 QString cellText(const QVariant& value) {
-    const QString text = markupEscaped(value.toString());
+    const QString text = value.toString().toHtmlEscaped();
     return text.isEmpty() ? QStringLiteral("&nbsp;") : text;
 }
 
@@ -34,7 +34,7 @@ QByteArray gridHtmlBytes(const QAbstractItemModel& model, const QList<int>& colu
                        "\"http://www.w3.org/TR/html4/strict.dtd\">\n"
                        "<html>\n<head>\n"
                        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n");
-    html += QStringLiteral("<title>%1</title>\n</head>\n<body>\n").arg(markupEscaped(title));
+    html += QStringLiteral("<title>%1</title>\n</head>\n<body>\n").arg(title.toHtmlEscaped());
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n");
     html += QStringLiteral("<tr bgcolor=\"%1\">").arg(kHeaderColour);
     for (int column : columns)

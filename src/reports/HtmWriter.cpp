@@ -17,7 +17,7 @@ QString mm(double value) {
 // page holds every character.
 QString htmlText(const QString& text) {
     QString out;
-    for (char32_t c : markupEscaped(text).toUcs4()) {
+    for (char32_t c : text.toHtmlEscaped().toUcs4()) {
         if (inCp1252(c))
             out += QString::fromUcs4(&c, 1);
         else

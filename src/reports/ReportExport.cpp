@@ -84,32 +84,11 @@ std::optional<ExportFormat> exportFormatFromFilterIndex(int index) {
     return kFormats[size_t(index)].format;
 }
 
-std::optional<ExportFormat> exportFormatFromFilter(const QString& filter) {
-    for (const FormatInfo& info : kFormats)
-        if (filter == filterText(info))
-            return info.format;
-    return std::nullopt;
-}
-
 std::optional<ExportFormat> exportFormatFromWord(const QString& word) {
     for (const FormatInfo& info : kFormats)
         if (word.compare(QLatin1String(info.word), Qt::CaseInsensitive) == 0)
             return info.format;
     return std::nullopt;
-}
-
-QString exportFormatWord(ExportFormat format) {
-    for (const FormatInfo& info : kFormats)
-        if (info.format == format)
-            return QLatin1String(info.word);
-    return {};
-}
-
-QStringList exportFormatWords() {
-    QStringList words;
-    for (const FormatInfo& info : kFormats)
-        words += QLatin1String(info.word);
-    return words;
 }
 
 } // namespace fenmoor::report

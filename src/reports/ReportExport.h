@@ -23,13 +23,9 @@ QString reportExportFilter();
 
 // The format of the n-th entry (0-based) of reportExportFilter(); nullopt when out of range.
 std::optional<ExportFormat> exportFormatFromFilterIndex(int index);
-// The format of one entry of reportExportFilter(), as the dialog returns the chosen one.
-std::optional<ExportFormat> exportFormatFromFilter(const QString& filter);
 
 // The command-line word of each format ("pdf", "xml", "xls", "htm", "wmf", "csv", "txt", "rtf"),
 // compared without regard to case; nullopt for any other word.
 std::optional<ExportFormat> exportFormatFromWord(const QString& word);
-QString exportFormatWord(ExportFormat format);
-QStringList exportFormatWords();
 
 } // namespace fenmoor::report

@@ -1,6 +1,5 @@
 #include "reports/XmlWriter.h"
 
-#include "reports/ExportFile.h"
 #include "reports/ReportTable.h"
 #include "reports/SheetNames.h"
 
@@ -42,7 +41,8 @@ QString xmlText(const QString& text) {
             continue;
         clean += c;
     }
-    QString escaped = markupEscaped(clean);
+    // Element and attribute text of XML needs the same four entities as HTML's.
+    QString escaped = clean.toHtmlEscaped();
     escaped.replace(QLatin1String("\n"), QLatin1String("&#10;"));
     escaped.replace(QLatin1String("\r"), QLatin1String("&#13;"));
     return escaped;

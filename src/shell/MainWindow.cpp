@@ -14,9 +14,6 @@
 #include "shell/Calculator.h"
 #include "shell/SortArrows.h"
 #include "shell/UpdateCheck.h"
-#include "store/BudgetTable.h"
-#include "store/LedgerTable.h"
-#include "store/MoneyFormat.h"
 #include "ui/GridLayout.h"
 #include "ui/GridView.h"
 #include "ui/Help.h"
@@ -31,7 +28,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -46,7 +42,6 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace fenmoor {
@@ -54,12 +49,6 @@ namespace {
 
 const QString kIncomeGridSection = QString::fromLatin1(settings::kIncomeGridLayout);
 const QString kExpenseGridSection = QString::fromLatin1(settings::kExpenseGridLayout);
-
-// The part of a hint the status bar shows: after the "|", or all of it.
-QString longHint(const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    return bar < 0 ? hint : hint.mid(bar + 1);
-}
 
 } // namespace
 
@@ -195,7 +184,27 @@ void MainWindow::createActions() {
     editExpenseAction_ = action("EditExpenseItem2", tr("Edit Expense"), tr("Edit Expense"));
     deleteExpenseAction_ = action("DeleteExpenseItem3", tr("Delete Expense"), tr("Delete Expense"));
     updateAction_ = action("Update", tr("Update"), tr("Update Budget"));
+    calculatorAction_ = action("Calculator", tr("Calculator"), tr("Open Calculator"));
     createOccurrenceActions();
+
+    // What the tool bar shows of the commands it offers: a short caption under the picture, and
+    // a short hint as the tool tip.
+    const struct {
+        QAction* command;
+        QString caption;
+        QString toolTip;
+    } onToolBar[] = {{newAction_, tr("New"), tr("New")},
+                     {openAction_, tr("Open"), tr("Open")},
+                     {previewAction_, tr("Preview"), tr("Preview")},
+                     {addIncomeAction_, tr("Income"), tr("Add Income")},
+                     {addExpenseAction_, tr("Expense"), tr("Add Expense")},
+                     {updateAction_, tr("Update"), tr("Update Budget")},
+                     {calculatorAction_, tr("Calculator"), tr("Calculator")},
+                     {helpAction_, tr("Help"), tr("Help")}};
+    for (const auto& shown : onToolBar) {
+        shown.command->setIconText(shown.caption);
+        shown.command->setToolTip(shown.toolTip);
+    }
 
     const std::pair<QAction*, const char*> pictures[] = {{newAction_, "new"},
                                                          {openAction_, "open"},
@@ -209,6 +218,7 @@ void MainWindow::createActions() {
                                                          {addIncomeAction_, "income"},
                                                          {addExpenseAction_, "expense"},
                                                          {updateAction_, "update"},
+                                                         {calculatorAction_, "calculator"},
                                                          {editIncomeAction_, "edit"},
                                                          {editExpenseAction_, "edit"},
                                                          {deleteIncomeAction_, "delete"},
@@ -249,6 +259,7 @@ void MainWindow::createActions() {
                 [this, kind] { deleteItem(kind); });
     }
     connect(updateAction_, &QAction::triggered, this, &MainWindow::updateBudget);
+    connect(calculatorAction_, &QAction::triggered, this, &MainWindow::startCalculator);
     connect(desktopColoursAction_, &QAction::toggled, this, [this](bool follow) {
         ui::setFollowDesktopColours(follow);
         applyGridFont();
@@ -292,39 +303,22 @@ void MainWindow::createToolBar() {
     bar->setIconSize(QSize(32, 32));
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
-    // Each button does what its command does; the button's own hint is "short|long".
-    const auto button = [this, bar](const char* name, const QString& caption, const QString& hint,
-                                    const char* picture, QAction* command) {
-        auto* made = new QToolButton(bar);
-        made->setObjectName(QLatin1String(name));
-        made->setText(caption);
-        made->setIcon(ui::icon(QLatin1String(picture)));
-        made->setIconSize(QSize(32, 32));
-        made->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        made->setAutoRaise(true);
-        made->setMinimumSize(55, 60);
-        made->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-        made->setStatusTip(longHint(hint));
-        made->setFocusPolicy(Qt::NoFocus);
-        if (command) {
-            made->setEnabled(command->isEnabled());
-            connect(command, &QAction::enabledChanged, made, &QWidget::setEnabled);
-            connect(made, &QToolButton::clicked, command, &QAction::trigger);
-        }
-        bar->addWidget(made);
-        return made;
-    };
-    button("btnNew", tr("New"), tr("New|New Budget"), "new", newAction_);
-    button("btnOpen", tr("Open"), tr("Open|Open Budget"), "open", openAction_);
-    button("btnPreview", tr("Preview"), tr("Preview|Preview Report"), "preview", previewAction_);
-    button("btnIncome", tr("Income"), tr("Add Income|Add Income"), "income", addIncomeAction_);
-    button("btnExpense", tr("Expense"), tr("Add Expense|Add Expense"), "expense",
-           addExpenseAction_);
-    button("btnUpdate", tr("Update"), tr("Update Budget|Update Budget"), "update", updateAction_);
-    QToolButton* calculator = button("btnCalculator", tr("Calculator"),
-                                     tr("Calculator|Open Calculator"), "calculator", nullptr);
-    connect(calculator, &QToolButton::clicked, this, &MainWindow::startCalculator);
-    button("btnHelp", tr("Help"), tr("Help|Open Help"), "help", helpAction_);
+    // Each button is its command's own: the command's icon text is its caption, its short hint
+    // the tool tip and its long hint the status bar's text.
+    const std::pair<QAction*, const char*> buttons[] = {{newAction_, "btnNew"},
+                                                        {openAction_, "btnOpen"},
+                                                        {previewAction_, "btnPreview"},
+                                                        {addIncomeAction_, "btnIncome"},
+                                                        {addExpenseAction_, "btnExpense"},
+                                                        {updateAction_, "btnUpdate"},
+                                                        {calculatorAction_, "btnCalculator"},
+                                                        {helpAction_, "btnHelp"}};
+    for (const auto& [command, name] : buttons) {
+        bar->addAction(command);
+        QWidget* button = bar->widgetForAction(command);
+        button->setObjectName(QLatin1String(name));
+        button->setMinimumSize(55, 60);
+    }
 }
 
 QTableView* MainWindow::createGrid(const QString& name, QAbstractItemModel* model) {
@@ -445,7 +439,7 @@ bool MainWindow::event(QEvent* event) {
     // Hints go to the first panel of the status bar, which keeps the clock beside them.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        hintPanel_->setText(tip.isEmpty() ? QString() : QLatin1Char(' ') + longHint(tip));
+        hintPanel_->setText(tip.isEmpty() ? QString() : QLatin1Char(' ') + tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -530,10 +524,9 @@ void MainWindow::showAndChooseBudget() {
 }
 
 void MainWindow::openBudget() {
-    Session* session = document_->session();
-    if (!session || BudgetTable(session->db()).all().empty())
+    if (!document_->session() || document_->budgets().empty())
         return;
-    chooseBudget(session->currentBudgetId(), false);
+    chooseBudget(document_->currentBudgetId(), false);
 }
 
 void MainWindow::chooseBudget(const QString& preselected, bool atStart) {
@@ -571,23 +564,11 @@ void MainWindow::newBudget() {
 }
 
 void MainWindow::copyLedgerToClipboard() {
-    Session* session = document_->session();
-    if (!session)
+    if (!document_->session())
         return;
     ui::WaitCursor wait;
     const QModelIndex current = budgetGrid_->currentIndex();
-    ui::showingError(this, [&] {
-        const DateFormat& format = document_->dateFormat();
-        const QChar point = QLocale().decimalPoint().at(0);
-        QString text;
-        LedgerTable(session->db()).forEach(session->currentBudgetId(), [&](const LedgerEntry& e) {
-            text += format.format(e.date) + QLatin1Char('\t') + e.name + QLatin1Char('\t') +
-                    formatPlainNumber(e.amount, point) + QLatin1Char('\t') +
-                    (e.total ? formatPlainNumber(*e.total, point) : QString()) +
-                    QStringLiteral("\r\n");
-        });
-        QApplication::clipboard()->setText(text);
-    });
+    ui::showingError(this, [this] { QApplication::clipboard()->setText(document_->ledgerText()); });
     budgetGrid_->setCurrentIndex(current);
 }
 

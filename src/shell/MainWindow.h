@@ -168,6 +168,7 @@ private:
     QAction* editExpenseAction_ = nullptr;
     QAction* deleteExpenseAction_ = nullptr;
     QAction* updateAction_ = nullptr;
+    QAction* calculatorAction_ = nullptr;
     QAction* changeOccurrenceAction_ = nullptr;
     QAction* skipOccurrenceAction_ = nullptr;
     QAction* restoreOccurrenceAction_ = nullptr;

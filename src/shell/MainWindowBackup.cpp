@@ -72,7 +72,8 @@ void MainWindow::restoreData() {
     {
         ui::WaitCursor wait;
         document_->closeStore();
-        QCoreApplication::processEvents();
+        // The emptied grids show before the restore holds the window up.
+        repaint();
         try {
             archive::restoreArchive(*chosen, dataFolder);
             rememberBackupFolderOf(*chosen);

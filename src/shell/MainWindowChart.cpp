@@ -12,7 +12,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace fenmoor {
@@ -73,9 +72,6 @@ void MainWindow::createChartTab() {
     // made, before their command runs.
     for (QAction* command : findChildren<QAction*>())
         connect(command, &QAction::triggered, this, &MainWindow::clearNotice, Qt::UniqueConnection);
-    // The calculator's button is the one toolbar button without an action behind it.
-    connect(findChild<QToolButton*>(QStringLiteral("btnCalculator")), &QToolButton::clicked, this,
-            &MainWindow::clearNotice);
 }
 
 void MainWindow::createChartView() {

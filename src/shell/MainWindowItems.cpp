@@ -1,9 +1,9 @@
 // The main window's commands on the items of the current budget.
 
 #include "document/ItemGridModel.h"
+#include "engine/Occurrences.h"
 #include "items/ItemDialog.h"
 #include "shell/MainWindow.h"
-#include "store/ItemTable.h"
 #include "ui/Prompts.h"
 #include "ui/ShowError.h"
 #include "ui/WaitCursor.h"
@@ -81,7 +81,7 @@ void MainWindow::editItem(ItemKind kind) {
     const ItemRow selected = itemModel(kind)->item(row);
     ui::showingError(this, [&] {
         const std::optional<BudgetRow> budget = document_->currentBudget();
-        const std::optional<ItemRow> stored = ItemTable(session->db(), kind).find(selected.id);
+        const std::optional<ItemRow> stored = findItem(*session, selected.id);
         if (!budget || !stored)
             return;
         const ItemFields values{stored->name,

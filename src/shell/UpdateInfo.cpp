@@ -2,28 +2,27 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <array>
+#include <QVersionNumber>
 
 namespace fenmoor {
 
 namespace {
 
-std::optional<std::array<quint32, 4>> parseVersion(const QString& text) {
-    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+// A version of one to four numbers of one to nine digits each, separated by points, and nothing
+// else: no sign, no blank inside, no suffix such as "-beta".
+std::optional<QVersionNumber> parseVersion(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const QStringList parts = trimmed.split(QLatin1Char('.'));
     if (parts.size() > 4)
         return std::nullopt;
-    std::array<quint32, 4> numbers{};
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
+    for (const QString& part : parts) {
         if (part.isEmpty() || part.size() > 9)
             return std::nullopt;
-        for (QChar c : part) {
+        for (QChar c : part)
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 return std::nullopt;
-        }
-        numbers[size_t(i)] = part.toUInt();
     }
-    return numbers;
+    return QVersionNumber::fromString(trimmed);
 }
 
 // "\n" in a notes line starts a new line and "\\" is one backslash; any other backslash stays.
@@ -139,15 +138,12 @@ UpdateInfo parseUpdateInfo(const QByteArray& bytes) {
 }
 
 std::optional<int> compareVersions(const QString& a, const QString& b) {
-    const auto left = parseVersion(a);
-    const auto right = parseVersion(b);
+    const std::optional<QVersionNumber> left = parseVersion(a);
+    const std::optional<QVersionNumber> right = parseVersion(b);
     if (!left || !right)
         return std::nullopt;
-    for (size_t i = 0; i < 4; ++i) {
-        if ((*left)[i] != (*right)[i])
-            return (*left)[i] < (*right)[i] ? -1 : 1;
-    }
-    return 0;
+    // Normalised, so that missing numbers count as 0: 1.2 is 1.2.0.0.
+    return QVersionNumber::compare(left->normalized(), right->normalized());
 }
 
 } // namespace fenmoor

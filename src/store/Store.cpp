@@ -192,20 +192,6 @@ void Store::ensureBudgetIndex() {
         writeDefinition(db_, QDir(folder_), layout, budget);
 }
 
-void Store::forEachRecordKey(const std::function<void(std::string_view)>& visit) {
-    static const char* const kQueries[] = {
-        "SELECT FileID FROM File",
-        "SELECT IncomeID FROM Income",
-        "SELECT ExpenseID FROM Expense",
-        "SELECT BudgetID FROM Budget",
-    };
-    for (const char* sql : kQueries) {
-        Statement query(db_.handle(), sql);
-        while (query.step())
-            visit(query.utf8(0));
-    }
-}
-
 void Store::forEachRecordKeyBetween(const QString& from, const QString& to,
                                     const std::function<void(std::string_view)>& visit) {
     static const char* const kQueries[] = {

@@ -35,10 +35,9 @@ public:
     // of that name (in any letter case) exists.
     void ensureBudgetIndex();
 
-    // Calls back with every record key in the store (budgets, items and ledger entries).
-    void forEachRecordKey(const std::function<void(std::string_view)>& visit);
-    // The same for the keys from `from` (included) to `to` (excluded), compared byte by byte;
-    // each table's key index finds them.
+    // Calls back with every record key in the store (budgets, items and ledger entries) from
+    // `from` (included) to `to` (excluded), compared byte by byte; each table's key index finds
+    // them.
     void forEachRecordKeyBetween(const QString& from, const QString& to,
                                  const std::function<void(std::string_view)>& visit);
     // True when a budget, an item or a ledger entry has this key.

@@ -47,8 +47,6 @@ void backupData(TidewellWindow& window) {
                            QCoreApplication::translate("Tidewell", "Finished backing up %1")
                                .arg(QDir::toNativeSeparators(archivePath)));
 
-    window.clearArchiveDirectory();
-    window.showArchiveDirectory(archivePath);
     // The folder as chosen, without a trailing delimiter.
     QString stored = QDir::toNativeSeparators(*chosen);
     while (stored.size() > 1 &&

@@ -38,7 +38,8 @@ void restoreData(TidewellWindow& window) {
         &window, QObject::tr("Open"), restoreStartFolder(), tidewellText(kArchiveFilters));
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
-    QCoreApplication::processEvents();
+    // The window shows again where the file dialog was before the restore holds it up.
+    window.repaint();
     DataFolderLock lock(window.dataFolder());
     if (!holdForWriting(window, lock))
         return;
@@ -65,8 +66,6 @@ void restoreData(TidewellWindow& window) {
     try {
         archive::restoreArchive(*chosen, window.dataFolder(), replace,
                                 [&window](double percent) { window.showArchiveProgress(percent); });
-        window.clearArchiveDirectory();
-        window.showArchiveDirectory(*chosen);
         settings::setText(
             settings::kTidewellBackupFolder,
             QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath() + QLatin1Char('/')));

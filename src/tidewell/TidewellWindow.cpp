@@ -1,6 +1,5 @@
 #include "tidewell/TidewellWindow.h"
 
-#include "archive/BackupArchive.h"
 #include "common/DataFolderLock.h"
 #include "tidewell/DataTables.h"
 #include "tidewell/Operations.h"
@@ -11,16 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTreeWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace fenmoor::tidewell {
 namespace {
@@ -30,14 +25,6 @@ constexpr int kHeight = 140;
 // The designed layout's line height and button width, for the classic small dialog font.
 constexpr double kDesignedLineHeight = 13;
 constexpr int kButtonWidth = 74;
-
-// Sizes as "### ### ### ###": groups of three digits parted by blanks.
-QString grouped(qint64 value) {
-    QString digits = QString::number(value);
-    for (qsizetype at = digits.size() - 3; at > 0 && digits[at - 1].isDigit(); at -= 3)
-        digits.insert(at, QLatin1Char(' '));
-    return digits;
-}
 
 } // namespace
 
@@ -79,26 +66,6 @@ TidewellWindow::TidewellWindow(QString programFolder, QString dataFolder, QWidge
     btnAbout_ = addButton("btnAbout", tr("&About"), {90, 96, 74, 25},
                           [this] { ui::prompts::information(this, aboutText()); });
     addDataFolderLabel();
-
-    // The last archive's directory. It has no visible area and takes no focus.
-    archiveEntries_ = new QTreeWidget(this);
-    archiveEntries_->setObjectName(QStringLiteral("ListView"));
-    archiveEntries_->setGeometry(scaled({344, 56, 0, 0}));
-    archiveEntries_->setFocusPolicy(Qt::NoFocus);
-    archiveEntries_->setRootIsDecorated(false);
-    archiveEntries_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    archiveEntries_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    archiveEntries_->setHeaderLabels({tr("Name"), tr("Type"), tr("Modified"), tr("Size"),
-                                      tr("Ratio"), tr("Packed"), tr("Path")});
-    const int widths[] = {150, 100, 125, 80, -1, 60, 200};
-    for (int column = 0; column < 7; ++column) {
-        if (widths[column] > 0)
-            archiveEntries_->setColumnWidth(column, widths[column]);
-    }
-    for (int column : {3, 4, 5})
-        archiveEntries_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    archiveEntries_->setSortingEnabled(true);
-    archiveEntries_->sortByColumn(0, Qt::AscendingOrder);
 
     setTabOrder(btnBackup_, btnRestore_);
     setTabOrder(btnRestore_, btnRepair_);
@@ -166,47 +133,12 @@ void TidewellWindow::keyPressEvent(QKeyEvent* event) {
 
 void TidewellWindow::setProgress(int percent) {
     progressBar_->setValue(percent);
-    QCoreApplication::processEvents();
+    // Shown now, while the work that reports it goes on without the event loop.
+    progressBar_->repaint();
 }
 
 void TidewellWindow::showArchiveProgress(double percent) {
-    QCoreApplication::processEvents();
-    progressBar_->setValue(percent >= 100 ? 0 : int(percent));
-}
-
-void TidewellWindow::clearArchiveDirectory() {
-    archiveEntries_->clear();
-}
-
-void TidewellWindow::showArchiveDirectory(const QString& archivePath) {
-    std::vector<archive::EntryInfo> entries;
-    try {
-        entries = archive::readDirectory(archivePath);
-    } catch (const archive::ArchiveError&) {
-        return; // nothing to list
-    }
-    const QLocale locale = QLocale::system();
-    archiveEntries_->setSortingEnabled(false);
-    for (const archive::EntryInfo& entry : entries) {
-        auto* item = new QTreeWidgetItem(archiveEntries_);
-        const int ratio =
-            entry.size > 0
-                ? int(std::lround(100.0 * (1.0 - double(entry.packed) / double(entry.size))))
-                : 0;
-        item->setText(0, entry.name);
-        item->setText(1, QString());
-        item->setText(2, locale.toString(entry.modified.date(), QLocale::ShortFormat) +
-                             QLatin1Char(' ') +
-                             locale.toString(entry.modified.time(), QLocale::ShortFormat));
-        item->setText(3, grouped(entry.size));
-        item->setText(4, QString::number(ratio) + QLatin1Char('%'));
-        item->setText(5, grouped(entry.packed));
-        item->setText(6, entry.folder);
-        for (int column : {3, 4, 5})
-            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    archiveEntries_->setSortingEnabled(true);
-    archiveEntries_->sortByColumn(0, Qt::AscendingOrder);
+    setProgress(percent >= 100 ? 0 : int(percent));
 }
 
 std::optional<QString> TidewellWindow::browseForFolder(const QString& startFolder) {

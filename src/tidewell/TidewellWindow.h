@@ -9,14 +9,12 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTreeWidget;
 
 namespace fenmoor::tidewell {
 
-// Tidewell's one window: four command buttons, a progress bar, Exit and About, the data folder
-// it works on, and a list of the last archive's entries that has no visible area. A fixed 419 by
-// 140 layout, in Fenmoor's font and grown in proportion where that font needs more room. Enter
-// presses Exit unless another button has the focus.
+// Tidewell's one window: four command buttons, a progress bar, Exit and About, and the data
+// folder it works on. A fixed 419 by 140 layout, in Fenmoor's font and grown in proportion where
+// that font needs more room. Enter presses Exit unless another button has the focus.
 class TidewellWindow : public QDialog {
     Q_OBJECT
 public:
@@ -33,14 +31,10 @@ public:
 
     // What the operations use of the window.
 
-    // Sets the progress bar, letting pending window messages through.
+    // Sets the progress bar and shows it at once.
     void setProgress(int percent);
     // The archive's overall progress: the bar follows it and drops back to 0 at 100.
     void showArchiveProgress(double percent);
-    // Fills the list with the entries of an archive; it stays empty when the archive cannot
-    // be read.
-    void showArchiveDirectory(const QString& archivePath);
-    void clearArchiveDirectory();
     // The folder dialog, started in `startFolder` (empty: the dialog's own default); null when
     // cancelled. It remembers the folder it offered or the user chose, for lastFolder().
     std::optional<QString> browseForFolder(const QString& startFolder);
@@ -80,7 +74,6 @@ private:
     QPushButton* btnAbout_;
     QProgressBar* progressBar_;
     QLabel* dataFolderLabel_;
-    QTreeWidget* archiveEntries_;
 };
 
 // The warning shown at start when Fenmoor has the data folder open, as written (see

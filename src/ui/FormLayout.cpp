@@ -1,8 +1,8 @@
 #include "ui/FormLayout.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,20 +19,19 @@ QLabel* addFormRow(QGridLayout& grid, int row, const QString& caption, QWidget* 
     return label;
 }
 
-QHBoxLayout* okCancelRow(QPushButton* ok, QPushButton* cancel) {
+QDialogButtonBox* okCancelButtons(QPushButton* ok, QPushButton* cancel) {
     ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
     return buttons;
 }
 
-void setFormLayout(QDialog& dialog, QGridLayout* fields, QLayout* buttons) {
+void setFormLayout(QDialog& dialog, QGridLayout* fields, QWidget* buttons) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(fields);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -3,10 +3,9 @@
 #include <Qt>
 
 class QDialog;
+class QDialogButtonBox;
 class QGridLayout;
-class QHBoxLayout;
 class QLabel;
-class QLayout;
 class QPushButton;
 class QString;
 class QWidget;
@@ -21,10 +20,11 @@ namespace fenmoor::ui {
 QLabel* addFormRow(QGridLayout& grid, int row, const QString& caption, QWidget* box,
                    Qt::Alignment boxAlignment = Qt::AlignLeft);
 
-// `ok`, the default button, and `cancel` beside it at the right of the returned row.
-QHBoxLayout* okCancelRow(QPushButton* ok, QPushButton* cancel);
+// `ok`, the default button, and `cancel` in a button box, in the order of the desktop's own
+// dialogs (OK first on most; GNOME puts Cancel first).
+QDialogButtonBox* okCancelButtons(QPushButton* ok, QPushButton* cancel);
 
-// Lays out `dialog`: the rows of `fields` above the row of `buttons`, at the size they need.
-void setFormLayout(QDialog& dialog, QGridLayout* fields, QLayout* buttons);
+// Lays out `dialog`: the rows of `fields` above `buttons`, at the size they need.
+void setFormLayout(QDialog& dialog, QGridLayout* fields, QWidget* buttons);
 
 } // namespace fenmoor::ui

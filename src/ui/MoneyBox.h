@@ -2,7 +2,6 @@
 
 #include "store/Money.h"
 
-#include <QFrame>
 #include <QWidget>
 #include <optional>
 
@@ -11,48 +10,7 @@ class QToolButton;
 
 namespace fenmoor::ui {
 
-// A pocket calculator that pops up under a money box: digits, a decimal point, + − × ÷, =, C,
-// a backspace and a sign change, worked from left to right as typed. "Use this" (or Enter)
-// finishes the sum and hands the result to the box.
-class MoneyCalculator : public QFrame {
-    Q_OBJECT
-public:
-    explicit MoneyCalculator(QWidget* parent = nullptr);
-
-    // Starts over with `value` on the display.
-    void start(double value);
-    // What the display shows: a number with the locale's decimal separator, or "Error" after a
-    // division by zero.
-    QString display() const;
-
-    // One key of the calculator: a digit, '.' (the decimal point), '+', '-', '*', '/', '=', 'C',
-    // '<' (backspace),
-    // '~' (sign) or 'U' (use this); anything else does nothing.
-    void press(QChar key);
-
-signals:
-    void chosen(double value);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    enum class Op { None, Add, Subtract, Multiply, Divide };
-
-    // The display with "." for the decimal point, as the keys work on it.
-    QString plainDisplay() const;
-    void setPlainDisplay(const QString& text);
-    double shownValue() const;
-    void showValue(double value);
-    void applyPending();
-    void operation(Op op);
-
-    QLineEdit* display_;
-    double left_ = 0;
-    Op pending_ = Op::None;
-    bool fresh_ = true; // the next digit starts a new number
-    bool error_ = false;
-};
+class MoneyCalculator;
 
 // A box for a money amount with two decimals and an optional minus sign, right-aligned, with a
 // button beside it (or Alt+Down, F4) that pops up a calculator. It shows and reads amounts in

@@ -11,17 +11,14 @@
 #include "ui/WaitCursor.h"
 #include "wizard/UpdateRowsModel.h"
 
-#include <QFrame>
+#include <QAbstractButton>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -69,86 +66,65 @@ QLabel* textLabel(const QString& text) {
     return label;
 }
 
-QFrame* rule() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 } // namespace
 
 UpdateBudgetWizard::UpdateBudgetWizard(BudgetDocument& document, const ItemSort& incomeOrder,
                                        const ItemSort& expenseOrder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWizard(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       document_(document), session_(*document.session()), format_(document.dateFormat()),
-      incomeOrder_(incomeOrder), expenseOrder_(expenseOrder), pages_(new QStackedWidget),
-      edtDate_(new ui::DateBox), edtBalance_(new ui::MoneyBox),
-      incomeRows_(new UpdateRowsModel(format_, this)),
+      incomeOrder_(incomeOrder), expenseOrder_(expenseOrder), edtDate_(new ui::DateBox),
+      edtBalance_(new ui::MoneyBox), incomeRows_(new UpdateRowsModel(format_, this)),
       expenseRows_(new UpdateRowsModel(format_, this)) {
     setObjectName(QStringLiteral("TfrmUpdate"));
     setWindowTitle(tr("Update Budget"));
+    // The pages carry their own headings; the buttons are the wizard's, captioned as the
+    // program's other dialogs caption theirs. No Back on the first page, Finish only on the last.
+    setWizardStyle(QWizard::ClassicStyle);
+    setOption(QWizard::NoBackButtonOnStartPage);
+    setButtonLayout({QWizard::Stretch, QWizard::BackButton, QWizard::NextButton,
+                     QWizard::FinishButton, QWizard::CancelButton});
+    setButtonText(QWizard::BackButton, tr("&Back"));
+    setButtonText(QWizard::NextButton, tr("&Next"));
+    setButtonText(QWizard::FinishButton, tr("&Finish"));
+    setButtonText(QWizard::CancelButton, tr("Cancel"));
 
     grdIncome_ = createGrid("grdIncome", incomeRows_);
     grdExpense_ = createGrid("grdExpense", expenseRows_);
-
-    tabWelcome_ = createWelcomePage();
-    QPushButton* backIncome = createButton("btnBack_Income", tr("&Back"));
-    btnNextIncome_ = createButton("btnNext_Income", tr("&Next"));
-    QPushButton* cancelIncome = createButton("btnCancel_Income", tr("Cancel"));
-    tabIncome_ = createListPage(
-        "tabIncome", tr("Income"),
-        tr("This page shows the income that has occurred since the Date specified on the first "
-           "page."),
-        grdIncome_, {backIncome, btnNextIncome_, cancelIncome});
-    QPushButton* backExpense = createButton("btnBack_Expense", tr("&Back"));
-    btnFinishExpense_ = createButton("btnFinish_Expense", tr("&Finish"));
-    QPushButton* cancelExpense = createButton("btnCancel_Expense", tr("Cancel"));
     lblOutcome_ = textLabel(QString());
     lblOutcome_->setObjectName(QStringLiteral("lblFinishSummary"));
-    tabExpense_ = createListPage(
-        "tabExpense", tr("Expenses"),
-        tr("This page shows the expenses that have occurred since the Date specified on the first "
-           "page."),
-        grdExpense_, {backExpense, btnFinishExpense_, cancelExpense}, lblOutcome_);
+    setPage(WelcomePage, createWelcomePage());
+    setPage(IncomePage,
+            createListPage("tabIncome", tr("Income"),
+                           tr("This page shows the income that has occurred since the Date "
+                              "specified on the first page."),
+                           grdIncome_));
+    setPage(ExpensePage,
+            createListPage("tabExpense", tr("Expenses"),
+                           tr("This page shows the expenses that have occurred since the Date "
+                              "specified on the first page."),
+                           grdExpense_, lblOutcome_));
+    // The frame the wizard shows its pages in keeps the name the pages' control had.
+    page(WelcomePage)->parentWidget()->setObjectName(QStringLiteral("PageControl1"));
     // Deleting or changing a row changes what Finish will do.
     for (UpdateRowsModel* rows : {incomeRows_, expenseRows_}) {
         connect(rows, &QAbstractItemModel::dataChanged, this, &UpdateBudgetWizard::showOutcome);
         connect(rows, &QAbstractItemModel::rowsRemoved, this, &UpdateBudgetWizard::showOutcome);
     }
-    pages_->setObjectName(QStringLiteral("PageControl1"));
-    for (QWidget* page : {tabWelcome_, tabIncome_, tabExpense_})
-        pages_->addWidget(page);
+    connect(this, &QWizard::currentIdChanged, this, &UpdateBudgetWizard::showPage);
 
-    connect(btnNextIncome_, &QPushButton::clicked, this, &UpdateBudgetWizard::nextFromIncome);
-    connect(backIncome, &QPushButton::clicked, this,
-            [this] { showPage(tabWelcome_, btnNextWelcome_); });
-    connect(backExpense, &QPushButton::clicked, this,
-            [this] { showPage(tabIncome_, btnNextIncome_); });
-    connect(btnFinishExpense_, &QPushButton::clicked, this, &UpdateBudgetWizard::finish);
-    for (QPushButton* cancel : {cancelIncome, cancelExpense})
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
     // Room for the three columns of a list and the welcome text beside them.
     const int listWidth = ui::gridColumnWidth(*grdIncome_, 10) * 2 +
                           ui::gridColumnWidth(*grdIncome_, kUpdateRowNameLength) + 40;
-    setMinimumSize(std::max(listWidth + 2 * layout->contentsMargins().left(), 460), 380);
-    showPage(tabWelcome_, btnNextWelcome_);
+    setMinimumSize(std::max(listWidth + 24, 460), 380);
+    // On the first page from the start, its buttons named as its own.
+    restart();
 }
 
 UpdateBudgetWizard::~UpdateBudgetWizard() = default;
 
-QPushButton* UpdateBudgetWizard::createButton(const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-QWidget* UpdateBudgetWizard::createWelcomePage() {
-    auto* page = new QWidget;
+QWizardPage* UpdateBudgetWizard::createWelcomePage() {
+    auto* page = new QWizardPage;
     page->setObjectName(QStringLiteral("tabWelcome"));
 
     edtDate_->setObjectName(QStringLiteral("edtDate"));
@@ -172,16 +148,6 @@ QWidget* UpdateBudgetWizard::createWelcomePage() {
     addField(1, tr("Beginning &Balance"), edtBalance_);
     fields->setColumnStretch(2, 1);
 
-    btnNextWelcome_ = createButton("btnNext_Welcome", tr("&Next"));
-    QPushButton* cancel = createButton("btnCancel_Welcome", tr("Cancel"));
-    connect(btnNextWelcome_, &QPushButton::clicked, this, &UpdateBudgetWizard::nextFromWelcome);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnNextWelcome_);
-    buttons->addWidget(cancel);
-
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(headingLabel(tr("Welcome")));
@@ -192,25 +158,14 @@ QWidget* UpdateBudgetWizard::createWelcomePage() {
     layout->addSpacing(12);
     layout->addLayout(fields);
     layout->addStretch();
-    layout->addWidget(rule());
-    layout->addLayout(buttons);
-
-    setTabOrder(edtDate_, edtBalance_);
-    setTabOrder(edtBalance_, btnNextWelcome_);
-    setTabOrder(btnNextWelcome_, cancel);
     return page;
 }
 
-QWidget* UpdateBudgetWizard::createListPage(const char* name, const QString& heading,
-                                            const QString& text, QTableView* grid,
-                                            QList<QPushButton*> buttons, QWidget* belowGrid) {
-    auto* page = new QWidget;
+QWizardPage* UpdateBudgetWizard::createListPage(const char* name, const QString& heading,
+                                                const QString& text, QTableView* grid,
+                                                QWidget* belowGrid) {
+    auto* page = new QWizardPage;
     page->setObjectName(QLatin1String(name));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : buttons)
-        row->addWidget(button);
-
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(headingLabel(heading));
@@ -218,14 +173,6 @@ QWidget* UpdateBudgetWizard::createListPage(const char* name, const QString& hea
     layout->addWidget(grid, 1);
     if (belowGrid)
         layout->addWidget(belowGrid);
-    layout->addWidget(rule());
-    layout->addLayout(row);
-
-    QWidget* previous = grid;
-    for (QPushButton* button : buttons) {
-        setTabOrder(previous, button);
-        previous = button;
-    }
     return page;
 }
 
@@ -266,19 +213,40 @@ bool UpdateBudgetWizard::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return QWizard::eventFilter(watched, event);
 }
 
-void UpdateBudgetWizard::showPage(QWidget* page, QPushButton* defaultButton) {
-    pages_->setCurrentWidget(page);
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setDefault(button == defaultButton);
-    if (page == tabWelcome_) {
+void UpdateBudgetWizard::showPage(int page) {
+    if (page < 0)
+        return; // the wizard has closed
+    const struct {
+        QWizard::WizardButton which;
+        const char* name;
+    } buttons[] = {{QWizard::BackButton, "btnBack"},
+                   {QWizard::NextButton, "btnNext"},
+                   {QWizard::FinishButton, "btnFinish"},
+                   {QWizard::CancelButton, "btnCancel"}};
+    const char* const pageNames[] = {"_Welcome", "_Income", "_Expense"};
+    for (const auto& shown : buttons) {
+        QAbstractButton* made = button(shown.which);
+        made->setObjectName(made->isHidden()
+                                ? QString()
+                                : QLatin1String(shown.name) + QLatin1String(pageNames[page]));
+    }
+    // Tab walks the page, then its buttons in the order they stand.
+    QWidget* previous = page == WelcomePage ? static_cast<QWidget*>(edtBalance_)
+                                            : (page == IncomePage ? grdIncome_ : grdExpense_);
+    for (const auto& shown : buttons) {
+        setTabOrder(previous, button(shown.which));
+        previous = button(shown.which);
+    }
+
+    if (page == WelcomePage) {
         edtDate_->lineEdit()->setFocus();
         edtDate_->lineEdit()->selectAll();
         return;
     }
-    QTableView* grid = page == tabIncome_ ? grdIncome_ : grdExpense_;
+    QTableView* grid = page == IncomePage ? grdIncome_ : grdExpense_;
     grid->setFocus();
     if (grid->model()->rowCount() > 0)
         grid->selectRow(0);
@@ -298,16 +266,28 @@ Money UpdateBudgetWizard::enteredBalance() const {
     return edtBalance_->amount().value_or(Money());
 }
 
-void UpdateBudgetWizard::nextFromWelcome() {
+bool UpdateBudgetWizard::validateCurrentPage() {
+    switch (currentId()) {
+    case WelcomePage:
+        return nextFromWelcome();
+    case IncomePage:
+        return nextFromIncome();
+    default:
+        return true;
+    }
+}
+
+bool UpdateBudgetWizard::nextFromWelcome() {
     const DateEntry entry = edtDate_->entry();
     if (!entry.date) {
         ui::prompts::plain(this, entry.refusal());
-        return;
+        return false;
     }
     if (const std::optional<QString> refusal = edtBalance_->refusal()) {
         ui::prompts::plain(this, *refusal);
-        return;
+        return false;
     }
+    bool listed = false;
     ui::showingError(this, [&] {
         const BudgetRow budget = storedBudget(session_, session_.currentBudgetId());
         if (const std::optional<QString> refusal =
@@ -318,17 +298,17 @@ void UpdateBudgetWizard::nextFromWelcome() {
         updateDate_ = *entry.date;
         balance_ = enteredBalance();
         incomeRows_->setRows(listUpdateRows(session_, ItemKind::Income, updateDate_, incomeOrder_));
-        showPage(tabIncome_, btnNextIncome_);
+        listed = true;
     });
+    return listed;
 }
 
-void UpdateBudgetWizard::nextFromIncome() {
+bool UpdateBudgetWizard::nextFromIncome() {
     balance_ = enteredBalance();
-    ui::showingError(this, [this] {
+    return ui::showingError(this, [this] {
         expenseRows_->setRows(
             listUpdateRows(session_, ItemKind::Expense, updateDate_, expenseOrder_));
         showOutcome();
-        showPage(tabExpense_, btnFinishExpense_);
     });
 }
 
@@ -339,7 +319,7 @@ void UpdateBudgetWizard::showOutcome() {
     });
 }
 
-void UpdateBudgetWizard::finish() {
+void UpdateBudgetWizard::accept() {
     if (beforeFinish_ && !beforeFinish_())
         return;
     const UpdatePlan plan{updateDate_, balance_, incomeRows_->rows(), expenseRows_->rows()};
@@ -349,7 +329,7 @@ void UpdateBudgetWizard::finish() {
     } catch (const Error& error) {
         finishError_ = error.message();
     }
-    accept();
+    QWizard::accept();
 }
 
 } // namespace fenmoor

@@ -4,12 +4,10 @@
 #include "store/DateFormat.h"
 #include "store/ItemSort.h"
 
-#include <QDialog>
+#include <QWizard>
 #include <functional>
 
 class QLabel;
-class QPushButton;
-class QStackedWidget;
 class QTableView;
 
 namespace fenmoor {
@@ -29,7 +27,7 @@ class UpdateRowsModel;
 // (the new begin and balance, the items it removes). Finish rolls the budget forward through
 // the document, which shows the store as it is after, whether Finish succeeded or not (see
 // finishError()); Cancel changes nothing.
-class UpdateBudgetWizard : public QDialog {
+class UpdateBudgetWizard : public QWizard {
     Q_OBJECT
 public:
     // `incomeOrder` and `expenseOrder` are the orders in which the main window lists the items.
@@ -45,21 +43,26 @@ public:
         beforeFinish_ = std::move(beforeFinish);
     }
 
-    void nextFromWelcome();
-    void nextFromIncome();
-    void finish();
+    // Next: checks the page and fills the list of the page after it; false stays on the page.
+    bool validateCurrentPage() override;
+    // Finish.
+    void accept() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* createWelcomePage();
-    QWidget* createListPage(const char* name, const QString& heading, const QString& text,
-                            QTableView* grid, QList<QPushButton*> buttons,
-                            QWidget* belowGrid = nullptr);
+    enum Page { WelcomePage, IncomePage, ExpensePage };
+
+    QWizardPage* createWelcomePage();
+    QWizardPage* createListPage(const char* name, const QString& heading, const QString& text,
+                                QTableView* grid, QWidget* belowGrid = nullptr);
     QTableView* createGrid(const char* name, UpdateRowsModel* model);
-    QPushButton* createButton(const char* name, const QString& caption);
-    void showPage(QWidget* page, QPushButton* defaultButton);
+    // The wizard's buttons serve every page; each page names the ones it shows as its own
+    // ("btnNext_Welcome", "btnBack_Income"), and puts the focus where its work starts.
+    void showPage(int page);
+    bool nextFromWelcome();
+    bool nextFromIncome();
     void askToDeleteRow(QTableView* grid);
     // The balance box's amount; an emptied box counts as 0.
     Money enteredBalance() const;
@@ -76,19 +79,12 @@ private:
     QString finishError_;
     std::function<bool()> beforeFinish_;
 
-    QStackedWidget* pages_;
     ui::DateBox* edtDate_;
     ui::MoneyBox* edtBalance_;
     UpdateRowsModel* incomeRows_;
     UpdateRowsModel* expenseRows_;
     QTableView* grdIncome_;
     QTableView* grdExpense_;
-    QWidget* tabWelcome_ = nullptr;
-    QWidget* tabIncome_ = nullptr;
-    QWidget* tabExpense_ = nullptr;
-    QPushButton* btnNextWelcome_ = nullptr;
-    QPushButton* btnNextIncome_ = nullptr;
-    QPushButton* btnFinishExpense_ = nullptr;
     QLabel* lblOutcome_ = nullptr;
 };
 

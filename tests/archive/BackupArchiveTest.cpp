@@ -4,6 +4,7 @@
 #include "engine/BudgetCommands.h"
 #include "engine/ItemCommands.h"
 #include "store/BudgetTable.h"
+#include "support/ArchiveEntries.h"
 #include "support/CaseNames.h"
 #include "support/TempStore.h"
 #include "support/VersionOneStore.h"
@@ -254,11 +255,11 @@ TEST_F(WriteArchive, EntryTimesAreTheFilesModificationTimes) {
     setModified(files[1], second);
     writeArchive(archive(), files);
 
-    const std::vector<EntryInfo> entries = readDirectory(archive());
+    const std::vector<test::ArchiveEntry> entries = test::archiveEntries(archive());
     ASSERT_EQ(entries.size(), size_t(tableFileNames().size()));
     EXPECT_EQ(entries[0].modified, first);
     EXPECT_EQ(entries[1].modified, second);
-    for (const EntryInfo& entry : entries) {
+    for (const test::ArchiveEntry& entry : entries) {
         EXPECT_TRUE(entry.folder.isEmpty());
         EXPECT_EQ(entry.size, QFileInfo(data.filePath(entry.name)).size());
         if (entry.size > 0) {
@@ -273,7 +274,7 @@ TEST_F(WriteArchive, ANameMetTwiceKeepsTheFileMetFirst) {
     writeArchive(archive(), dataFilesBelow(data.path()));
 
     QStringList names;
-    for (const EntryInfo& entry : readDirectory(archive()))
+    for (const test::ArchiveEntry& entry : test::archiveEntries(archive()))
         names << entry.name;
     EXPECT_EQ(names.count(QStringLiteral("budget.dat")), 1);
     EXPECT_TRUE(names.contains(QStringLiteral("notes.blb")));

@@ -6,6 +6,8 @@
 #include "store/BudgetTable.h"
 #include "support/BudgetFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace fenmoor {
@@ -55,6 +57,8 @@ TEST(BudgetDocument, OpeningABudgetShowsItsItemsLedgerAndTotals) {
     Watched w;
     EXPECT_TRUE(w.take().isEmpty()) << "opening the store shows nothing yet";
     EXPECT_EQ(w.document->currentBudgetId(), w.home);
+    EXPECT_FALSE(QFileInfo::exists(QDir(w.folder()).filePath(QStringLiteral("temp"))))
+        << "opening makes no folder beside the tables";
 
     w.document->openBudget(w.home, QStringLiteral("Home"), true);
     EXPECT_EQ(w.take(), (QStringList{"opened Home", "items Income ", "items Expense ",
@@ -161,6 +165,31 @@ TEST(BudgetDocument, ClosingTheStoreEmptiesTheGridsAndReopeningStandsOnTheBudget
     EXPECT_EQ(w.rows(ItemKind::Income), 1);
     EXPECT_EQ(w.entries(), 4);
     EXPECT_EQ(w.document->openedName(), QStringLiteral("Home")) << "the title stays";
+}
+
+// The clipboard's copy of the ledger: plain numbers with the locale's decimal separator, dates in
+// the chosen format, every line ending with CR LF; nothing at all for a budget without entries.
+TEST(BudgetDocument, LedgerTextForTheClipboard) {
+    Watched w;
+    w.document->openBudget(w.home, QStringLiteral("Home"));
+    w.document->addItem(ItemKind::Expense, {QStringLiteral("Fee"), ymd(2024, 1, 2), ymd(2024, 1, 2),
+                                            interval::kOnce, Money::fromCents(25)});
+    w.document->setDateFormat(DateFormat::kDayMonthYear);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    const QString text = w.document->ledgerText();
+    QLocale::setDefault(before);
+    // The date format's "/" is the locale's date separator.
+    EXPECT_EQ(text, QStringLiteral("01.01.2024\tBeginning Balance\t1000\t1000\r\n"
+                                   "02.01.2024\tFee\t-0,25\t999,75\r\n"
+                                   "15.01.2024\tPay\t100\t1099,75\r\n"
+                                   "15.02.2024\tPay\t100\t1199,75\r\n"
+                                   "15.03.2024\tPay\t100\t1299,75\r\n"));
+
+    w.document->newBudget(
+        {QStringLiteral("Empty"), ymd(2024, 1, 1), ymd(2024, 6, 30), Money::fromCents(0)});
+    w.document->session()->db().exec("DELETE FROM Budget");
+    EXPECT_EQ(w.document->ledgerText(), QString());
 }
 
 } // namespace

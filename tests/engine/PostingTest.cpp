@@ -82,7 +82,7 @@ TEST_F(Posting, DisablingAnItemRemovesItsEntries) {
         row.interval = interval::kDisabled;
         return row;
     }());
-    postIncomeItem(*session, id);
+    postItem(*session, ItemKind::Income, id);
     command.commit();
     EXPECT_TRUE(datesOf(id).isEmpty());
     EXPECT_EQ(stored(ItemKind::Income, id).total, 0.0);
@@ -91,13 +91,13 @@ TEST_F(Posting, DisablingAnItemRemovesItsEntries) {
 TEST_F(Posting, PostingAgainWithoutDeletingDoublesTheEntries) {
     const QString id =
         item(ItemKind::Income, "Pay", ymd(2024, 1, 1), ymd(2024, 2, 1), interval::kMonthly, 10);
-    postIncomeItem(*session, id);
+    postItem(*session, ItemKind::Income, id);
     EXPECT_EQ(datesOf(id).size(), 4);
     deleteItemEntries(*session, id);
     EXPECT_TRUE(datesOf(id).isEmpty());
     // A key without entries, or without an item, changes nothing.
     deleteItemEntries(*session, u"zzzzzzzz");
-    postExpenseItem(*session, u"zzzzzzzz");
+    postItem(*session, ItemKind::Expense, u"zzzzzzzz");
     EXPECT_EQ(ledger().size(), 1u);
 }
 

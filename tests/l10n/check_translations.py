@@ -4,11 +4,13 @@
     check_translations.py LUPDATE SOURCE_DIR
 
 1. Every .ts file in SOURCE_DIR/translations is complete: no unfinished, vanished or obsolete
-   entry, and each translation keeps what the program relies on in its source text: the same
-   %1..%n place markers, an accelerator (&) where the source has one, the "short|long" split of
-   the tool-bar hints, and the blanks and line breaks at either end.
+   entry, and each translation (each plural form of a text with a count) keeps what the program
+   relies on in its source text: the same %1..%9 place markers, %n where the source counts, an
+   accelerator (&) where the source has one, and the blanks and line breaks at either end.
 2. lupdate run on the sources finds no text that the .ts files lack: a text added or changed
    without a translation fails here, as does a translation whose text is gone from the sources.
+   fenmoor_en.ts holds only the English plural forms of the texts with a count (lupdate
+   -pluralonly).
    (`cmake --build build --target update_translations` then brings the .ts files up to date.)
 3. No user-visible call of the widgets' or prompts' text setters takes a bare literal: such a text
    would never be translated. Product names are exempt.
@@ -33,6 +35,16 @@ def text_of(element):
             parts.append(chr(int(child.get("value").lstrip("x"), 16)))
         parts.append(child.tail or "")
     return "".join(parts)
+
+
+def forms_of(translation):
+    """The texts of a translation: its plural forms, or its one text."""
+    forms = translation.findall("numerusform")
+    return [text_of(form) for form in forms] if forms else [text_of(translation)]
+
+
+def plural_only(ts_path):
+    return ts_path.stem.endswith("_en")
 
 
 def messages(ts_path):
@@ -64,18 +76,19 @@ def check_complete(ts_path):
         if kind in ("unfinished", "vanished", "obsolete", "missing"):
             problems.append(f"{where} is {kind}")
             continue
-        text = text_of(translation)
-        if not text:
-            problems.append(f"{where} has an empty translation")
-            continue
-        if markers(text) != markers(source):
-            problems.append(f"{where}: place markers {markers(text)} instead of {markers(source)}")
-        if accelerators(source) != accelerators(text):
-            problems.append(f"{where}: the translation {text!r} does not keep the accelerator")
-        if source.count("|") != text.count("|"):
-            problems.append(f"{where}: the translation {text!r} does not keep the \"|\" split")
-        if edges(source) != edges(text):
-            problems.append(f"{where}: the translation {text!r} changes the blanks at its ends")
+        for text in forms_of(translation):
+            if not text:
+                problems.append(f"{where} has an empty translation")
+                continue
+            if markers(text) != markers(source):
+                problems.append(
+                    f"{where}: place markers {markers(text)} instead of {markers(source)}")
+            if ("%n" in source) != ("%n" in text):
+                problems.append(f"{where}: the translation {text!r} does not keep %n")
+            if accelerators(source) != accelerators(text):
+                problems.append(f"{where}: the translation {text!r} does not keep the accelerator")
+            if edges(source) != edges(text):
+                problems.append(f"{where}: the translation {text!r} changes the blanks at its ends")
     return problems
 
 
@@ -85,8 +98,9 @@ def check_up_to_date(lupdate, source_dir, ts_path):
     with tempfile.TemporaryDirectory() as scratch:
         copy = pathlib.Path(scratch) / ts_path.name
         shutil.copyfile(ts_path, copy)
-        subprocess.run([lupdate, "-silent", "-locations", "none", str(source_dir / "src"),
-                        "-ts", str(copy)], check=True, cwd=source_dir)
+        subprocess.run([lupdate, "-silent", "-locations", "none"] +
+                       (["-pluralonly"] if plural_only(ts_path) else []) +
+                       [str(source_dir / "src"), "-ts", str(copy)], check=True, cwd=source_dir)
         problems = []
         for context, source, translation in messages(copy):
             kind = translation.get("type") if translation is not None else None

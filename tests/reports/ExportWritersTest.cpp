@@ -320,15 +320,14 @@ TEST(WmfExport, EachPageIsAPlaceableMetafileWithAValidHeader) {
 TEST(ReportExport, AFileThatCannotBeCreatedIsAnErrorNamingIt) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/report.out"));
-    for (const QString& word : exportFormatWords()) {
-        if (word == QLatin1String("pdf"))
-            continue; // the PDF writer has tests of its own
+    // The PDF writer has tests of its own.
+    for (const char* word : {"xml", "xls", "htm", "wmf", "csv", "txt", "rtf"}) {
         try {
-            exportReport(sampleReport(), *exportFormatFromWord(word), path);
-            ADD_FAILURE() << word.toStdString() << ": no error";
+            exportReport(sampleReport(), *exportFormatFromWord(QLatin1String(word)), path);
+            ADD_FAILURE() << word << ": no error";
         } catch (const Error& e) {
             EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path)))
-                << word.toStdString() << ": " << e.message().toStdString();
+                << word << ": " << e.message().toStdString();
         }
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -342,16 +341,14 @@ TEST(ReportExport, FilterEntriesAndWordsNameTheFormatsInTheDialogsOrder) {
     const ExportFormat order[] = {ExportFormat::Pdf, ExportFormat::Xml, ExportFormat::Xls,
                                   ExportFormat::Htm, ExportFormat::Wmf, ExportFormat::Csv,
                                   ExportFormat::Txt, ExportFormat::Rtf};
+    const char* words[] = {"pdf", "XML", "xls", "Htm", "wmf", "csv", "txt", "rtf"};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(exportFormatFromFilterIndex(i), order[i]) << i;
-        EXPECT_EQ(exportFormatFromFilter(filters[i]), order[i]) << i;
-        EXPECT_EQ(exportFormatFromWord(exportFormatWord(order[i]).toUpper()), order[i]) << i;
+        EXPECT_EQ(exportFormatFromWord(QLatin1String(words[i])), order[i]) << words[i];
     }
     EXPECT_EQ(exportFormatFromFilterIndex(8), std::nullopt);
     EXPECT_EQ(exportFormatFromFilterIndex(-1), std::nullopt);
     EXPECT_EQ(exportFormatFromWord(QStringLiteral("html")), std::nullopt);
-    EXPECT_EQ(exportFormatWords().join(QLatin1Char(' ')),
-              QStringLiteral("pdf xml xls htm wmf csv txt rtf"));
 }
 
 TEST(GridHtmlExport, TableHasTheGridsColumnsInItsOrderAHeaderRowAndAlternatingRows) {

@@ -167,7 +167,7 @@ private slots:
         auto* close = dialog.findChild<QPushButton*>("btnClose");
         QCOMPARE(close->text(), QStringLiteral("&Close"));
         QVERIFY(close->isDefault());
-        QVERIFY(close->y() > list.grid()->y());
+        QVERIFY(close->mapTo(&dialog, QPoint()).y() > list.grid()->y());
 
         QStringList titles;
         for (int c = 0; c < list.model().columnCount(); ++c)

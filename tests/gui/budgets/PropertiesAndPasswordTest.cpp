@@ -14,6 +14,7 @@
 #include "ui/DateBox.h"
 #include "ui/HelpWindow.h"
 #include "ui/MoneyBox.h"
+#include "ui/MoneyCalculator.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -35,6 +36,11 @@ const QString kBalanceBlank = QStringLiteral("Beginning Balance cannot be blank.
 
 QLineEdit* edit(QWidget& parent, const QString& name) {
     return child<QLineEdit>(parent, name);
+}
+
+// What a calculator's display shows.
+QString shownBy(ui::MoneyCalculator& calculator) {
+    return edit(calculator, QStringLiteral("display"))->text();
 }
 
 const BudgetFields kHome{QStringLiteral("Home"), Date::fromYmd(2024, 1, 1),
@@ -179,11 +185,11 @@ private slots:
         QTest::keyClick(money.lineEdit(), Qt::Key_F4);
         auto* calculator = child<ui::MoneyCalculator>(money, QStringLiteral("calculator"));
         QTRY_VERIFY(calculator->isVisible());
-        QCOMPARE(calculator->display(), QStringLiteral("-2,5"));
+        QCOMPARE(shownBy(*calculator), QStringLiteral("-2,5"));
         QCOMPARE(child<QPushButton>(*calculator, QStringLiteral("keyPoint"))->text(),
                  QStringLiteral(","));
         QTest::keyClicks(calculator, QStringLiteral("+1,25+0.5="));
-        QCOMPARE(calculator->display(), QStringLiteral("-0,75"));
+        QCOMPARE(shownBy(*calculator), QStringLiteral("-0,75"));
         QTest::keyClick(calculator, Qt::Key_Return);
         QCOMPARE(money.text(), QStringLiteral("-0,75"));
         QCOMPARE(money.amount(), Money::fromCents(-75));
@@ -204,7 +210,7 @@ private slots:
         QTest::newRow("decimals") << qint64(0) << "0.1+0.2="
                                   << "0.3" << true << "0.30";
         QTest::newRow("rounded to the cent") << qint64(0) << "2/3="
-                                             << "0.6666666667" << true << "0.67";
+                                             << "0.6667" << true << "0.67";
         QTest::newRow("second operator replaces the first") << qint64(0) << "5+*2="
                                                             << "10" << true << "10.00";
         QTest::newRow("pending sum finished by Enter") << qint64(0) << "8-10"
@@ -237,12 +243,12 @@ private slots:
             else
                 QTest::keyClicks(calculator, QString(key));
         }
-        QCOMPARE(calculator->display(), display);
+        QCOMPARE(shownBy(*calculator), display);
         QTest::keyClick(calculator, Qt::Key_Return);
         QCOMPARE(money.text(), box);
         QCOMPARE(calculator->isVisible(), !closes);
         if (!closes)
-            QCOMPARE(calculator->display(), QStringLiteral("Error"));
+            QCOMPARE(shownBy(*calculator), QStringLiteral("Error"));
     }
 
     void calculatorButtons() {
@@ -253,11 +259,11 @@ private slots:
                           Qt::LeftButton);
         auto* calculator = child<ui::MoneyCalculator>(money, QStringLiteral("calculator"));
         QTRY_VERIFY(calculator->isVisible());
-        QCOMPARE(calculator->display(), QStringLiteral("-2.5"));
+        QCOMPARE(shownBy(*calculator), QStringLiteral("-2.5"));
         saveShot(*calculator, QStringLiteral("MoneyCalculator"));
         for (const char* key : {"keyMultiply", "key4", "keySign", "keyEquals"})
             clickChild(calculator, QString::fromLatin1(key));
-        QCOMPARE(calculator->display(), QStringLiteral("10"));
+        QCOMPARE(shownBy(*calculator), QStringLiteral("10"));
         clickChild(calculator, QStringLiteral("keyUse"));
         QVERIFY(!calculator->isVisible());
         QCOMPARE(money.text(), QStringLiteral("10.00"));
@@ -564,7 +570,7 @@ private slots:
         BudgetRow budget = *table.find(id);
         budget.password = stored; // plain text, as older stores keep it
         table.update(budget);
-        QCOMPARE(PasswordDialog::passes(*store.session, budget, nullptr), passes);
+        QCOMPARE(PasswordDialog::passes(*openDocument(store), budget, nullptr), passes);
         QCOMPARE(shown, !typed.isNull());
         FENMOOR_VERIFY_PROMPTS(prompts);
         // The plain text that passed is kept as its hash from then on.

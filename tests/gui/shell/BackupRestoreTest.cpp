@@ -9,6 +9,7 @@
 #include "common/Settings.h"
 #include "shell/MainWindow.h"
 #include "store/BudgetTable.h"
+#include "support/ArchiveEntries.h"
 #include "support/BudgetFixture.h"
 #include "support/Files.h"
 
@@ -89,7 +90,7 @@ void setRememberedFolder(const QString& folder) {
 
 QStringList entryNames(const QString& archivePath) {
     QStringList names;
-    for (const archive::EntryInfo& entry : archive::readDirectory(archivePath))
+    for (const test::ArchiveEntry& entry : test::archiveEntries(archivePath))
         names << entry.name;
     return names;
 }

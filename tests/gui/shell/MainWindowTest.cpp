@@ -652,43 +652,53 @@ private slots:
 
     void toolbarButtonsShowTheLongHintInTheStatusBar_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("command"); // the action the button is
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortHint");
         QTest::addColumn<QString>("longHint");
         QTest::newRow("btnNew") << "btnNew"
+                                << "miNew"
                                 << "New"
                                 << "New"
                                 << "New Budget";
         QTest::newRow("btnOpen") << "btnOpen"
+                                 << "miOpen"
                                  << "Open"
                                  << "Open"
                                  << "Open Budget";
         QTest::newRow("btnPreview") << "btnPreview"
+                                    << "miPreview"
                                     << "Preview"
                                     << "Preview"
                                     << "Preview Report";
         QTest::newRow("btnIncome") << "btnIncome"
+                                   << "AddIncomeItem"
                                    << "Income"
                                    << "Add Income"
                                    << "Add Income";
         QTest::newRow("btnExpense") << "btnExpense"
+                                    << "AddExpenseItem"
                                     << "Expense"
                                     << "Add Expense"
                                     << "Add Expense";
         QTest::newRow("btnUpdate") << "btnUpdate"
+                                   << "Update"
                                    << "Update"
                                    << "Update Budget"
                                    << "Update Budget";
         QTest::newRow("btnCalculator") << "btnCalculator"
                                        << "Calculator"
                                        << "Calculator"
+                                       << "Calculator"
                                        << "Open Calculator";
         QTest::newRow("btnHelp") << "btnHelp"
+                                 << "miHelp"
                                  << "Help"
                                  << "Help"
                                  << "Open Help";
     }
 
+    // Each button is its command's action: the action's icon text, tool tip and status tip.
     void toolbarButtonsShowTheLongHintInTheStatusBar() {
         QFETCH(QString, name);
         QFETCH(QString, longHint);
@@ -698,6 +708,8 @@ private slots:
         window.show();
         auto* button = window.findChild<QToolButton*>(name);
         QVERIFY(button);
+        QVERIFY(button->defaultAction());
+        QTEST(button->defaultAction()->objectName(), "command");
         QTEST(button->text(), "caption");
         QTEST(button->toolTip(), "shortHint");
         QStatusTipEvent tip(button->statusTip());

@@ -10,6 +10,7 @@
 #include "common/Folders.h"
 #include "common/Settings.h"
 #include "store/Store.h"
+#include "support/ArchiveEntries.h"
 #include "support/Files.h"
 #include "support/Sql.h"
 #include "support/VersionOneStore.h"
@@ -23,7 +24,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTreeWidget>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,13 +68,6 @@ struct Tidewell {
         return fenmoor::test::child<T>(window.get(), QLatin1String(name));
     }
     void click(const char* name) const { child(name)->click(); }
-    QStringList listed() const {
-        QStringList names;
-        auto* list = child<QTreeWidget>("ListView");
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            names << list->topLevelItem(row)->text(0);
-        return names;
-    }
 };
 
 QString remembered() {
@@ -96,7 +88,6 @@ private slots:
 
     void layoutIsFixed_data();
     void layoutIsFixed();
-    void theArchiveListHasItsColumnsAndNoArea();
     void enterPressesExitUnlessAnotherButtonHasTheFocus();
     void escapeDoesNotClose();
     void fenmoorOnTheDataFolderIsWarnedAboutOnceBeforeTheWindowShows();
@@ -105,7 +96,7 @@ private slots:
     void theDataFolderIsShownWholeAndSelectable();
     void aboutNamesTheVersion();
 
-    void backupWritesTheNextFreeNameAndListsIt();
+    void backupWritesTheNextFreeName();
     void backupStartsInTheRememberedFolderAndCopyStartsWhereBackupWas();
     void backupCancelledWritesAndRemembersNothing();
     void backupOrRepairWithoutDataSaysSoAndEndsTheProgram_data();
@@ -178,28 +169,6 @@ void TidewellWindowTest::layoutIsFixed() {
         QCOMPARE(bar->maximum(), 100);
         QCOMPARE(bar->value(), 0);
     }
-}
-
-void TidewellWindowTest::theArchiveListHasItsColumnsAndNoArea() {
-    Tidewell tidewell;
-    auto* list = tidewell.child<QTreeWidget>("ListView");
-    QVERIFY(list);
-    QCOMPARE(list->geometry(), tidewell.window->scaled(QRect(344, 56, 0, 0)));
-    QCOMPARE(list->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(list->columnCount(), 7);
-    const QStringList titles{"Name", "Type", "Modified", "Size", "Ratio", "Packed", "Path"};
-    const int widths[] = {150, 100, 125, 80, -1, 60, 200};
-    for (int column = 0; column < 7; ++column) {
-        QCOMPARE(list->headerItem()->text(column), titles[column]);
-        if (widths[column] > 0)
-            QCOMPARE(list->columnWidth(column), widths[column]);
-        const bool right = column >= 3 && column <= 5;
-        QCOMPARE(bool(list->headerItem()->textAlignment(column) & Qt::AlignRight), right);
-    }
-    QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
-    QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QVERIFY(list->isSortingEnabled());
-    QCOMPARE(list->header()->sortIndicatorSection(), 0);
 }
 
 void TidewellWindowTest::enterPressesExitUnlessAnotherButtonHasTheFocus() {
@@ -346,7 +315,7 @@ void TidewellWindowTest::aboutNamesTheVersion() {
     QCOMPARE(TidewellWindow::aboutText().count(QLatin1Char('\r')), 6);
 }
 
-void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
+void TidewellWindowTest::backupWritesTheNextFreeName() {
     Tidewell tidewell;
     // A file of a table's name further down is not taken; a ".blb" file is.
     QDir(tidewell.data.path()).mkpath(QStringLiteral("older/deeper"));
@@ -370,9 +339,8 @@ void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
     const QStringList entries{"budget.dat", "budget.idx",     "expense.dat",   "expense.idx",
                               "file.dat",   "file.idx",       "income.dat",    "income.idx",
                               "notes.blb",  "occurrence.dat", "occurrence.idx"};
-    QCOMPARE(tidewell.listed(), entries);
     QStringList stored;
-    for (const auto& entry : fenmoor::archive::readDirectory(archive)) {
+    for (const auto& entry : fenmoor::test::archiveEntries(archive)) {
         stored << entry.name;
         QVERIFY(entry.folder.isEmpty());
     }
@@ -389,15 +357,6 @@ void TidewellWindowTest::backupWritesTheNextFreeNameAndListsIt() {
     QCOMPARE(placed, tables);
     QCOMPARE(fileBytes(restored.filePath(QStringLiteral("file.dat"))),
              fileBytes(tidewell.data.filePath(QStringLiteral("file.dat"))));
-
-    auto* list = tidewell.child<QTreeWidget>("ListView");
-    QTreeWidgetItem* first = list->topLevelItem(0);
-    const qint64 size = QFileInfo(tidewell.data.filePath(QStringLiteral("budget.dat"))).size();
-    QCOMPARE(first->text(1), QString());
-    QCOMPARE(first->text(3).remove(QLatin1Char(' ')), QString::number(size));
-    QVERIFY(first->text(4).endsWith(QLatin1Char('%')));
-    QVERIFY(!first->text(2).isEmpty());
-    QCOMPARE(first->text(6), QString());
 
     QCOMPARE(remembered(), QDir::toNativeSeparators(target.path()));
     QCOMPARE(bar->value(), 0);
@@ -438,7 +397,6 @@ void TidewellWindowTest::backupCancelledWritesAndRemembersNothing() {
     tidewell.click("btnBackup");
     FENMOOR_VERIFY_PROMPTS(prompts);
     QCOMPARE(remembered(), QStringLiteral("<none>"));
-    QVERIFY(tidewell.listed().isEmpty());
     QCOMPARE(tidewell.child<QProgressBar>("ProgressBar1")->value(), 0);
 }
 
@@ -529,9 +487,6 @@ void TidewellWindowTest::restoreAsksForEachExistingFile() {
             replaced[i] ? fileBytes(other.filePath(names[i])) : before.at(names[i]);
         QVERIFY2(after.at(names[i]) == expected, qPrintable(names[i]));
     }
-    QStringList sorted = names;
-    sorted.sort();
-    QCOMPARE(tidewell.listed(), sorted);
     QCOMPARE(remembered(), QDir::toNativeSeparators(backups.path() + QLatin1Char('/')));
     QCOMPARE(tidewell.child<QProgressBar>("ProgressBar1")->value(), 0);
 }

@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
+#include <QWizard>
 #include <QTableView>
 
 using namespace fenmoor;
@@ -53,10 +53,8 @@ struct WizardData : BudgetFixture {
     }
 };
 
-QString currentPage(QWidget* wizard) {
-    return child<QStackedWidget>(wizard, QStringLiteral("PageControl1"))
-        ->currentWidget()
-        ->objectName();
+QString currentPage(QWizard* wizard) {
+    return wizard->currentPage()->objectName();
 }
 
 // The rows of a list as "date|name|amount".
